@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/control_point.h"
+#include "core/interaction.h"
+#include "core/point_list.h"
+
+namespace qv {
+
+enum class WindowMode { Settings, Computed };
+
+// What the main window shows beyond the derived texts (window_texts.h).
+struct MainWindowState {
+    WindowMode Mode = WindowMode::Settings;
+    bool ExportEnabled = false;
+};
+
+// The whole program state, created at start-up and kept for the run.
+struct AppState {
+    // Point lists
+    PointList WorkingPoints;
+    PointList SourcePoints;
+    PointList TargetPoints;
+    std::vector<ControlPoint> ControlPoints;
+
+    // Files loaded into each system, full names in load order
+    std::vector<std::string> SourceFileNames;
+    std::vector<std::string> TargetFileNames;
+    bool SourceHasMultiShot = false;
+    bool TargetHasMultiShot = false;
+
+    // File loading
+    std::string LoadFileName;
+    FileKind LoadKind = FileKind::Skip;
+    std::uint8_t CurrentFormat = 0;
+    std::uint8_t FirstSourceFormat = 0;
+    std::string InputFolder;
+    std::string DefaultReportFileName;
+    double UnitFactor = 1.0;
+    bool UnitsSuspect = false;
+    bool PrefixFound = false;
+    std::vector<std::string> PrefixList;      // prefixes found in the file being loaded
+    std::vector<std::string> DiscardPrefixes;  // upper case, in the user's order
+    char GeopakDelimiter = ';';
+    bool FromCommandLine = false;
+    bool FirstCommandLineFile = false;
+    char LocaleDecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
+
+    // Units and options (settings)
+    bool SrcUnits = true;  // true = English (US survey feet), false = Metric
+    bool TgtUnits = true;
+    bool CurrentUnits = true;
+    char UnitConv = 'A';  // 'A' ask, 'C' always convert, 'I' never convert
+    bool SortByPN = true;
+    bool ModifyDP = false;
+    int HDecimal = 3;
+    int VDecimal = 3;
+    bool AppendTo = false;
+    bool FileList = true;
+    bool ExpCntrl = false;
+    int ExpFType = -1;
+
+    // Report header texts (settings)
+    std::string THNumber, SPNumber, Comments;
+    std::string SrcHzDat, SrcVtDat, SrcCoord;
+    std::string TgtHzDat, TgtVtDat, TgtCoord;
+
+    // Report and export
+    int ReportHDecimals = 3;
+    int ReportVDecimals = 3;
+    bool ReportComputed = false;
+    std::string ReportFileName;
+    bool ReportNameCancelled = false;
+    std::string ReportText;
+    std::uint8_t ExportFormatCode = 0;
+    std::string ExportFileName;
+    bool ExportDecimalsFixed = false;
+    int ExportDecimals = 255;
+
+    // Transformation
+    bool UseWeights = false;
+    bool TransformControlPoints = false;
+    int TransformMethod = 0;
+
+    MainWindowState Window;
+};
+
+}  // namespace qv

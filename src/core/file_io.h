@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// The whole file as bytes, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Replaces (or creates) the file through a temporary file beside it and a
+// rename, so that a failed write leaves the old file as it was.
+bool ReplaceFile(const std::string& path, const std::string& bytes);
+
+// Appends to the file, creating it when it does not exist.
+bool AppendToFile(const std::string& path, const std::string& bytes);
+
+// The folder part of a path (without the last "/"), and the name part.
+std::string ParentFolder(const std::string& path);
+std::string FileNamePart(const std::string& path);
+
+}  // namespace qv

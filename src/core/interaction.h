@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+inline constexpr const char* ErrorTitle = "Quorvel Error";
+inline constexpr const char* UnitsTitle = "Possible Units Problem";
+
+enum class UnitAnswer { Yes, No, Cancel };
+
+// Which system a file goes to: the file type dialog's answer and AppState::LoadKind.
+enum class FileKind { Skip = 0, Source = 1, Target = 2 };
+
+// Every question and message the engine puts to the user. The desktop program
+// answers with real dialogs, the batch program and the tests with fixed answers.
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    // A critical message titled ErrorTitle with an OK button.
+    virtual void ShowError(const std::string& message) = 0;
+
+    // The Yes/No/Cancel question titled UnitsTitle.
+    virtual UnitAnswer AskUnits(const std::string& question) = 0;
+
+    // The prefix dialog: shows the file name and the prefixes found; returns the
+    // text of its discard box when the user discards, nothing to keep all.
+    virtual std::optional<std::string> AskPrefixes(const std::string& fileName,
+                                                   const std::vector<std::string>& prefixes) = 0;
+
+    // The file type dialog for a file named on the command line.
+    virtual FileKind AskFileKind(const std::string& fileName) = 0;
+};
+
+}  // namespace qv

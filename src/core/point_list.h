@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// One survey point. Slot 0 of X, Y and Elevation stands for the point
+// (the mean of its readings, later the transformed value); slots 1..ShotCount
+// hold the single readings ("shots") in the system's units.
+struct PointRecord {
+    std::string PointNumber;
+    std::uint8_t InputFormat = 0;  // CoordinateFormat code of the file first read from
+    std::string RawText;           // kept from the first reading for the exports
+    std::string Feature;
+    std::string Description;
+    int ShotCount = 0;
+    int HorizontalShotCount = 0;
+    int VerticalShotCount = 0;
+    bool IsControl = false;
+    std::vector<double> X = {0.0};
+    std::vector<double> Y = {0.0};
+    std::vector<double> Elevation = {0.0};
+    int Next = 0;  // index of the next record in list order; 0 ends the list
+};
+
+// A list of points: Records[0] is the header (first link and the file's header
+// comment in RawText), the points are Records[1..Count()] in creation order, and
+// list order follows the Next links from Records[0].
+struct PointList {
+    std::vector<PointRecord> Records = std::vector<PointRecord>(1);
+
+    int Count() const { return static_cast<int>(Records.size()) - 1; }
+    PointRecord& operator[](int i) { return Records[static_cast<std::size_t>(i)]; }
+    const PointRecord& operator[](int i) const { return Records[static_cast<std::size_t>(i)]; }
+};
+
+void EmptyList(PointList& list);
+
+// Indexes of the points in list order.
+std::vector<int> Walk(const PointList& list);
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Text is bytes, one byte per character (Latin-1).
+
+// Removes leading and trailing blanks (spaces only, as the file formats mean it).
+std::string_view TrimBlanks(std::string_view text);
+
+// Upper case of a Latin-1 letter; any other byte unchanged.
+unsigned char FoldCase(unsigned char c);
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+std::string ToUpper(std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// The prefix of a point number: what stands before its first digit 1 to 9,
+// blanks trimmed; nothing when the number begins with such a digit.
+bool PointNumberPrefix(std::string_view pointNumber, std::string& prefix);
+
+// Adds the point number's prefix to PrefixList (once) and sets PrefixFound.
+void CollectPrefix(AppState& state, std::string_view pointNumber);
+
+// The prefixes to discard from the text of the prefix dialog's box:
+// comma-separated items, trimmed, empty ones dropped, upper case.
+std::vector<std::string> ParseDiscardPrefixes(std::string_view boxText);
+
+// Removes the first entry of DiscardPrefixes the point number begins with
+// (letter case ignored); at most one entry is removed.
+std::string DiscardPrefix(const std::vector<std::string>& discardPrefixes, std::string_view pointNumber);
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/app_state.h"
+#include "input/reading.h"
+
+namespace qv {
+
+class PointMerger;
+
+// What a reader hands its findings to during one pass over a file. In the scan
+// pass a reading is only examined (elevation units, point-number prefix); in
+// the read pass it is merged into WorkingPoints and header comments are kept.
+class ReadPass {
+public:
+    ReadPass(AppState& state, bool scanOnly);
+    ~ReadPass();
+
+    bool ScanOnly() const { return scanOnly_; }
+
+    // ParseNumber with the user's locale.
+    double Number(std::string_view text) const;
+
+    // Scan pass: ScanElevation(PointNumber, Z); read pass: MergeReading.
+    void Take(const Reading& reading);
+
+    // The scan pass's look at one reading: the unit test of its elevation
+    // while no suspect elevation was found, then its point-number prefix.
+    void ScanElevation(std::string_view pointNumber, double z);
+
+    // The list's header comment (element 0's raw text); changed only in the
+    // read pass and only while WorkingPoints holds no point.
+    void SetHeaderComment(std::string_view text);
+    void AppendHeaderLine(std::string_view text);  // the line and a backquote
+
+    // At least one reading was stored.
+    bool Stored() const { return stored_; }
+
+private:
+    bool MayKeepHeader() const;
+
+    AppState& state_;
+    bool scanOnly_;
+    bool stored_ = false;
+    std::unique_ptr<PointMerger> merger_;
+};
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "core/parse_number.h"
+
+namespace qv {
+namespace {
+
+struct NumberCase {
+    const char* text;
+    double expected;
+};
+
+TEST(LeadingNumber, ReadsTheLeadingNumberOfAText) {
+    const NumberCase cases[] = {
+        {"", 0.0},         {"   ", 0.0},          {"1 2 3.5", 123.5},  {"812.33ft", 812.33},
+        {"-5000.25", -5000.25}, {"+7", 7.0},     {"1.5E3", 1500.0},   {"2D2", 200.0},
+        {"1e", 1.0},       {"\t4\n2", 42.0},     {"&HFF", 255.0},     {"&o17", 15.0},
+        {"abc", 0.0},      {".5", 0.5},          {"5.", 5.0},         {"-", 0.0},
+        {"1e999", 0.0},    {"3.25.7", 3.25},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(ParseNumber, TextWithACommaFollowsTheLocale) {
+    EXPECT_EQ(ParseNumber("1,234.5", '.'), 1234.5);
+    EXPECT_EQ(ParseNumber("12,5", '.'), 125.0);
+    EXPECT_EQ(ParseNumber(" 12,5 ", ','), 12.5);
+    EXPECT_EQ(ParseNumber("1.234,5", ','), 1234.5);
+    EXPECT_EQ(ParseNumber("12,5ft", '.'), 0.0);
+    EXPECT_EQ(ParseNumber(",", '.'), 0.0);
+    EXPECT_EQ(ParseNumber("3.5", ','), 3.5);  // no comma: "." is the decimal point whatever the locale
+}
+
+}  // namespace
+}  // namespace qv
