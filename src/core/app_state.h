@@ -7,6 +7,8 @@
 #include "core/control_point.h"
 #include "core/interaction.h"
 #include "core/point_list.h"
+#include "core/report_state.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -75,6 +77,7 @@ struct AppState {
     std::string ReportFileName;
     bool ReportNameCancelled = false;
     std::string ReportText;
+    ReportState Report;
     std::uint8_t ExportFormatCode = 0;
     std::string ExportFileName;
     bool ExportDecimalsFixed = false;
@@ -84,6 +87,8 @@ struct AppState {
     bool UseWeights = false;
     bool TransformControlPoints = false;
     int TransformMethod = 0;
+    std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve
+    TransformParameters Parameters;
 
     MainWindowState Window;
 };

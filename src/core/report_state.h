@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// The page bookkeeping of the report being built, kept between the calls of
+// the section writers. ReportText itself lives beside it in AppState.
+struct ReportState {
+    int PageNumber = 0;     // page whose header was written last; 0 before the first
+    int PageLineCount = 0;  // lines counted on the current page; full when above 57
+    std::string SectionHeading;     // repeated under the header of every page
+    std::string ReportTitleLine;    // first line of every page, without its page label
+    std::string ReportHeaderBlock;  // job and system lines, each 80 characters + CR LF
+    int HeaderLineCount = 4;        // 4 plus the number of lines in ReportHeaderBlock
+};
+
+}  // namespace qv

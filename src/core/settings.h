@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// The report header texts as they are saved: from AppState or from the
+// fields of the header dialog.
+struct HeaderValues {
+    std::string THNumber, SPNumber, Comments;
+    std::string SrcHzDat, SrcVtDat, SrcCoord;
+    std::string TgtHzDat, TgtVtDat, TgtCoord;
+};
+
+HeaderValues HeaderValuesOf(const AppState& state);
+
+// Reads the settings file into the options and header texts. Each line is
+// matched by its key (the text up to and with the first "=", blanks trimmed);
+// sections, unknown keys and other lines are ignored. A missing or unreadable
+// file leaves every value as it is.
+void ReadSettings(AppState& state, const std::string& path);
+
+// Writes the whole settings file (24 lines, CR LF) with the given header
+// texts and file-list flag and the options of the state. The old file stays
+// as it was when the new one cannot be written; false then.
+bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path);
+
+}  // namespace qv

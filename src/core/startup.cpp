@@ -1,0 +1,109 @@
+#include "core/startup.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <locale>
+#include <system_error>
+
+#include "core/text.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view DataFolderName = "KorvidAppsData";
+
+bool IsSet(const char* variable) { return variable != nullptr && *variable != '\0'; }
+
+// folder + "/" + name, without doubling a "/" that ends the folder.
+std::string JoinPath(std::string folder, std::string_view name) {
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder + "/" + std::string(name);
+}
+
+}  // namespace
+
+std::string SettingsFolder(const char* appData, const char* xdgConfigHome, const char* home) {
+    if (IsSet(appData)) return JoinPath(appData, DataFolderName);
+    if (IsSet(xdgConfigHome) && xdgConfigHome[0] == '/') return JoinPath(xdgConfigHome, DataFolderName);
+    if (IsSet(home)) return JoinPath(JoinPath(home, ".config"), DataFolderName);
+    return {};
+}
+
+std::string SettingsPathIn(const std::string& folder) {
+    return folder.empty() ? std::string() : JoinPath(folder, "Quorvel.ini");
+}
+
+bool EnsureSettingsFolder(const std::string& folder) {
+    if (folder.empty()) return false;
+    try {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return std::filesystem::is_directory(folder, error);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ClearAll(AppState& state) {
+    EmptyList(state.WorkingPoints);
+    EmptyList(state.SourcePoints);
+    EmptyList(state.TargetPoints);
+    state.ControlPoints.clear();
+    state.SourceFileNames.clear();
+    state.TargetFileNames.clear();
+    state.ReportComputed = false;
+    state.TransformControlPoints = false;
+    state.SourceHasMultiShot = false;
+    state.TargetHasMultiShot = false;
+    state.InputFolder.clear();
+    state.ReportFileName.clear();
+    state.ExportFileName.clear();
+    state.ExportDecimalsFixed = false;
+    state.DiscardPrefixes.clear();
+    state.Window.Mode = WindowMode::Settings;
+    state.Window.ExportEnabled = false;
+}
+
+AppState InitialState() {
+    AppState state;
+    state.TransformMethod = 0;
+    state.AppendTo = false;
+    state.FileList = true;
+    state.ReportHDecimals = 3;
+    state.ReportVDecimals = 3;
+    state.HDecimal = 3;
+    state.VDecimal = 3;
+    state.SrcUnits = true;
+    state.TgtUnits = true;
+    state.ExpFType = -1;
+    state.SortByPN = true;
+    state.ExpCntrl = false;
+    state.UseWeights = false;
+    state.UnitConv = 'A';
+    state.GeopakDelimiter = ';';
+    ClearAll(state);
+    return state;
+}
+
+char UserDecimalSeparator() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    } catch (const std::exception&) {
+        return '.';
+    }
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view text) {
+    std::vector<std::string> names;
+    std::string_view rest = TrimBlanks(text);
+    while (!rest.empty()) {
+        const bool quoted = rest.front() == '"';
+        if (quoted) rest.remove_prefix(1);
+        const std::size_t end = std::min(rest.find(quoted ? '"' : ' '), rest.size());
+        if (end > 0) names.emplace_back(rest.substr(0, end));
+        rest = TrimBlanks(rest.substr(std::min(end + 1, rest.size())));
+    }
+    return names;
+}
+
+}  // namespace qv

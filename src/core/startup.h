@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// The data folder: $APPDATA/KorvidAppsData when APPDATA is set (non-empty),
+// else KorvidAppsData under the XDG config folder ($XDG_CONFIG_HOME when set
+// and absolute, else $HOME/.config). Empty when none of them is known: the
+// program then keeps no settings. Paths use "/".
+std::string SettingsFolder(const char* appData, const char* xdgConfigHome, const char* home);
+
+// The settings file in the data folder; empty for an empty folder.
+std::string SettingsPathIn(const std::string& folder);
+
+// Creates the data folder (with its parents) when it is missing; false when
+// it cannot be made or is not a folder. Never throws.
+bool EnsureSettingsFolder(const std::string& folder);
+
+// The state part of the main window's Clear All: empties the lists, the
+// control points, the loaded file names and the prefixes to discard, resets
+// the per-run flags and file names and puts the window into Settings mode.
+// The options and the header texts stay.
+void ClearAll(AppState& state);
+
+// The state at start-up before the settings file is read. The decimal
+// separator of the locale stays '.'; the caller sets it from UserDecimalSeparator.
+AppState InitialState();
+
+// The decimal point of the user's locale; '.' when the locale cannot be made.
+char UserDecimalSeparator();
+
+// The file names of the command-line text: names are separated by blanks; a
+// name that begins with a double quote runs to the next double quote (or to
+// the end of the text). Empty names are dropped.
+std::vector<std::string> SplitCommandLine(std::string_view text);
+
+}  // namespace qv

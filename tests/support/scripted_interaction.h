@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/interaction.h"
+
+namespace qv::test {
+
+// Answers the engine's questions from scripts and records what it showed.
+class ScriptedInteraction : public Interaction {
+public:
+    std::vector<std::string> Errors;
+    std::vector<std::string> UnitQuestions;
+    std::deque<UnitAnswer> UnitAnswers;
+
+    struct PrefixQuestion {
+        std::string FileName;
+        std::vector<std::string> Prefixes;
+    };
+    std::vector<PrefixQuestion> PrefixQuestions;
+    std::deque<std::optional<std::string>> PrefixAnswers;
+
+    std::vector<std::string> FileKindQuestions;
+    std::deque<FileKind> FileKindAnswers;
+
+    void ShowError(const std::string& message) override { Errors.push_back(message); }
+
+    UnitAnswer AskUnits(const std::string& question) override {
+        UnitQuestions.push_back(question);
+        return Next(UnitAnswers, UnitAnswer::Cancel);
+    }
+
+    std::optional<std::string> AskPrefixes(const std::string& fileName,
+                                           const std::vector<std::string>& prefixes) override {
+        PrefixQuestions.push_back({fileName, prefixes});
+        return Next(PrefixAnswers, std::optional<std::string>());
+    }
+
+    FileKind AskFileKind(const std::string& fileName) override {
+        FileKindQuestions.push_back(fileName);
+        return Next(FileKindAnswers, FileKind::Skip);
+    }
+
+private:
+    template <typename T>
+    static T Next(std::deque<T>& answers, T fallback) {
+        if (answers.empty()) return fallback;
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace qv::test
