@@ -1,0 +1,214 @@
+#include "input/loader.h"
+
+#include <algorithm>
+
+#include "core/coordinate_format.h"
+#include "core/file_io.h"
+#include "core/line_reader.h"
+#include "core/main_window_model.h"
+#include "core/text.h"
+#include "core/today.h"
+#include "input/column80_reader.h"
+#include "input/delimited_readers.h"
+#include "input/prefixes.h"
+#include "input/print_point_reader.h"
+#include "input/read_pass.h"
+#include "input/sdms_reader.h"
+#include "transform/control_points.h"
+
+namespace qv {
+namespace {
+
+std::uint8_t FormatOfDataLine(std::string_view line, char& geopakDelimiter) {
+    if (line.size() >= 3 && line[2] == ':') return CoordinateFormat::SdmsPoints;
+    if (ContainsIgnoreCase(line, "Copyright")) return CoordinateFormat::GeopakPrintPoints;
+    if (line.find(',') == std::string_view::npos)
+        return line.size() >= 80 && line[41] == '.' ? CoordinateFormat::Column80 : CoordinateFormat::Unrecognized;
+    if (line.find(';') != std::string_view::npos) {
+        geopakDelimiter = ';';
+        return CoordinateFormat::GeopakDelimitedSemicolon;
+    }
+    if (line.find('/') != std::string_view::npos) {
+        geopakDelimiter = '/';
+        return CoordinateFormat::GeopakDelimitedSlash;
+    }
+    return CoordinateFormat::CommaDelimited;
+}
+
+void ShowFileError(Interaction& ui, const char* message, const std::string& fileName) {
+    ui.ShowError(std::string(message) + "\r\n" + fileName);
+}
+
+// The messages of files that cannot be opened or recognised are not shown for
+// files named on the command line.
+void ShowLoadError(const AppState& state, Interaction& ui, const char* message) {
+    if (!state.FromCommandLine) ShowFileError(ui, message, state.LoadFileName);
+}
+
+// One pass of the format's reader over a freshly opened file. False when the
+// load stops (the file cannot be opened, or has no points where the format
+// needs a header); the user has been told.
+bool RunPass(AppState& state, Interaction& ui, ReadPass& pass) {
+    std::optional<std::string> bytes = ReadFileBytes(state.LoadFileName);
+    if (!bytes) {
+        ShowLoadError(state, ui, "Unable To Open Specified File:");
+        return false;
+    }
+    LineReader lines(std::move(*bytes));
+    switch (state.CurrentFormat) {
+    case CoordinateFormat::CommaDelimited:
+        ReadCommaDelimited(lines, pass);
+        return true;
+    case CoordinateFormat::GeopakDelimitedSemicolon:
+    case CoordinateFormat::GeopakDelimitedSlash:
+        ReadGeopakDelimited(lines, state.GeopakDelimiter, pass);
+        return true;
+    case CoordinateFormat::Column80:
+        ReadColumn80(lines, pass);
+        return true;
+    case CoordinateFormat::GeopakPrintPoints: {
+        PrintPointLayout layout;
+        std::string firstPointLine;
+        if (!FindPrintPointHeader(lines, layout, firstPointLine)) {
+            ShowFileError(ui, "No Geopak Points Found in", state.LoadFileName);
+            return false;
+        }
+        ReadPrintPoints(lines, layout, std::move(firstPointLine), pass);
+        return true;
+    }
+    case CoordinateFormat::SdmsPoints: {
+        std::string acLine;
+        if (!FindFirstSdmsRecord(lines, pass, acLine)) {
+            ShowFileError(ui, "No SDMS AC: Code Found in", state.LoadFileName);
+            return false;
+        }
+        ReadSdmsPoints(lines, std::move(acLine), pass);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Prepares WorkingPoints as a copy of the system's list; a first file of a
+// system also fixes the folders, names and format that follow from it.
+void PrepareWorkingPoints(AppState& state) {
+    if (state.LoadKind == FileKind::Source) {
+        if (state.SourcePoints.Count() == 0) {
+            state.InputFolder = ParentFolder(state.LoadFileName);
+            state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(Today()) + ".txt";
+            EmptyList(state.SourcePoints);
+            state.FirstSourceFormat = state.CurrentFormat;
+        }
+        state.WorkingPoints = state.SourcePoints;
+    } else {
+        if (state.TargetPoints.Count() == 0) {
+            if (state.InputFolder.empty()) state.InputFolder = ParentFolder(state.LoadFileName);
+            EmptyList(state.TargetPoints);
+        }
+        state.WorkingPoints = state.TargetPoints;
+    }
+}
+
+std::string UnitQuestion(const std::string& fileName, bool english) {
+    const char* system = english ? "English" : "Metric";
+    const char* from = english ? "meters" : "feet";
+    const char* to = english ? "feet" : "meters";
+    return "The units in " + fileName + "\r\nmay not match the specified " + system + " units.\r\n\r\n" +
+           "Convert this file's coordinates from " + from + " to " + to + "?\r\n" +
+           "(Yes = convert. No = read as is. Cancel = skip file.)";
+}
+
+// Settles a unit discrepancy found by the scan pass; false when the user
+// cancels the load.
+bool SettleUnits(AppState& state, Interaction& ui) {
+    if (!state.UnitsSuspect) return true;
+    if (state.FirstCommandLineFile) {
+        (state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
+        return true;
+    }
+    if (state.UnitConv == 'I') return true;
+    state.UnitFactor = state.CurrentUnits ? 39.37 / 12 : 12 / 39.37;
+    if (state.UnitConv != 'A') return true;
+    switch (ui.AskUnits(UnitQuestion(state.LoadFileName, state.CurrentUnits))) {
+    case UnitAnswer::Yes:
+        return true;
+    case UnitAnswer::No:
+        state.UnitFactor = 1.0;
+        return true;
+    case UnitAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void AskPrefixesToDiscard(AppState& state, Interaction& ui) {
+    if (!state.PrefixFound) return;
+    if (const auto boxText = ui.AskPrefixes(state.LoadFileName, state.PrefixList))
+        state.DiscardPrefixes = ParseDiscardPrefixes(*boxText);
+}
+
+// Takes the points read into the system's list and records the file.
+void AcceptLoadedFile(AppState& state) {
+    if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
+    if (state.LoadKind == FileKind::Source) {
+        state.SourcePoints = state.WorkingPoints;
+        state.SourceFileNames.push_back(state.LoadFileName);
+    } else {
+        state.TargetPoints = state.WorkingPoints;
+        state.TargetFileNames.push_back(state.LoadFileName);
+    }
+    BuildControlPoints(state);
+}
+
+}  // namespace
+
+std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
+    std::optional<std::string> bytes = ReadFileBytes(fileName);
+    if (!bytes) return CoordinateFormat::CannotOpen;
+    LineReader lines(std::move(*bytes));
+    std::string_view line;
+    bool read = false;
+    while (lines.Next(line)) {
+        read = true;
+        if (!line.empty() && line[0] != '$') break;
+    }
+    if (!read || line.empty() || line[0] == '$') return CoordinateFormat::Unrecognized;
+    return FormatOfDataLine(line, geopakDelimiter);
+}
+
+void LoadCoordinateFile(AppState& state, Interaction& ui) {
+    state.CurrentUnits = state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits;
+    const auto& loaded = state.LoadKind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
+    if (std::find(loaded.begin(), loaded.end(), state.LoadFileName) != loaded.end()) return;
+
+    state.CurrentFormat = DetectFormat(state.LoadFileName, state.GeopakDelimiter);
+    if (state.CurrentFormat == CoordinateFormat::Unrecognized) {
+        ShowLoadError(state, ui, "Unrecognized File Format in");
+        return;
+    }
+    if (state.CurrentFormat == CoordinateFormat::CannotOpen) {
+        ShowLoadError(state, ui, "Unable To Open Specified File:");
+        return;
+    }
+    state.PrefixList.clear();
+    EmptyList(state.WorkingPoints);
+    if (state.LoadKind == FileKind::Skip) return;
+    PrepareWorkingPoints(state);
+
+    state.UnitFactor = 1.0;
+    state.PrefixFound = false;
+    state.UnitsSuspect = false;
+    {
+        ReadPass scan(state, true);
+        if (!RunPass(state, ui, scan)) return;
+    }
+    if (!SettleUnits(state, ui)) return;
+    AskPrefixesToDiscard(state, ui);
+
+    ReadPass read(state, false);
+    if (!RunPass(state, ui, read) || !read.Stored()) return;
+    AcceptLoadedFile(state);
+}
+
+}  // namespace qv

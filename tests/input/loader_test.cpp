@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/coordinate_format.h"
+#include "core/main_window_model.h"
+#include "input/loader.h"
+#include "support/scripted_interaction.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+using test::ScriptedInteraction;
+
+struct LoaderTest : ::testing::Test {
+    test::TempDir dir;
+    AppState state;
+    ScriptedInteraction ui;
+
+    void Load(const std::string& path, FileKind kind) {
+        state.LoadFileName = path;
+        state.LoadKind = kind;
+        LoadCoordinateFile(state, ui);
+    }
+    std::string File(const std::string& name, const std::string& bytes) { return dir.Write(name, bytes); }
+};
+
+TEST_F(LoaderTest, DetectsTheFormatFromTheFirstDataLine) {
+    const std::string col80 = std::string(41, ' ') + "." + std::string(38, ' ');
+    struct Case {
+        const char* content;
+        std::uint8_t format;
+        char delimiter;
+    } const cases[] = {
+        {"1,100,200,300\r\n", CoordinateFormat::CommaDelimited, ';'},
+        {"$ header\r\n\r\n   $x\r\n", CoordinateFormat::Unrecognized, ';'},  // blank-led "$" is data, no comma
+        {"$ header\r\n\r\nA1,100,200;OAK\r\n", CoordinateFormat::GeopakDelimitedSemicolon, ';'},
+        {"1,100,200,300,TREE 1/2\n", CoordinateFormat::GeopakDelimitedSlash, '/'},
+        {"AC:SS\nPN:1\n", CoordinateFormat::SdmsPoints, ';'},
+        {"Some Listing, COPYRIGHT 1999\n", CoordinateFormat::GeopakPrintPoints, ';'},
+        {"", CoordinateFormat::Unrecognized, ';'},
+        {"$ only\n$ comments\n\n", CoordinateFormat::Unrecognized, ';'},
+        {"1 100 200\n", CoordinateFormat::Unrecognized, ';'},
+        {"\0\1\2,\n", CoordinateFormat::Unrecognized, ';'},
+    };
+    for (const auto& c : cases) {
+        char delimiter = ';';
+        EXPECT_EQ(DetectFormat(File("f.txt", c.content), delimiter), c.format) << c.content;
+        EXPECT_EQ(delimiter, c.delimiter) << c.content;
+    }
+    char delimiter = ';';
+    EXPECT_EQ(DetectFormat(File("c80.txt", col80 + "\n"), delimiter), CoordinateFormat::Column80);
+    EXPECT_EQ(DetectFormat(File("short.txt", col80.substr(0, 79) + "\n"), delimiter), CoordinateFormat::Unrecognized);
+    EXPECT_EQ(DetectFormat(dir.Path() + "/missing.txt", delimiter), CoordinateFormat::CannotOpen);
+}
+
+TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
+    setenv("SOURCE_DATE_EPOCH", "1781827200", 1);  // 2026-06-19
+    const std::string a = File("a.txt", "$ Job 12\r\n1,1000,2000,900\r\n2,1010,2010,901\r\n");
+    Load(a, FileKind::Source);
+    unsetenv("SOURCE_DATE_EPOCH");
+
+    EXPECT_TRUE(ui.Errors.empty());
+    EXPECT_EQ(state.SourcePoints.Count(), 2);
+    EXPECT_EQ(state.SourcePoints[0].RawText, "$ Job 12");
+    EXPECT_EQ(state.InputFolder, dir.Path());
+    EXPECT_EQ(state.DefaultReportFileName, dir.Path() + "/Quorvel061926.txt");
+    EXPECT_EQ(state.FirstSourceFormat, CoordinateFormat::CommaDelimited);
+    EXPECT_EQ(FileCountLabel(state, FileKind::Source), "One Source File in Memory, Containing 2 Unique Valid Points");
+    EXPECT_EQ(FileCountLabel(state, FileKind::Target), "Target Coordinate System - No Files in Memory");
+    EXPECT_EQ(AddButtonCaption(state, FileKind::Source), "Add");
+    EXPECT_EQ(AddMenuCaption(state, FileKind::Source), "Add A Source Input File");
+    EXPECT_EQ(AddMenuCaption(state, FileKind::Target), "Load A Target Input File");
+    EXPECT_EQ(ControlCountLabel(state), "No Common Control Points in Memory");
+
+    const std::string b = File("b.txt", "3,1020,2020,902\r\n");
+    Load(b, FileKind::Source);
+    EXPECT_EQ(FileCountLabel(state, FileKind::Source), "2 Source Files in Memory, Containing 3 Unique Valid Points");
+    EXPECT_EQ(FileListText(state, FileKind::Source), "Source Files:a.txt+b.txt");
+}
+
+TEST_F(LoaderTest, AFileIsLoadedOncePerSystemByItsExactName) {
+    const std::string a = File("a.txt", "1,1000,2000,900\n");
+    Load(a, FileKind::Source);
+    Load(a, FileKind::Source);
+    EXPECT_EQ(state.SourceFileNames.size(), 1u);
+    EXPECT_EQ(state.SourcePoints[1].ShotCount, 1);
+
+    Load(a, FileKind::Target);
+    EXPECT_EQ(state.TargetFileNames.size(), 1u);
+    EXPECT_EQ(ControlCountLabel(state), "One Common Control Points in Memory");
+    EXPECT_EQ(FileCountLabel(state, FileKind::Target), "One Target File in Memory, Containing 1 Unique Valid Point");
+
+    const std::string upper = File("A.txt", "1,1000,2000,900\n");
+    Load(upper, FileKind::Source);
+    EXPECT_EQ(state.SourceFileNames.size(), 2u);
+    EXPECT_EQ(state.SourcePoints[1].ShotCount, 2);
+}
+
+TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
+    const std::string ten_mb(10 * 1024 * 1024, '7');
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* message;  // empty: nothing loaded and nothing said
+    } const cases[] = {
+        {"empty.txt", "", "Unrecognized File Format in"},
+        {"comments.txt", "$ a\r\n$ b\r\n", "Unrecognized File Format in"},
+        {"blanks.txt", "   \r\n   \r\n", "Unrecognized File Format in"},
+        {"binary.txt", std::string("\0\x01\xff,\0\n\x80\x81", 8), ""},
+        {"long.txt", ten_mb, "Unrecognized File Format in"},
+        {"longcomma.txt", "1," + ten_mb + "\n", ""},
+        {"nopoints.txt", "1,0,0,0\n2,5,0,0\n", ""},
+        {"listing.txt", "Copyright 1999\nno header here\n", "No Geopak Points Found in"},
+        {"sdmsnoac.txt", "JB:job\nPN:1\n", "No SDMS AC: Code Found in"},
+        {"sdmslast.txt", "JB:job\nAC:SS\n", "No SDMS AC: Code Found in"},
+    };
+    for (const auto& c : cases) {
+        ui.Errors.clear();
+        const std::string path = File(c.name, c.content);
+        Load(path, FileKind::Source);
+        EXPECT_EQ(state.SourceFileNames.size(), 0u) << c.name;
+        EXPECT_EQ(state.SourcePoints.Count(), 0) << c.name;
+        if (*c.message) {
+            ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
+            EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\r\n" + path);
+        } else {
+            EXPECT_TRUE(ui.Errors.empty()) << c.name;
+        }
+    }
+
+    ui.Errors.clear();
+    Load(dir.Path() + "/missing.txt", FileKind::Source);
+    ASSERT_EQ(ui.Errors.size(), 1u);
+    EXPECT_EQ(ui.Errors[0], "Unable To Open Specified File:\r\n" + dir.Path() + "/missing.txt");
+
+    ui.Errors.clear();
+    state.FromCommandLine = true;
+    Load(dir.Path() + "/missing.txt", FileKind::Source);
+    Load(File("x.txt", "no format"), FileKind::Source);
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+// Removes the file being loaded when the unit question is asked.
+struct VanishingFile : ScriptedInteraction {
+    std::string path;
+    UnitAnswer AskUnits(const std::string& question) override {
+        std::remove(path.c_str());
+        ScriptedInteraction::AskUnits(question);
+        return UnitAnswer::No;
+    }
+};
+
+TEST_F(LoaderTest, AFileThatVanishesBetweenThePassesIsToldAndNotLoaded) {
+    VanishingFile vanishing;
+    vanishing.path = File("v.txt", "1,1000,2000,250\n");
+    state.LoadFileName = vanishing.path;
+    state.LoadKind = FileKind::Source;
+    LoadCoordinateFile(state, vanishing);
+    ASSERT_EQ(vanishing.Errors.size(), 1u);
+    EXPECT_EQ(vanishing.Errors[0], "Unable To Open Specified File:\r\n" + vanishing.path);
+    EXPECT_EQ(state.SourcePoints.Count(), 0);
+}
+
+TEST_F(LoaderTest, AsksAboutUnitsAndFollowsTheAnswer) {
+    const std::string content = "1,1000,2000,250\n2,1100,2100,0\n";
+    struct Case {
+        UnitAnswer answer;
+        bool loaded;
+        double factor;
+    } const cases[] = {{UnitAnswer::Yes, true, 39.37 / 12}, {UnitAnswer::No, true, 1.0}, {UnitAnswer::Cancel, false, 0}};
+    for (const auto& c : cases) {
+        AppState fresh;
+        ScriptedInteraction answers;
+        answers.UnitAnswers = {c.answer};
+        const std::string path = File("m.txt", content);
+        fresh.LoadFileName = path;
+        fresh.LoadKind = FileKind::Source;
+        LoadCoordinateFile(fresh, answers);
+        ASSERT_EQ(answers.UnitQuestions.size(), 1u);
+        EXPECT_EQ(answers.UnitQuestions[0],
+                  "The units in " + path + "\r\nmay not match the specified English units.\r\n\r\n"
+                  "Convert this file's coordinates from meters to feet?\r\n"
+                  "(Yes = convert. No = read as is. Cancel = skip file.)");
+        ASSERT_EQ(fresh.SourcePoints.Count(), c.loaded ? 2 : 0);
+        if (c.loaded) {
+            EXPECT_EQ(fresh.SourcePoints[1].X[0], c.factor * 1000);
+            EXPECT_EQ(fresh.SourcePoints[1].Elevation[0], c.factor * 250);
+        }
+    }
+}
+
+TEST_F(LoaderTest, MetricSystemAsksToConvertFeetToMeters) {
+    state.TgtUnits = false;
+    ui.UnitAnswers = {UnitAnswer::Yes};
+    const std::string path = File("t.txt", "1,1000,2000,850\n");
+    Load(path, FileKind::Target);
+    ASSERT_EQ(ui.UnitQuestions.size(), 1u);
+    EXPECT_NE(ui.UnitQuestions[0].find("specified Metric units."), std::string::npos);
+    EXPECT_NE(ui.UnitQuestions[0].find("from feet to meters?"), std::string::npos);
+    EXPECT_EQ(state.TargetPoints[1].X[0], (12 / 39.37) * 1000);
+    EXPECT_EQ(12 / 39.37, 0.30480060960121924);
+}
+
+TEST_F(LoaderTest, UnitHandlingWithoutAQuestion) {
+    struct Case {
+        const char* content;
+        char unitConv;
+        bool firstCommandLineFile;
+        double factor;
+        bool srcUnitsAfter;
+    } const cases[] = {
+        {"1,1000,2000,250\n", 'I', false, 1.0, true},
+        {"1,1000,2000,250\n", 'C', false, 39.37 / 12, true},
+        {"1,1000,2000,250\n", 'A', true, 1.0, false},  // first command-line file: the system turns Metric
+        {"1,1000,2000,500\n2,1100,2100,0\n", 'A', false, 1.0, true},
+    };
+    for (const auto& c : cases) {
+        AppState fresh;
+        ScriptedInteraction silent;
+        fresh.UnitConv = c.unitConv;
+        fresh.FromCommandLine = fresh.FirstCommandLineFile = c.firstCommandLineFile;
+        fresh.LoadFileName = File("u.txt", c.content);
+        fresh.LoadKind = FileKind::Source;
+        LoadCoordinateFile(fresh, silent);
+        EXPECT_TRUE(silent.UnitQuestions.empty()) << c.content;
+        ASSERT_GE(fresh.SourcePoints.Count(), 1);
+        EXPECT_EQ(fresh.SourcePoints[1].X[0], c.factor * 1000) << c.content;
+        EXPECT_EQ(fresh.SrcUnits, c.srcUnitsAfter) << c.content;
+    }
+}
+
+TEST_F(LoaderTest, PrefixesChosenForOneFileApplyToLaterFiles) {
+    const std::string first = File("p.txt", "A4001,1000,2000,900\nA4002,1010,2010,900\nB17,1020,2020,900\n");
+    ui.PrefixAnswers = {std::optional<std::string>("a, ")};
+    Load(first, FileKind::Source);
+    ASSERT_EQ(ui.PrefixQuestions.size(), 1u);
+    EXPECT_EQ(ui.PrefixQuestions[0].FileName, first);
+    EXPECT_EQ(ui.PrefixQuestions[0].Prefixes, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(state.DiscardPrefixes, std::vector<std::string>{"A"});
+    EXPECT_EQ(state.SourcePoints[1].PointNumber, "4001");
+
+    const std::string second = File("q.txt", "4001,5000,6000,900\n");
+    Load(second, FileKind::Target);
+    EXPECT_EQ(ui.PrefixQuestions.size(), 1u);  // no prefixes: no dialog
+    EXPECT_EQ(ControlCountLabel(state), "One Common Control Points in Memory");
+
+    const std::string third = File("r.txt", "a4002,5010,6010,900\nC9,5020,6020,900\n");
+    ui.PrefixAnswers = {std::nullopt};  // keep all: the earlier choice stays
+    Load(third, FileKind::Target);
+    EXPECT_EQ(state.DiscardPrefixes, std::vector<std::string>{"A"});
+    EXPECT_EQ(ControlCountLabel(state), "2 Common Control Points in Memory");
+}
+
+TEST_F(LoaderTest, ALoadAfterAComputationReturnsToSettingsMode) {
+    Load(File("a.txt", "1,1000,2000,900\n"), FileKind::Source);
+    state.ReportComputed = true;
+    state.Window.Mode = WindowMode::Computed;
+    state.Window.ExportEnabled = true;
+    Load(File("b.txt", "2,1000,2000,900\n"), FileKind::Target);
+    EXPECT_FALSE(state.ReportComputed);
+    EXPECT_EQ(state.Window.Mode, WindowMode::Settings);
+    EXPECT_FALSE(state.Window.ExportEnabled);
+}
+
+TEST_F(LoaderTest, SkipExaminesButLoadsNothing) {
+    Load(File("s.txt", "1,1000,2000,900\n"), FileKind::Skip);
+    EXPECT_FALSE(FilesLoaded(state));
+    Load(File("bad.txt", ""), FileKind::Skip);
+    EXPECT_EQ(ui.Errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
