@@ -27,7 +27,7 @@ public:
     }
 
     // What follows the last comma taken; empty once no comma is left.
-    std::string_view Rest() const { return done_ ? std::string_view() : rest_; }
+    std::string_view Rest() const { return rest_; }
 
 private:
     std::string_view rest_;

@@ -151,13 +151,15 @@ void AskPrefixesToDiscard(AppState& state, Interaction& ui) {
 // Takes the points read into the system's list and records the file.
 void AcceptLoadedFile(AppState& state) {
     if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
+    // WorkingPoints is not read again before the next load or report fills it anew.
     if (state.LoadKind == FileKind::Source) {
-        state.SourcePoints = state.WorkingPoints;
+        state.SourcePoints = std::move(state.WorkingPoints);
         state.SourceFileNames.push_back(state.LoadFileName);
     } else {
-        state.TargetPoints = state.WorkingPoints;
+        state.TargetPoints = std::move(state.WorkingPoints);
         state.TargetFileNames.push_back(state.LoadFileName);
     }
+    EmptyList(state.WorkingPoints);
     BuildControlPoints(state);
 }
 
@@ -199,13 +201,17 @@ void LoadCoordinateFile(AppState& state, Interaction& ui) {
     state.UnitFactor = 1.0;
     state.PrefixFound = false;
     state.UnitsSuspect = false;
+    std::size_t readings;
     {
         ReadPass scan(state, true);
         if (!RunPass(state, ui, scan)) return;
+        readings = scan.Taken();
     }
     if (!SettleUnits(state, ui)) return;
     AskPrefixesToDiscard(state, ui);
 
+    // Room for every reading as a new point spares the list repeated moves.
+    state.WorkingPoints.Records.reserve(state.WorkingPoints.Records.size() + readings);
     ReadPass read(state, false);
     if (!RunPass(state, ui, read) || !read.Stored()) return;
     AcceptLoadedFile(state);

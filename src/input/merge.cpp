@@ -9,11 +9,15 @@
 namespace qv {
 
 SortKey PointSortKey(const std::string& pointNumber) {
-    SortKey key;
-    key.fill('0');
-    const std::size_t n = std::min(pointNumber.size(), key.size());
+    constexpr std::size_t width = 9;
+    unsigned char padded[width];
+    const std::size_t n = std::min(pointNumber.size(), width);
+    std::fill(padded, padded + width - n, '0');
     for (std::size_t i = 0; i < n; ++i)
-        key[key.size() - n + i] = FoldCase(static_cast<unsigned char>(pointNumber[pointNumber.size() - n + i]));
+        padded[width - n + i] = FoldCase(static_cast<unsigned char>(pointNumber[pointNumber.size() - n + i]));
+    SortKey key;
+    for (std::size_t i = 0; i < width - 1; ++i) key.High = key.High << 8 | padded[i];
+    key.Low = padded[width - 1];
     return key;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -12,7 +13,12 @@ namespace qv {
 
 // The key by which points are ordered: the last nine characters of the point
 // number padded on the left with zeros, letter case folded.
-using SortKey = std::array<unsigned char, 9>;
+// Packed into two integers, first byte highest, so that keys compare fast.
+struct SortKey {
+    std::uint64_t High = 0;  // characters 1 to 8
+    unsigned char Low = 0;   // character 9
+    auto operator<=>(const SortKey&) const = default;
+};
 SortKey PointSortKey(const std::string& pointNumber);
 
 // Merges readings into WorkingPoints. The list's chain and the results are

@@ -84,7 +84,7 @@ void SkipPageBreak(LineReader& lines) {
 
 // Reads the point's feature and description lines and skips page breaks up
 // to the next point line; false when the listing ends first.
-bool ReadUpToNextPoint(LineReader& lines, Reading& reading, std::string& nextPointLine) {
+bool ReadUpToNextPoint(LineReader& lines, Reading& reading, std::string_view& nextPointLine) {
     std::string_view line;
     while (lines.Next(line)) {
         if (line.starts_with('*')) {
@@ -121,7 +121,7 @@ bool FindPrintPointHeader(LineReader& lines, PrintPointLayout& layout, std::stri
 }
 
 void ReadPrintPoints(LineReader& lines, const PrintPointLayout& layout, std::string firstPointLine, ReadPass& pass) {
-    std::string pointLine = std::move(firstPointLine);
+    std::string_view pointLine = firstPointLine;  // later ones stay in the reader's buffer
     bool more = true;
     while (more) {
         Reading reading = ReadPointLine(pointLine, layout, pass);

@@ -17,6 +17,7 @@ double ReadPass::Number(std::string_view text) const {
 }
 
 void ReadPass::Take(const Reading& reading) {
+    ++taken_;
     if (scanOnly_) {
         ScanElevation(reading.PointNumber, reading.Z);
     } else if (merger_->MergeReading(reading)) {

@@ -38,12 +38,16 @@ public:
     // At least one reading was stored.
     bool Stored() const { return stored_; }
 
+    // How many readings the pass was handed.
+    std::size_t Taken() const { return taken_; }
+
 private:
     bool MayKeepHeader() const;
 
     AppState& state_;
     bool scanOnly_;
     bool stored_ = false;
+    std::size_t taken_ = 0;
     std::unique_ptr<PointMerger> merger_;
 };
 
