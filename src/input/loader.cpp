@@ -45,16 +45,9 @@ void ShowLoadError(const AppState& state, Interaction& ui, const char* message) 
     if (!state.FromCommandLine) ShowFileError(ui, message, state.LoadFileName);
 }
 
-// One pass of the format's reader over a freshly opened file. False when the
-// load stops (the file cannot be opened, or has no points where the format
-// needs a header); the user has been told.
-bool RunPass(AppState& state, Interaction& ui, ReadPass& pass) {
-    std::optional<std::string> bytes = ReadFileBytes(state.LoadFileName);
-    if (!bytes) {
-        ShowLoadError(state, ui, "Unable To Open Specified File:");
-        return false;
-    }
-    LineReader lines(std::move(*bytes));
+// Runs the format's reader over the file; false when the format's header is
+// missing (the user has been told).
+bool ReadWithFormatReader(AppState& state, Interaction& ui, LineReader& lines, ReadPass& pass) {
     switch (state.CurrentFormat) {
     case CoordinateFormat::CommaDelimited:
         ReadCommaDelimited(lines, pass);
@@ -88,6 +81,21 @@ bool RunPass(AppState& state, Interaction& ui, ReadPass& pass) {
     default:
         return false;
     }
+}
+
+// One pass of the format's reader over a freshly opened file. False when the
+// load stops (the file cannot be opened, or has no points where the format
+// needs a header); the user has been told.
+bool RunPass(AppState& state, Interaction& ui, ReadPass& pass) {
+    std::optional<std::string> bytes = ReadFileBytes(state.LoadFileName);
+    if (!bytes) {
+        ShowLoadError(state, ui, "Unable To Open Specified File:");
+        return false;
+    }
+    LineReader lines(std::move(*bytes));
+    const bool finished = ReadWithFormatReader(state, ui, lines, pass);
+    pass.Finish();
+    return finished;
 }
 
 // Prepares WorkingPoints as a copy of the system's list; a first file of a

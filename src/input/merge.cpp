@@ -1,7 +1,6 @@
 #include "input/merge.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "core/text.h"
 #include "input/prefixes.h"
@@ -21,49 +20,45 @@ SortKey PointSortKey(const std::string& pointNumber) {
     return key;
 }
 
-PointMerger::PointMerger(AppState& state) : state_(state), list_(state.WorkingPoints) {
+PointMerger::PointMerger(AppState& state)
+    : state_(state), list_(state.WorkingPoints), byNumber_(state.WorkingPoints, state.SortByPN) {
+    // The first record of a number wins, as the walk or the search finds it first.
+    const auto indexFirst = [this](int i) {
+        if (byNumber_.Find(list_[i].PointNumber) == 0) byNumber_.Add(i);
+    };
     if (state_.SortByPN) {
-        for (int i : Walk(list_)) {
-            const auto [run, added] = byKey_.try_emplace(PointSortKey(list_[i].PointNumber), KeyRun{i, i});
-            if (!added) run->second.Last = i;
-        }
+        for (int i : Walk(list_)) indexFirst(i);
     } else {
-        for (int i = 1; i <= list_.Count(); ++i) byNumber_.try_emplace(list_[i].PointNumber, i);
+        for (int i = 1; i <= list_.Count(); ++i) indexFirst(i);
     }
 }
 
-int PointMerger::FindSorted(const std::string& pointNumber, const SortKey& key, int& placeAfter) const {
-    const auto run = byKey_.find(key);
-    if (run != byKey_.end()) {
-        for (int i = run->second.First;; i = list_[i].Next) {
-            if (EqualsIgnoreCase(list_[i].PointNumber, pointNumber)) return i;
-            if (i == run->second.Last) break;
-        }
-        placeAfter = run->second.Last;
-        return 0;
-    }
-    const auto greater = byKey_.upper_bound(key);
-    placeAfter = greater == byKey_.begin() ? 0 : std::prev(greater)->second.Last;
-    return 0;
-}
-
-int PointMerger::FindInInputOrder(const std::string& pointNumber, int& placeAfter) const {
-    const auto found = byNumber_.find(pointNumber);
-    if (found != byNumber_.end()) return found->second;
-    placeAfter = list_.Count();
-    return 0;
-}
-
-int PointMerger::AddPoint(const Reading& reading, std::string pointNumber, int placeAfter) {
+int PointMerger::AddPoint(const Reading& reading, std::string pointNumber) {
     const int index = list_.Count() + 1;
     PointRecord& point = list_.Records.emplace_back();
     point.PointNumber = std::move(pointNumber);
     point.InputFormat = state_.CurrentFormat;
     point.RawText = reading.RawText;
     point.Feature = reading.Feature;
-    point.Next = list_[placeAfter].Next;
-    list_[placeAfter].Next = index;
+    // In input order the new point ends the chain; in point-number order Finish links it.
+    if (!state_.SortByPN) list_[index - 1].Next = index;
+    added_ = true;
     return index;
+}
+
+void PointMerger::Finish() {
+    if (!state_.SortByPN || !added_) return;
+    std::vector<std::pair<SortKey, int>> order;
+    order.reserve(static_cast<std::size_t>(list_.Count()));
+    for (int i = 1; i <= list_.Count(); ++i) order.emplace_back(PointSortKey(list_[i].PointNumber), i);
+    std::sort(order.begin(), order.end());
+    int previous = 0;
+    for (const auto& entry : order) {
+        list_[previous].Next = entry.second;
+        previous = entry.second;
+    }
+    list_[previous].Next = 0;
+    added_ = false;
 }
 
 // Mean of the slots 1..n of values whose shot carries the coordinate.
@@ -106,24 +101,11 @@ bool PointMerger::MergeReading(const Reading& reading) {
     std::string pointNumber = DiscardPrefix(state_.DiscardPrefixes, reading.PointNumber);
     pointNumber.erase(0, pointNumber.find_first_not_of('0'));
 
-    int placeAfter = 0;
-    int index;
-    if (state_.SortByPN) {
-        const SortKey key = PointSortKey(pointNumber);
-        index = FindSorted(pointNumber, key, placeAfter);
-        if (index == 0) {
-            index = AddPoint(reading, std::move(pointNumber), placeAfter);
-            const auto [run, added] = byKey_.try_emplace(key, KeyRun{index, index});
-            if (!added) run->second.Last = index;
-        }
-    } else {
-        index = FindInInputOrder(pointNumber, placeAfter);
-        if (index == 0) {
-            byNumber_.try_emplace(pointNumber, list_.Count() + 1);
-            index = AddPoint(reading, std::move(pointNumber), placeAfter);
-        }
+    int index = byNumber_.Find(pointNumber);
+    if (index == 0) {
+        index = AddPoint(reading, std::move(pointNumber));
+        byNumber_.Add(index);
     }
-
     PointRecord& point = list_[index];
     if (point.Feature.empty()) point.Feature = reading.Feature;
     AddShot(point, reading);

@@ -2,11 +2,10 @@
 
 #include <compare>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <unordered_map>
 
 #include "core/app_state.h"
+#include "input/point_number_index.h"
 #include "input/reading.h"
 
 namespace qv {
@@ -21,10 +20,13 @@ struct SortKey {
 };
 SortKey PointSortKey(const std::string& pointNumber);
 
-// Merges readings into WorkingPoints. The list's chain and the results are
-// those of a walk along the chain from its head (point-number order) or a
-// search through the records (input order); an index built once per pass
-// finds the point, or the place of a new one, without that walk.
+// Merges readings into WorkingPoints, with the results of the plain walk:
+// in input order a search through the records, in point-number order a walk
+// along the chain that places a new point after every point whose key is
+// equal or smaller. That walk keeps the chain sorted by key and, among equal
+// keys, by creation, so the merge finds points through a hash index and
+// links the chain once, by sorting, when the pass is finished. The list must
+// have been built in the same order mode from its first point on.
 class PointMerger {
 public:
     explicit PointMerger(AppState& state);
@@ -33,23 +35,18 @@ public:
     // needed); false when the reading is not a valid point.
     bool MergeReading(const Reading& reading);
 
-private:
-    // The point numbered pointNumber, or 0 with the record after which a new point goes.
-    int FindSorted(const std::string& pointNumber, const SortKey& key, int& placeAfter) const;
-    int FindInInputOrder(const std::string& pointNumber, int& placeAfter) const;
-    int AddPoint(const Reading& reading, std::string pointNumber, int placeAfter);
-    void AddShot(PointRecord& point, const Reading& reading) const;
+    // Links the chain of a list kept in point-number order; called once the
+    // pass's readings are merged.
+    void Finish();
 
-    // The first and last record of a run of equal keys; the run is contiguous in the chain.
-    struct KeyRun {
-        int First;
-        int Last;
-    };
+private:
+    int AddPoint(const Reading& reading, std::string pointNumber);
+    void AddShot(PointRecord& point, const Reading& reading) const;
 
     AppState& state_;
     PointList& list_;
-    std::map<SortKey, KeyRun> byKey_;
-    std::unordered_map<std::string, int> byNumber_;
+    PointNumberIndex byNumber_;  // exact numbers in input order, letter case ignored in point-number order
+    bool added_ = false;
 };
 
 }  // namespace qv

@@ -30,6 +30,10 @@ void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
     CollectPrefix(state_, pointNumber);
 }
 
+void ReadPass::Finish() {
+    if (merger_) merger_->Finish();
+}
+
 bool ReadPass::MayKeepHeader() const {
     return !scanOnly_ && state_.WorkingPoints.Count() == 0;
 }

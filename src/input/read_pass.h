@@ -35,6 +35,9 @@ public:
     void SetHeaderComment(std::string_view text);
     void AppendHeaderLine(std::string_view text);  // the line and a backquote
 
+    // Ends the pass: the read pass links the list's chain.
+    void Finish();
+
     // At least one reading was stored.
     bool Stored() const { return stored_; }
 

@@ -29,7 +29,12 @@ std::vector<std::string> NumbersInListOrder(const PointList& list) {
 struct MergeTest : ::testing::Test {
     AppState state;
     void SetUp() override { state.LoadKind = FileKind::Source; }
-    bool Merge(const Reading& r) { return PointMerger(state).MergeReading(r); }
+    bool Merge(const Reading& r) {
+        PointMerger merger(state);
+        const bool stored = merger.MergeReading(r);
+        merger.Finish();
+        return stored;
+    }
     const PointList& list() const { return state.WorkingPoints; }
 };
 
@@ -217,6 +222,7 @@ TEST(MergeIndex, GivesTheChainOfThePlainWalkInBothOrders) {
                     merger.MergeReading(Shot(pn, x, y));
                     walk.Merge(pn, x, y);
                 }
+                merger.Finish();
             }
             const PointList& got = state.WorkingPoints;
             ASSERT_EQ(got.Count(), walk.list.Count());

@@ -56,6 +56,7 @@ bool ReadListing(AppState& state, const std::string& text, bool scanOnly, PrintP
     std::string firstPointLine;
     if (!FindPrintPointHeader(lines, layout, firstPointLine)) return false;
     ReadPrintPoints(lines, layout, firstPointLine, pass);
+    pass.Finish();
     if (layoutOut != nullptr) *layoutOut = layout;
     return true;
 }

@@ -47,6 +47,7 @@ protected:
         LineReader lines(std::move(text));
         ReadPass pass(state, scanOnly);
         read(lines, pass);
+        pass.Finish();
         return pass.Stored();
     }
 

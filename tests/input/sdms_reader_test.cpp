@@ -22,6 +22,7 @@ bool ReadSdms(AppState& state, const std::string& text, bool scanOnly) {
     std::string acLine;
     if (!FindFirstSdmsRecord(lines, pass, acLine)) return false;
     ReadSdmsPoints(lines, acLine, pass);
+    pass.Finish();
     return true;
 }
 

@@ -1,0 +1,32 @@
+#include <benchmark/benchmark.h>
+
+#include "core/app_state.h"
+#include "input/loader.h"
+#include "point_files.h"
+#include "silent_interaction.h"
+
+namespace qv::bench {
+
+// Loads a shuffled comma-delimited file into an empty source system.
+static void LoadCommaFile(benchmark::State& run, bool sortByPN) {
+    const int count = static_cast<int>(run.range(0));
+    const std::string& path = CommaFileOf(count);
+    SilentInteraction ui;
+    for (auto _ : run) {
+        AppState state;
+        state.SortByPN = sortByPN;
+        state.LoadFileName = path;
+        state.LoadKind = FileKind::Source;
+        LoadCoordinateFile(state, ui);
+        if (state.SourcePoints.Count() != count) run.SkipWithError("points lost");
+    }
+    run.SetItemsProcessed(run.iterations() * count);
+}
+
+static void BM_LoadSortedByPointNumber(benchmark::State& run) { LoadCommaFile(run, true); }
+static void BM_LoadInInputOrder(benchmark::State& run) { LoadCommaFile(run, false); }
+
+BENCHMARK(BM_LoadSortedByPointNumber)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadInInputOrder)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace qv::bench

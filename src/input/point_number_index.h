@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "core/point_list.h"
+
+namespace qv {
+
+// Finds the record of a point number in a list through an open-addressing
+// hash table of record indexes; the point numbers themselves stay in the list.
+// Numbers compare exactly, or with letter case ignored.
+class PointNumberIndex {
+public:
+    PointNumberIndex(const PointList& list, bool ignoreCase);
+
+    // The first record added with this number, 0 when there is none.
+    int Find(std::string_view pointNumber) const;
+
+    // Adds a record whose number is not indexed yet.
+    void Add(int index);
+
+private:
+    std::size_t Hash(std::string_view pointNumber) const;
+    bool Same(std::string_view a, std::string_view b) const;
+    void Place(int index);
+    void Grow();
+
+    const PointList& list_;
+    bool ignoreCase_;
+    std::vector<std::int32_t> slots_;  // record indexes; 0 marks a free slot
+    std::size_t used_ = 0;
+};
+
+}  // namespace qv

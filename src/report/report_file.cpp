@@ -1,0 +1,34 @@
+#include "report/report_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/file_io.h"
+
+namespace qv {
+
+// Appends bytes; when the append fails part way, the file is cut back to the
+// length it had, so that it holds the old reports only.
+static bool AppendOrRestore(const std::string& path, const std::string& bytes) {
+    std::error_code error;
+    const auto oldSize = std::filesystem::file_size(path, error);
+    if (error) return false;
+    if (AppendToFile(path, bytes)) return true;
+    std::filesystem::resize_file(path, oldSize, error);
+    return false;
+}
+
+std::string WriteReportFile(const AppState& state) {
+    const std::string& path = state.ReportFileName;
+    std::error_code error;
+    const bool append = state.AppendTo && std::filesystem::exists(path, error);
+    std::string bytes = append ? "\f\r\n" : "\r\n";
+    bytes.reserve(bytes.size() + state.ReportText.size() + 2);
+    bytes += state.ReportText;
+    bytes += "\r\n";
+    const bool written = append ? AppendOrRestore(path, bytes) : ReplaceFile(path, bytes);
+    if (written) return {};
+    return "Unable To Write Report File:\r\n" + path;
+}
+
+}  // namespace qv

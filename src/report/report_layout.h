@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// A page is full when PageLineCount exceeds LastPageLine; a section writer
+// sets PageLineCount to LastPageLine + 1 so that its first line starts a page.
+inline constexpr int LastPageLine = 57;
+
+// The column header written under a section heading.
+enum class ColumnHeaderKind { CoordinateColumns = 0, ClosureColumns = 1, NoColumns = 2 };
+
+// The two-line column headers (CR LF between the lines, none after), with the
+// units "f" or "m" of CurrentUnits; the closure header has a Weight column
+// while UseWeights is set.
+std::string CoordinateColumnHeader(const AppState& state);
+std::string ClosureColumnHeader(const AppState& state);
+
+// Appends SectionHeading (padded to 80 after an indent of eight, and kept so)
+// and the column header of kind.
+void WriteSectionHeading(AppState& state, ColumnHeaderKind kind);
+
+// Starts a new page: a form feed (after the first page), the title line with
+// its page label, the header block, an empty line and WriteSectionHeading.
+void BreakPage(AppState& state, ColumnHeaderKind kind);
+
+// CR LF and the 80-column line of WorkingPoints[point] with the readings in
+// slot shot: marker, point number, description, X, Y and elevation. Adds 1 to
+// PageLineCount. A number longer than its field is written whole and moves
+// the rest of the line right.
+std::string FormatPointLine(AppState& state, int point, int shot, bool markControl);
+
+}  // namespace qv

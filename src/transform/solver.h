@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+#include "core/transform_state.h"
+
+namespace qv {
+
+// Solves the weighted least-squares four- and six-parameter transformations
+// from the enabled control points: rebuilds SolverPoints and sets
+// EnabledCount, then each solution with its closure statistics, scale
+// factors and rotation angles. A solution that cannot be computed (too few
+// enabled pairs, a zero weight sum, Srr or D, or results that are not
+// finite) keeps the values of the earlier solve and is marked unavailable.
+void SolveTransformation(AppState& state);
+
+// Solver point j (1-based) transformed by both solutions of the last solve,
+// and target minus transformed. All zeros for a j out of range.
+ClosureErrors ComputeClosureErrors(const AppState& state, int j);
+
+// Whether the last solve computed the solution of this method.
+bool MethodAvailable(const AppState& state, TransformKind method);
+
+// The angle whose tangent is num / den, between -90 and +90 degrees, as
+// degrees^minutes'seconds" with seconds to two decimals. A den of 0 gives
+// 90 degrees ("-" in front for a negative num), or 0 when num is 0 too; a
+// num or den that is not a number gives the empty text.
+std::string FormatDms(double num, double den);
+
+struct PlanePoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
+// The point (x, y) carried by a solution; the one formula for the closure
+// errors and the transformation of the points.
+inline PlanePoint ApplyFourParameter(const FourParameterSolution& p, double x, double y) {
+    return {(p.a1 * x + p.a0) - p.b1 * y, (p.b1 * x + p.b0) + p.a1 * y};
+}
+
+inline PlanePoint ApplySixParameter(const SixParameterSolution& p, double x, double y) {
+    return {(p.a1 * x + p.a0) + p.a2 * y, (p.b1 * x + p.b0) + p.b2 * y};
+}
+
+}  // namespace qv

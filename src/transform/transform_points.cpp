@@ -1,0 +1,49 @@
+#include "transform/transform_points.h"
+
+#include "transform/solver.h"
+
+namespace qv {
+namespace {
+
+template <class Transform>
+void TransformSourcePoints(AppState& state, Transform transform) {
+    PointList& list = state.SourcePoints;
+    for (int i : Walk(list)) {
+        PointRecord& point = list[i];
+        if (!state.TransformControlPoints && point.IsControl) continue;
+        const PlanePoint t = transform(point.X[0], point.Y[0]);
+        point.X[0] = t.X;
+        point.Y[0] = t.Y;
+    }
+}
+
+// Enabled control points take the coordinates of their target points.
+void TakeTargetCoordinates(AppState& state) {
+    for (const ControlPoint& pair : state.ControlPoints) {
+        if (!pair.Enabled) continue;
+        const PointRecord& target = state.TargetPoints[pair.TargetIndex];
+        PointRecord& source = state.SourcePoints[pair.SourceIndex];
+        source.X[0] = target.X[0];
+        source.Y[0] = target.Y[0];
+    }
+}
+
+}  // namespace
+
+bool TransformPoints(AppState& state) {
+    const auto method = static_cast<TransformKind>(state.TransformMethod);
+    if (!MethodAvailable(state, method)) return false;
+    if (method == TransformKind::Four) {
+        const FourParameterSolution& four = state.Parameters.FourParameter;
+        TransformSourcePoints(
+            state, [&four](double x, double y) { return ApplyFourParameter(four, x, y); });
+    } else {
+        const SixParameterSolution& six = state.Parameters.SixParameter;
+        TransformSourcePoints(
+            state, [&six](double x, double y) { return ApplySixParameter(six, x, y); });
+    }
+    if (!state.TransformControlPoints) TakeTargetCoordinates(state);
+    return true;
+}
+
+}  // namespace qv

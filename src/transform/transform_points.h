@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// Carries the source points in place into the target system with the
+// solution of TransformMethod (slot 0 of X and Y only). Unless
+// TransformControlPoints is set, flagged control points are not transformed
+// but take the X and Y of their target points. False, and nothing changed,
+// when no method is chosen or the last solve left its solution unavailable.
+bool TransformPoints(AppState& state);
+
+}  // namespace qv

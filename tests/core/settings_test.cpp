@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+
+#include "core/file_io.h"
+#include "core/settings.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    // The state after reading a settings file that holds the given bytes.
+    AppState ReadFrom(const std::string& bytes, AppState state = {}) {
+        ReadSettings(state, dir.Write("Quorvel.ini", bytes));
+        return state;
+    }
+
+    std::string WrittenBytes(const AppState& state) {
+        const std::string path = dir.Path() + "/written.ini";
+        EXPECT_TRUE(WriteSettings(state, HeaderValuesOf(state), state.FileList, path));
+        return ReadFileBytes(path).value_or("");
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(SettingsFile, WritesTheTwentyFourLinesWithCrLf) {
+    AppState state;
+    state.SrcUnits = false;
+    state.SortByPN = false;
+    state.UnitConv = 'I';
+    state.ModifyDP = true;
+    state.HDecimal = 2;
+    state.VDecimal = 4;
+    state.ExportFormatCode = 32;
+    const HeaderValues header{"  T-1234 ", "SP 88", " Widening = phase 2 ", "NAD83", "NAVD88", "State Plane",
+                              "", "NGVD29", " Local "};
+    const std::string path = dir.Path() + "/Quorvel.ini";
+    ASSERT_TRUE(WriteSettings(state, header, false, path));
+    EXPECT_EQ(ReadFileBytes(path).value_or(""),
+              "[HEADER]\r\n"
+              "  THNumber=T-1234\r\n"
+              "  SPNumber=SP 88\r\n"
+              "  FileList=NO\r\n"
+              "  Comments=Widening = phase 2\r\n"
+              "  SrcHzDat=NAD83\r\n"
+              "  SrcVtDat=NAVD88\r\n"
+              "  SrcCoord=State Plane\r\n"
+              "  TgtHzDat=\r\n"
+              "  TgtVtDat=NGVD29\r\n"
+              "  TgtCoord=Local\r\n"
+              "[OPTION]\r\n"
+              "  SrcUnits=METRIC\r\n"
+              "  TgtUnits=ENGLISH\r\n"
+              "  SortByPN=NO\r\n"
+              "  UnitConv=NEVER\r\n"
+              "[REPORT]\r\n"
+              "  ModifyDP=YES\r\n"
+              "  HDecimal=2\r\n"
+              "  VDecimal=4\r\n"
+              "  AppendTo=NO\r\n"
+              "[EXPORT]\r\n"
+              "  ExpCntrl=NO\r\n"
+              "  ExpFType=32\r\n");
+}
+
+TEST_F(SettingsFile, DefaultsAreWrittenAsYesEnglishConfirmAndZero) {
+    const std::string bytes = WrittenBytes(AppState{});
+    EXPECT_NE(bytes.find("  FileList=YES\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("  SortByPN=YES\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("  UnitConv=CONFIRM\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("  ExpFType=0\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsFile, ReadsBackEveryValueWritten) {
+    AppState saved;
+    saved.SrcUnits = false;
+    saved.TgtUnits = false;
+    saved.SortByPN = false;
+    saved.UnitConv = 'C';
+    saved.ModifyDP = true;
+    saved.HDecimal = 1;
+    saved.VDecimal = 4;
+    saved.AppendTo = true;
+    saved.ExpCntrl = true;
+    saved.ExportFormatCode = 16;
+    const HeaderValues header{"TH 7", "SP-9", "a=b", "h1", "v1", "p1", "h2", "v2", "p2"};
+    const std::string path = dir.Path() + "/Quorvel.ini";
+    ASSERT_TRUE(WriteSettings(saved, header, false, path));
+
+    AppState read;
+    ReadSettings(read, path);
+    EXPECT_EQ(read.THNumber, "TH 7");
+    EXPECT_EQ(read.SPNumber, "SP-9");
+    EXPECT_EQ(read.Comments, "a=b");
+    EXPECT_EQ(read.SrcHzDat, "h1");
+    EXPECT_EQ(read.SrcVtDat, "v1");
+    EXPECT_EQ(read.SrcCoord, "p1");
+    EXPECT_EQ(read.TgtHzDat, "h2");
+    EXPECT_EQ(read.TgtVtDat, "v2");
+    EXPECT_EQ(read.TgtCoord, "p2");
+    EXPECT_FALSE(read.FileList);
+    EXPECT_FALSE(read.SrcUnits);
+    EXPECT_FALSE(read.TgtUnits);
+    EXPECT_FALSE(read.SortByPN);
+    EXPECT_EQ(read.UnitConv, 'C');
+    EXPECT_TRUE(read.ModifyDP);
+    EXPECT_EQ(read.HDecimal, 1);
+    EXPECT_EQ(read.VDecimal, 4);
+    EXPECT_TRUE(read.AppendTo);
+    EXPECT_TRUE(read.ExpCntrl);
+    EXPECT_EQ(read.ExpFType, 4);
+}
+
+TEST_F(SettingsFile, UnitConversionAndExportCodeRoundTrip) {
+    for (char unitConv : {'A', 'C', 'I'}) {
+        AppState saved;
+        saved.UnitConv = unitConv;
+        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).UnitConv, unitConv);
+    }
+    const struct {
+        std::uint8_t code;
+        int index;
+    } formats[] = {{0, 0}, {1, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {32, 5}, {64, 6}};
+    for (const auto& f : formats) {
+        AppState saved;
+        saved.ExportFormatCode = f.code;
+        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).ExpFType, f.index) << int(f.code);
+    }
+}
+
+TEST_F(SettingsFile, SavingWhatWasReadGivesTheSameFile) {
+    const std::string original = WrittenBytes([] {
+        AppState s;
+        s.THNumber = "T9";
+        s.Comments = "x = y";
+        s.TgtCoord = "Zone 3";
+        s.FileList = false;
+        s.ExportFormatCode = 8;
+        return s;
+    }());
+    AppState read = ReadFrom(original);
+    read.ExportFormatCode = 8;  // the export format is chosen through the main window
+    EXPECT_EQ(WrittenBytes(read), original);
+}
+
+TEST_F(SettingsFile, ValuesMustBeExactAndCaseSensitive) {
+    AppState before;
+    before.SrcUnits = false;
+    before.FileList = false;
+    before.ModifyDP = true;
+    before.AppendTo = true;
+    before.SortByPN = false;
+    const AppState read = ReadFrom(
+        "  SrcUnits=metric\r\n"
+        "  FileList=No\r\n"
+        "  ModifyDP=yes\r\n"
+        "  AppendTo=YES please\r\n"
+        "  SortByPN=\r\n"
+        "  UnitConv=always\r\n",
+        before);
+    EXPECT_TRUE(read.SrcUnits);
+    EXPECT_TRUE(read.FileList);
+    EXPECT_FALSE(read.ModifyDP);
+    EXPECT_FALSE(read.AppendTo);
+    EXPECT_TRUE(read.SortByPN);
+    EXPECT_EQ(read.UnitConv, 'A');
+}
+
+TEST_F(SettingsFile, KeysMustBeExact) {
+    AppState before;
+    before.THNumber = "kept";
+    before.SPNumber = "kept";
+    before.Comments = "kept";
+    const AppState read = ReadFrom(
+        "  THNumber =blank before the equals sign\r\n"
+        "  spnumber=lower case\r\n"
+        "Comments\r\n"
+        "  X Comments=prefixed\r\n",
+        before);
+    EXPECT_EQ(read.THNumber, "kept");
+    EXPECT_EQ(read.SPNumber, "kept");
+    EXPECT_EQ(read.Comments, "kept");
+}
+
+TEST_F(SettingsFile, AFileWithOneKeyChangesOnlyThatValue) {
+    const AppState read = ReadFrom("[OPTION]\r\n  SortByPN=NO\r\n");
+    AppState expected;
+    expected.SortByPN = false;
+    EXPECT_EQ(WrittenBytes(read), WrittenBytes(expected));
+    EXPECT_EQ(read.ExpFType, expected.ExpFType);
+}
+
+TEST_F(SettingsFile, ValuesAreTrimmedAndMayHoldEqualsSigns) {
+    const AppState read = ReadFrom("  Comments=  Widening = phase 2 == done  \r\n  THNumber=\r\n");
+    EXPECT_EQ(read.Comments, "Widening = phase 2 == done");
+    EXPECT_EQ(read.THNumber, "");
+}
+
+TEST_F(SettingsFile, SectionsDoNotMatterAndTheLastOccurrenceWins) {
+    const AppState read = ReadFrom(
+        "[EXPORT]\n"
+        "HDecimal=2\n"
+        "\n"
+        "[HEADER]\n"
+        "  HDecimal=4\n"
+        "TgtUnits=METRIC");  // LF endings and no end of the last line
+    EXPECT_EQ(read.HDecimal, 4);
+    EXPECT_FALSE(read.TgtUnits);
+}
+
+TEST_F(SettingsFile, MissingOrEmptyFileKeepsTheDefaults) {
+    AppState state;
+    state.THNumber = "kept";
+    state.HDecimal = 2;
+    ReadSettings(state, dir.Path() + "/absent.ini");
+    ReadSettings(state, dir.Write("empty.ini", ""));
+    EXPECT_EQ(WrittenBytes(state), WrittenBytes([] {
+                  AppState s;
+                  s.THNumber = "kept";
+                  s.HDecimal = 2;
+                  return s;
+              }()));
+}
+
+// "&H" and 300 hexadecimal digits: a leading number too big for a double.
+const std::string Overflowing = "&H" + std::string(300, 'F');
+
+TEST_F(SettingsFile, DecimalPlacesAreRoundedHalfEvenAndHeldToAByte) {
+    const struct {
+        std::string value;
+        int places;
+    } cases[] = {
+        {"4", 4},       {"2.5", 2},      {"3.5", 4},  {" 1 ft", 1},     {"255", 255},       {"255.5", 255},
+        {"300", 255},   {"1e300", 255},  {"-3", 0},   {"-1e300", 0},    {"-0.4", 0},        {"abc", 0},
+        {"", 0},        {Overflowing, 255},
+    };
+    for (const auto& c : cases) {
+        const AppState read = ReadFrom("HDecimal=" + c.value + "\r\nVDecimal=" + c.value + "\r\n");
+        EXPECT_EQ(read.HDecimal, c.places) << c.value;
+        EXPECT_EQ(read.VDecimal, c.places) << c.value;
+    }
+}
+
+TEST_F(SettingsFile, ExportCodeBecomesAnIndexOrNone) {
+    const struct {
+        std::string value;
+        int index;
+    } cases[] = {
+        {"1", 0},   {"16", 4},  {"64", 6},    {"0", 0},      {"-0.4", 0},     {"abc", 0},
+        {"3", 2},   {"1.5", 1}, {"2.5", 1},   {"0.5", 0},    {"90", 6},       {"91", -1},
+        {"128", -1}, {"-1", -1}, {"-5", -1},  {"1e300", -1}, {"-1e300", -1},  {Overflowing, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadFrom("ExpFType=" + c.value).ExpFType, c.index) << c.value;
+}
+
+TEST_F(SettingsFile, LineBreaksInAHeaderTextCannotAddLines) {
+    AppState state;
+    state.Comments = "first\r\n  HDecimal=9\nlast";
+    const AppState read = ReadFrom(WrittenBytes(state));
+    EXPECT_EQ(read.Comments, "first    HDecimal=9 last");
+    EXPECT_EQ(read.HDecimal, 3);
+}
+
+TEST_F(SettingsFile, WriteFailsWhenTheFolderIsMissing) {
+    const std::string folder = dir.Path() + "/missing";
+    EXPECT_FALSE(WriteSettings(AppState{}, HeaderValues{}, true, folder + "/Quorvel.ini"));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(SettingsFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const std::string old = "[OPTION]\r\n  SortByPN=NO\r\n";
+    const std::string path = dir.Write("Quorvel.ini", old);
+    // A file size limit below the new file's size makes the write fail.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteSettings(AppState{}, HeaderValues{}, true, path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+
+#include "core/app_state.h"
+#include "core/file_io.h"
+#include "report/report_file.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+class ReportFileTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    AppState state;
+
+    ReportFileTest() {
+        state.ReportFileName = dir.Path() + "/job.rpt";
+        state.ReportText = "Page one\r\nline\f\r\nPage two";
+    }
+
+    std::string FileText() const { return ReadFileBytes(state.ReportFileName).value_or("<missing>"); }
+
+    int FilesInDir() const {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++count;
+        return count;
+    }
+};
+
+TEST_F(ReportFileTest, ANewFileBeginsWithAnEmptyLine) {
+    for (const bool append : {false, true}) {  // appending to no file creates it the same way
+        std::filesystem::remove(state.ReportFileName);
+        state.AppendTo = append;
+        EXPECT_EQ(WriteReportFile(state), "");
+        EXPECT_EQ(FileText(), "\r\nPage one\r\nline\f\r\nPage two\r\n");
+    }
+    state.ReportText.clear();
+    state.AppendTo = false;
+    EXPECT_EQ(WriteReportFile(state), "");
+    EXPECT_EQ(FileText(), "\r\n\r\n");
+}
+
+TEST_F(ReportFileTest, ReplacesAnExistingFile) {
+    dir.Write("job.rpt", "an older, longer report that must disappear");
+    EXPECT_EQ(WriteReportFile(state), "");
+    EXPECT_EQ(FileText(), "\r\nPage one\r\nline\f\r\nPage two\r\n");
+    EXPECT_EQ(FilesInDir(), 1);
+}
+
+TEST_F(ReportFileTest, AppendsAfterAFormFeed) {
+    state.AppendTo = true;
+    EXPECT_EQ(WriteReportFile(state), "");
+    EXPECT_EQ(WriteReportFile(state), "");
+    const std::string report = "Page one\r\nline\f\r\nPage two\r\n";
+    EXPECT_EQ(FileText(), "\r\n" + report + "\f\r\n" + report);
+}
+
+TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {
+    state.ReportFileName = dir.Path() + "/no such folder/job.rpt";
+    const std::string before = state.ReportText;
+    for (const bool append : {false, true}) {
+        state.AppendTo = append;
+        EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\r\n" + state.ReportFileName);
+        EXPECT_EQ(state.ReportText, before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
+}
+
+// A file size limit makes every write beyond it fail, for root as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(ReportFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
+    const std::string old = "\r\nthe old report\r\n";
+    dir.Write("job.rpt", old);
+    state.ReportText = std::string(5000, 'r');
+    for (const bool append : {false, true}) {
+        state.AppendTo = append;
+        std::string message;
+        {
+            const FileSizeLimit limit(100);
+            message = WriteReportFile(state);
+        }
+        EXPECT_EQ(message, "Unable To Write Report File:\r\n" + state.ReportFileName) << append;
+        EXPECT_EQ(FileText(), old) << append;
+        EXPECT_EQ(state.ReportText, std::string(5000, 'r'));
+        EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "support/control_pairs.h"
+#include "transform/control_points.h"
+
+namespace qv {
+namespace {
+
+class ControlPointEdit : public ::testing::Test {
+protected:
+    AppState state = test::StateWithPairs({{1, 2, 10, 20}, {3, 4, 30, 40}, {5, 6, 50, 60}});
+
+    void ExpectSwitch(int n, bool enabled) const {
+        const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(pair.Enabled, enabled) << "pair " << n;
+        EXPECT_EQ(state.SourcePoints[pair.SourceIndex].IsControl, enabled) << "pair " << n;
+        EXPECT_EQ(state.TargetPoints[pair.TargetIndex].IsControl, enabled) << "pair " << n;
+    }
+};
+
+TEST_F(ControlPointEdit, DisableAndEnableReportOnlyARealChange) {
+    EXPECT_TRUE(DisableControlPoint(state, 2));
+    ExpectSwitch(2, false);
+    ExpectSwitch(1, true);
+    ExpectSwitch(3, true);
+
+    EXPECT_FALSE(DisableControlPoint(state, 2));  // already off: nothing to solve again
+    ExpectSwitch(2, false);
+
+    EXPECT_TRUE(EnableControlPoint(state, 2));
+    ExpectSwitch(2, true);
+    EXPECT_FALSE(EnableControlPoint(state, 2));
+    ExpectSwitch(2, true);
+}
+
+TEST_F(ControlPointEdit, PositionsOutOfRangeChangeNothing) {
+    for (int n : {0, -1, 4}) {
+        EXPECT_FALSE(DisableControlPoint(state, n));
+        EXPECT_FALSE(EnableControlPoint(state, n));
+        EXPECT_FALSE(SetControlPointWeight(state, n, "2"));
+    }
+    for (int n = 1; n <= 3; ++n) {
+        ExpectSwitch(n, true);
+        EXPECT_EQ(state.ControlPoints[static_cast<std::size_t>(n - 1)].Weight, 1.0);
+    }
+}
+
+struct WeightCase {
+    const char* text;
+    char localeSeparator;
+    bool accepted;
+    double weight;  // the stored weight; the earlier 7.5 when the text is refused
+};
+
+TEST_F(ControlPointEdit, WeightTextIsOneDecimalNumberOrLeavesTheWeight) {
+    const WeightCase cases[] = {
+        {"2.5", '.', true, 2.5},     {" 0 ", '.', true, 0.0},     {"-1.5", '.', true, -1.5},
+        {"+3", '.', true, 3.0},      {".25", '.', true, 0.25},    {"4.", '.', true, 4.0},
+        {"1e2", '.', true, 100.0},   {"\t2E-1 ", '.', true, 0.2}, {"1,5", ',', true, 1.5},
+        {"1.5", ',', true, 1.5},     {"", '.', false, 7.5},       {"   ", '.', false, 7.5},
+        {"abc", '.', false, 7.5},    {"2abc", '.', false, 7.5},   {"1,5", '.', false, 7.5},
+        {"1.2.3", '.', false, 7.5},  {"1.234,5", ',', false, 7.5}, {"-", '.', false, 7.5},
+        {".", '.', false, 7.5},      {"1e", '.', false, 7.5},     {"1e999", '.', false, 7.5},
+        {"nan", '.', false, 7.5},    {"inf", '.', false, 7.5},    {"2 5", '.', false, 7.5},
+    };
+    for (const auto& c : cases) {
+        state.ControlPoints[1].Weight = 7.5;
+        state.LocaleDecimalSeparator = c.localeSeparator;
+        EXPECT_EQ(SetControlPointWeight(state, 2, c.text), c.accepted) << '"' << c.text << '"';
+        EXPECT_EQ(state.ControlPoints[1].Weight, c.weight) << '"' << c.text << '"';
+        EXPECT_EQ(state.ControlPoints[0].Weight, 1.0);
+        EXPECT_EQ(state.ControlPoints[2].Weight, 1.0);
+    }
+}
+
+TEST_F(ControlPointEdit, WeightIsStoredWhileWeightsAreOffAndOnADisabledPair) {
+    state.UseWeights = false;
+    ASSERT_TRUE(DisableControlPoint(state, 3));
+    EXPECT_TRUE(SetControlPointWeight(state, 3, "0.5"));
+    EXPECT_EQ(state.ControlPoints[2].Weight, 0.5);
+    EXPECT_FALSE(state.ControlPoints[2].Enabled);
+}
+
+}  // namespace
+}  // namespace qv
