@@ -86,7 +86,7 @@ struct AppState {
     // Transformation
     bool UseWeights = false;
     bool TransformControlPoints = false;
-    int TransformMethod = 0;
+    TransformKind TransformMethod = TransformKind::None;
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve
     TransformParameters Parameters;
 

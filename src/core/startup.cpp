@@ -66,7 +66,7 @@ void ClearAll(AppState& state) {
 
 AppState InitialState() {
     AppState state;
-    state.TransformMethod = 0;
+    state.TransformMethod = TransformKind::None;
     state.AppendTo = false;
     state.FileList = true;
     state.ReportHDecimals = 3;

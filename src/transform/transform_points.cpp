@@ -31,7 +31,7 @@ void TakeTargetCoordinates(AppState& state) {
 }  // namespace
 
 bool TransformPoints(AppState& state) {
-    const auto method = static_cast<TransformKind>(state.TransformMethod);
+    const TransformKind method = state.TransformMethod;
     if (!MethodAvailable(state, method)) return false;
     if (method == TransformKind::Four) {
         const FourParameterSolution& four = state.Parameters.FourParameter;

@@ -168,7 +168,7 @@ TEST(ClearAll, KeepsOptionsHeaderTextsAndTheReport) {
 
 TEST(InitialState, HoldsTheStartUpValues) {
     const AppState state = InitialState();
-    EXPECT_EQ(state.TransformMethod, 0);
+    EXPECT_EQ(state.TransformMethod, TransformKind::None);
     EXPECT_FALSE(state.AppendTo);
     EXPECT_TRUE(state.FileList);
     EXPECT_EQ(state.ReportHDecimals, 3);

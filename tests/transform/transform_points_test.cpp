@@ -88,7 +88,7 @@ TEST_F(TransformPointsTest, EachKindOfPointByMethodAndSetting) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.transformControlPoints);
         state = original;
-        state.TransformMethod = static_cast<int>(c.method);
+        state.TransformMethod = c.method;
         state.TransformControlPoints = c.transformControlPoints;
         EXPECT_TRUE(TransformPoints(state));
         ExpectSource(c.expected);
@@ -100,7 +100,7 @@ TEST_F(TransformPointsTest, UnavailableOrUnchosenMethodChangesNothing) {
     const AppState original = state;
     state.Parameters.SixParameter.Available = false;
     for (TransformKind method : {TransformKind::Six, TransformKind::None}) {
-        state.TransformMethod = static_cast<int>(method);
+        state.TransformMethod = method;
         EXPECT_FALSE(TransformPoints(state));
         ExpectSource({{10, 20}, {30, 40}, {50, 60}, {70, 80}});
     }
@@ -115,7 +115,7 @@ TEST(TransformPoints, TransformedControlPointsLeaveTheirClosureErrors) {
                                                {1520.75, 2100.5, 3624.98, 921.03},
                                                {1210.25, 2630.75, 3301.4, 1440.6},
                                                {1702.5, 2480.125, 3790.91, 1297.35}});
-        state.TransformMethod = static_cast<int>(method);
+        state.TransformMethod = method;
         state.TransformControlPoints = true;
         SolveTransformation(state);
         std::vector<ClosureErrors> closures;
