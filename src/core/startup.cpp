@@ -93,17 +93,4 @@ char UserDecimalSeparator() {
     }
 }
 
-std::vector<std::string> SplitCommandLine(std::string_view text) {
-    std::vector<std::string> names;
-    std::string_view rest = TrimBlanks(text);
-    while (!rest.empty()) {
-        const bool quoted = rest.front() == '"';
-        if (quoted) rest.remove_prefix(1);
-        const std::size_t end = std::min(rest.find(quoted ? '"' : ' '), rest.size());
-        if (end > 0) names.emplace_back(rest.substr(0, end));
-        rest = TrimBlanks(rest.substr(std::min(end + 1, rest.size())));
-    }
-    return names;
-}
-
 }  // namespace qv

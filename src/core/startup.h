@@ -34,9 +34,4 @@ AppState InitialState();
 // The decimal point of the user's locale; '.' when the locale cannot be made.
 char UserDecimalSeparator();
 
-// The file names of the command-line text: names are separated by blanks; a
-// name that begins with a double quote runs to the next double quote (or to
-// the end of the text). Empty names are dropped.
-std::vector<std::string> SplitCommandLine(std::string_view text);
-
 }  // namespace qv

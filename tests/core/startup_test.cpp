@@ -58,27 +58,6 @@ TEST(SettingsFolder, CannotBeMadeWhereAFileStandsOrWithoutAName) {
     EXPECT_FALSE(EnsureSettingsFolder(""));
 }
 
-TEST(SplitCommandLine, NamesAreSeparatedByBlanksOrQuoted) {
-    using Names = std::vector<std::string>;
-    const struct {
-        std::string text;
-        Names names;
-    } cases[] = {
-        {"", {}},
-        {"    ", {}},
-        {"one.txt", {"one.txt"}},
-        {"\"C:/my data/src pts.txt\" tgt.txt", {"C:/my data/src pts.txt", "tgt.txt"}},
-        {"  a.txt     b.txt  ", {"a.txt", "b.txt"}},
-        {"ab\"c.txt d", {"ab\"c.txt", "d"}},
-        {"\"open quote runs to the end", {"open quote runs to the end"}},
-        {"a \"b c\"d e", {"a", "b c", "d", "e"}},
-        {"\"x\"\"y\"", {"x", "y"}},
-        {"\"\" a \"  \"", {"a", "  "}},
-        {"\"", {}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(SplitCommandLine(c.text), c.names) << c.text;
-}
-
 // A state as it stands after files were loaded and a report computed.
 AppState BusyState() {
     AppState state;

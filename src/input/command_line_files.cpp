@@ -1,0 +1,20 @@
+#include "input/command_line_files.h"
+
+#include "input/loader.h"
+
+namespace qv {
+
+void LoadCommandLineFiles(AppState& state, Interaction& ui, const std::vector<std::string>& names) {
+    state.FromCommandLine = true;
+    state.FirstCommandLineFile = true;
+    for (const std::string& name : names) {
+        state.LoadFileName = name;
+        state.LoadKind = ui.AskFileKind(name);
+        LoadCoordinateFile(state, ui);
+        state.FirstCommandLineFile = false;
+    }
+    state.FromCommandLine = false;
+    state.FirstCommandLineFile = false;
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "input/command_line_files.h"
+#include "support/scripted_interaction.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+TEST(CommandLineFiles, AsksForEachFileInOrderAndOnlyTheFirstTurnsMetric) {
+    test::TempDir dir;
+    const std::string skipped = dir.Write("skip me.txt", "1,1000,2000,250\n");
+    const std::string metres = dir.Write("metres.txt", "1,1000,2000,250\n");
+    const std::string bad = dir.Write("bad.txt", "no format here\n");
+    test::ScriptedInteraction ui;
+    ui.FileKindAnswers = {FileKind::Skip, FileKind::Target, FileKind::Source};
+    ui.UnitAnswers = {UnitAnswer::No};
+    AppState state;
+
+    LoadCommandLineFiles(state, ui, {skipped, metres, bad, dir.Path() + "/missing.txt"});
+
+    EXPECT_EQ(ui.FileKindQuestions,
+              (std::vector<std::string>{skipped, metres, bad, dir.Path() + "/missing.txt"}));
+    // The first file was skipped, so the second one, with its metre elevations, asks.
+    EXPECT_TRUE(state.TgtUnits);
+    EXPECT_EQ(ui.UnitQuestions.size(), 1u);
+    EXPECT_EQ(state.TargetFileNames, std::vector<std::string>{metres});
+    EXPECT_TRUE(ui.Errors.empty());
+    EXPECT_FALSE(state.FromCommandLine);
+    EXPECT_FALSE(state.FirstCommandLineFile);
+}
+
+TEST(CommandLineFiles, AUnitDiscrepancyInTheFirstFileSwitchesItsSystemToMetric) {
+    test::TempDir dir;
+    const std::string metres = dir.Write("metres.txt", "1,1000,2000,250\n");
+    test::ScriptedInteraction ui;
+    ui.FileKindAnswers = {FileKind::Source};
+    AppState state;
+    LoadCommandLineFiles(state, ui, {metres});
+    EXPECT_FALSE(state.SrcUnits);
+    EXPECT_TRUE(ui.UnitQuestions.empty());
+    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
+}
+
+}  // namespace
+}  // namespace qv
