@@ -1,5 +1,6 @@
 #include "core/file_io.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,18 +9,29 @@
 
 namespace qv {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+bool ReadFileInto(const std::string& path, std::string& bytes) {
+    bytes.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
-    std::string bytes;
-    char chunk[1 << 16];
+    if (file == nullptr) return false;
+    // Read straight into the buffer, sized by the file and grown if it grows.
     struct stat info{};
-    if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
+    std::size_t size = ::fstat(::fileno(file), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::size_t filled = 0;
+    for (;;) {
+        bytes.resize(std::max(size, filled) + (1 << 16));
+        const std::size_t n = std::fread(bytes.data() + filled, 1, bytes.size() - filled, file);
+        filled += n;
+        if (n == 0) break;
+    }
+    bytes.resize(filled);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) return std::nullopt;
+    return !failed;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::string bytes;
+    if (!ReadFileInto(path, bytes)) return std::nullopt;
     return bytes;
 }
 

@@ -8,6 +8,10 @@ namespace qv {
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// Reads the whole file into bytes, reusing their memory; false when it
+// cannot be opened or read.
+bool ReadFileInto(const std::string& path, std::string& bytes);
+
 // Replaces (or creates) the file through a temporary file beside it and a
 // rename, so that a failed write leaves the old file as it was.
 bool ReplaceFile(const std::string& path, const std::string& bytes);

@@ -17,6 +17,9 @@ public:
     // True once the last line has been read (the end of the file is reached).
     bool AtEnd() const { return pos_ >= bytes_.size(); }
 
+    // Hands the bytes back, so that their memory can serve the next file.
+    std::string TakeBytes() { return std::move(bytes_); }
+
 private:
     std::string bytes_;
     std::size_t pos_ = 0;

@@ -9,7 +9,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Converts a clean decimal text "[-]d[.d][e[-]d]"; out of range gives 0.
-double ConvertDecimal(const std::string& clean) {
+double ConvertDecimal(std::string_view clean) {
     double value = 0.0;
     const char* first = clean.data();
     bool negative = false;
@@ -63,9 +63,24 @@ std::size_t TakeMantissa(const std::string& text, std::size_t& pos, std::string&
     return digits;
 }
 
+// A plain decimal such as "-5000.25" needs none of the rules below.
+bool IsPlainDecimal(std::string_view text) {
+    if (text.empty() || text.size() > 30) return false;
+    const std::size_t start = text[0] == '-' ? 1 : 0;
+    bool digit = false;
+    bool point = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (IsDigit(text[i])) digit = true;
+        else if (text[i] == '.' && !point) point = true;
+        else return false;
+    }
+    return digit;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
+    if (IsPlainDecimal(text)) return ConvertDecimal(text);
     const std::string t = WithoutBlanks(text);
     if (t.size() >= 2 && t[0] == '&') {
         if (t[1] == 'H' || t[1] == 'h') return RadixNumber(std::string_view(t).substr(2), 16);

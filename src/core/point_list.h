@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shot_slots.h"
+
 namespace qv {
 
 // One survey point. Slot 0 of X, Y and Elevation stands for the point
@@ -19,9 +21,9 @@ struct PointRecord {
     int HorizontalShotCount = 0;
     int VerticalShotCount = 0;
     bool IsControl = false;
-    std::vector<double> X = {0.0};
-    std::vector<double> Y = {0.0};
-    std::vector<double> Elevation = {0.0};
+    ShotSlots X;
+    ShotSlots Y;
+    ShotSlots Elevation;
     int Next = 0;  // index of the next record in list order; 0 ends the list
 };
 

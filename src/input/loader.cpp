@@ -83,18 +83,18 @@ bool ReadWithFormatReader(AppState& state, Interaction& ui, LineReader& lines, R
     }
 }
 
-// One pass of the format's reader over a freshly opened file. False when the
-// load stops (the file cannot be opened, or has no points where the format
-// needs a header); the user has been told.
-bool RunPass(AppState& state, Interaction& ui, ReadPass& pass) {
-    std::optional<std::string> bytes = ReadFileBytes(state.LoadFileName);
-    if (!bytes) {
+// One pass of the format's reader over a freshly opened file, read into the
+// memory of buffer. False when the load stops (the file cannot be opened, or
+// has no points where the format needs a header); the user has been told.
+bool RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::string& buffer) {
+    if (!ReadFileInto(state.LoadFileName, buffer)) {
         ShowLoadError(state, ui, "Unable To Open Specified File:");
         return false;
     }
-    LineReader lines(std::move(*bytes));
+    LineReader lines(std::move(buffer));
     const bool finished = ReadWithFormatReader(state, ui, lines, pass);
     pass.Finish();
+    buffer = lines.TakeBytes();
     return finished;
 }
 
@@ -174,9 +174,9 @@ void AcceptLoadedFile(AppState& state) {
 }  // namespace
 
 std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
-    std::optional<std::string> bytes = ReadFileBytes(fileName);
-    if (!bytes) return CoordinateFormat::CannotOpen;
-    LineReader lines(std::move(*bytes));
+    std::string bytes;
+    if (!ReadFileInto(fileName, bytes)) return CoordinateFormat::CannotOpen;
+    LineReader lines(std::move(bytes));
     std::string_view line;
     bool read = false;
     while (lines.Next(line)) {
@@ -209,10 +209,11 @@ void LoadCoordinateFile(AppState& state, Interaction& ui) {
     state.UnitFactor = 1.0;
     state.PrefixFound = false;
     state.UnitsSuspect = false;
+    std::string buffer;  // the file's bytes, read again for each pass into the same memory
     std::size_t readings;
     {
         ReadPass scan(state, true);
-        if (!RunPass(state, ui, scan)) return;
+        if (!RunPass(state, ui, scan, buffer)) return;
         readings = scan.Taken();
     }
     if (!SettleUnits(state, ui)) return;
@@ -221,7 +222,7 @@ void LoadCoordinateFile(AppState& state, Interaction& ui) {
     // Room for every reading as a new point spares the list repeated moves.
     state.WorkingPoints.Records.reserve(state.WorkingPoints.Records.size() + readings);
     ReadPass read(state, false);
-    if (!RunPass(state, ui, read) || !read.Stored()) return;
+    if (!RunPass(state, ui, read, buffer) || !read.Stored()) return;
     AcceptLoadedFile(state);
 }
 

@@ -63,7 +63,7 @@ void PointMerger::Finish() {
 
 // Mean of the slots 1..n of values whose shot carries the coordinate.
 template <typename Carries>
-static double MeanOfShots(const std::vector<double>& values, int count, Carries carries) {
+static double MeanOfShots(const ShotSlots& values, int count, Carries carries) {
     double sum = 0.0;
     for (std::size_t k = 1; k < values.size(); ++k)
         if (carries(k)) sum += values[k];

@@ -23,14 +23,20 @@ public:
     void Add(int index);
 
 private:
-    std::size_t Hash(std::string_view pointNumber) const;
+    // A record index with the hash of its number, so that probes rarely touch the list.
+    struct Slot {
+        std::uint32_t Hash = 0;
+        std::int32_t Index = 0;  // 0 marks a free slot
+    };
+
+    std::uint32_t Hash(std::string_view pointNumber) const;
     bool Same(std::string_view a, std::string_view b) const;
-    void Place(int index);
+    void Place(Slot slot);
     void Grow();
 
     const PointList& list_;
     bool ignoreCase_;
-    std::vector<std::int32_t> slots_;  // record indexes; 0 marks a free slot
+    std::vector<Slot> slots_;
     std::size_t used_ = 0;
 };
 
