@@ -6,6 +6,8 @@
 
 namespace qv {
 
+struct AppState;
+
 inline constexpr const char* ErrorTitle = "Quorvel Error";
 inline constexpr const char* UnitsTitle = "Possible Units Problem";
 
@@ -33,6 +35,13 @@ public:
 
     // The file type dialog for a file named on the command line.
     virtual FileKind AskFileKind(const std::string& fileName) = 0;
+
+    // The report window, modal: returns when the user closes it.
+    virtual void ShowReport(const std::string& reportText) = 0;
+
+    // The transformation dialog, modal: returns when it is hidden, after its
+    // Transform (which runs the transformation through the engine) or Cancel.
+    virtual void RunTransformationDialog(AppState& state) = 0;
 };
 
 }  // namespace qv

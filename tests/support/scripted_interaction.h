@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     std::vector<std::string> FileKindQuestions;
     std::deque<FileKind> FileKindAnswers;
 
+    std::vector<std::string> ShownReports;
+    // What the user does in the transformation dialog; nothing is Cancel.
+    std::function<void(AppState&)> TransformationDialog;
+    int TransformationDialogShown = 0;
+
     void ShowError(const std::string& message) override { Errors.push_back(message); }
 
     UnitAnswer AskUnits(const std::string& question) override {
@@ -42,6 +48,13 @@ public:
     FileKind AskFileKind(const std::string& fileName) override {
         FileKindQuestions.push_back(fileName);
         return Next(FileKindAnswers, FileKind::Skip);
+    }
+
+    void ShowReport(const std::string& reportText) override { ShownReports.push_back(reportText); }
+
+    void RunTransformationDialog(AppState& state) override {
+        ++TransformationDialogShown;
+        if (TransformationDialog) TransformationDialog(state);
     }
 
 private:
