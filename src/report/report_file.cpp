@@ -18,14 +18,19 @@ static bool AppendOrRestore(const std::string& path, const std::string& bytes) {
     return false;
 }
 
+std::string ReportFileBytes(const std::string& reportText, bool appended) {
+    std::string bytes = appended ? "\f\r\n" : "\r\n";
+    bytes.reserve(bytes.size() + reportText.size() + 2);
+    bytes += reportText;
+    bytes += "\r\n";
+    return bytes;
+}
+
 std::string WriteReportFile(const AppState& state) {
     const std::string& path = state.ReportFileName;
     std::error_code error;
     const bool append = state.AppendTo && std::filesystem::exists(path, error);
-    std::string bytes = append ? "\f\r\n" : "\r\n";
-    bytes.reserve(bytes.size() + state.ReportText.size() + 2);
-    bytes += state.ReportText;
-    bytes += "\r\n";
+    const std::string bytes = ReportFileBytes(state.ReportText, append);
     const bool written = append ? AppendOrRestore(path, bytes) : ReplaceFile(path, bytes);
     if (written) return {};
     return "Unable To Write Report File:\r\n" + path;

@@ -13,4 +13,8 @@ namespace qv {
 // for the user; a failure leaves the file as it was. ReportText is not changed.
 std::string WriteReportFile(const AppState& state);
 
+// The bytes a report adds to its file: CR LF, the report and CR LF for a new
+// file; a form feed, CR LF, the report and CR LF when appended.
+std::string ReportFileBytes(const std::string& reportText, bool appended);
+
 }  // namespace qv

@@ -76,17 +76,22 @@ void BreakPage(AppState& state, ColumnHeaderKind kind) {
     WriteSectionHeading(state, kind);
 }
 
+std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot) {
+    const auto slot = static_cast<std::size_t>(shot);
+    std::string fields = RightAligned("        ", FormatCoordinate(record.X[slot], state.ReportHDecimals, true), 13);
+    fields += RightAligned("        ", FormatCoordinate(record.Y[slot], state.ReportHDecimals, true), 13);
+    fields += RightAligned("     ", FormatCoordinate(record.Elevation[slot], state.ReportVDecimals, true), 10);
+    return fields;
+}
+
 std::string FormatPointLine(AppState& state, int point, int shot, bool markControl) {
     const PointRecord& record = state.WorkingPoints[point];
-    const auto slot = static_cast<std::size_t>(shot);
     std::string line(CrLf);
     line.reserve(CrLf.size() + ReportWidth);
     line += markControl && record.IsControl ? "       *" : "        ";
     line += LeftAligned(record.PointNumber, 11);
     line += LeftAligned(record.Description, 25);
-    line += RightAligned("        ", FormatCoordinate(record.X[slot], state.ReportHDecimals, true), 13);
-    line += RightAligned("        ", FormatCoordinate(record.Y[slot], state.ReportHDecimals, true), 13);
-    line += RightAligned("     ", FormatCoordinate(record.Elevation[slot], state.ReportVDecimals, true), 10);
+    line += CoordinateFields(state, record, shot);
     ++state.Report.PageLineCount;
     return line;
 }

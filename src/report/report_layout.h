@@ -27,6 +27,10 @@ void WriteSectionHeading(AppState& state, ColumnHeaderKind kind);
 // its page label, the header block, an empty line and WriteSectionHeading.
 void BreakPage(AppState& state, ColumnHeaderKind kind);
 
+// The X, Y and elevation columns of a point line (45..80) with the values in
+// slot shot of record: blank for 0, never cut, a long value moving the rest right.
+std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot);
+
 // CR LF and the 80-column line of WorkingPoints[point] with the readings in
 // slot shot: marker, point number, description, X, Y and elevation. Adds 1 to
 // PageLineCount. A number longer than its field is written whole and moves

@@ -195,21 +195,25 @@ void SolveTransformation(AppState& state) {
     if (k >= 3 && SolveSixParameter(state.SolverPoints, s, c, six)) result.SixParameter = six;
 }
 
-ClosureErrors ComputeClosureErrors(const AppState& state, int j) {
-    if (j < 1 || j > static_cast<int>(state.SolverPoints.size())) return {};
-    const SolverPoint& p = state.SolverPoints[static_cast<std::size_t>(j - 1)];
-    const PlanePoint t4 = ApplyFourParameter(state.Parameters.FourParameter, p.xSource, p.ySource);
-    const PlanePoint t6 = ApplySixParameter(state.Parameters.SixParameter, p.xSource, p.ySource);
+ClosureErrors ClosureErrorsOf(const TransformParameters& parameters, double xs, double ys, double xt, double yt) {
+    const PlanePoint t4 = ApplyFourParameter(parameters.FourParameter, xs, ys);
+    const PlanePoint t6 = ApplySixParameter(parameters.SixParameter, xs, ys);
     ClosureErrors e;
     e.X4 = t4.X;
     e.Y4 = t4.Y;
     e.X6 = t6.X;
     e.Y6 = t6.Y;
-    e.dX4 = p.xTarget - t4.X;
-    e.dY4 = p.yTarget - t4.Y;
-    e.dX6 = p.xTarget - t6.X;
-    e.dY6 = p.yTarget - t6.Y;
+    e.dX4 = xt - t4.X;
+    e.dY4 = yt - t4.Y;
+    e.dX6 = xt - t6.X;
+    e.dY6 = yt - t6.Y;
     return e;
+}
+
+ClosureErrors ComputeClosureErrors(const AppState& state, int j) {
+    if (j < 1 || j > static_cast<int>(state.SolverPoints.size())) return {};
+    const SolverPoint& p = state.SolverPoints[static_cast<std::size_t>(j - 1)];
+    return ClosureErrorsOf(state.Parameters, p.xSource, p.ySource, p.xTarget, p.yTarget);
 }
 
 bool MethodAvailable(const AppState& state, TransformKind method) {

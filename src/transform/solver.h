@@ -19,6 +19,10 @@ void SolveTransformation(AppState& state);
 // and target minus transformed. All zeros for a j out of range.
 ClosureErrors ComputeClosureErrors(const AppState& state, int j);
 
+// (xs, ys) carried by both solutions of parameters, and (xt, yt) minus the
+// results: the closure errors of a solver point, or of a pair left out of the solve.
+ClosureErrors ClosureErrorsOf(const TransformParameters& parameters, double xs, double ys, double xt, double yt);
+
 // Whether the last solve computed the solution of this method.
 bool MethodAvailable(const AppState& state, TransformKind method);
 

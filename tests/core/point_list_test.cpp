@@ -25,6 +25,7 @@ TEST(ShotSlots, CopiesShareNothingAndMovesKeepTheValues) {
     for (std::size_t shots : {1u, 5u}) {  // inline and heap storage
         ShotSlots original;
         original.resize(shots + 1, 3.0);
+        original[0] = 3.0;
         ShotSlots copy = original;
         copy[0] = 9.0;
         EXPECT_EQ(original[0], 3.0);

@@ -1,0 +1,132 @@
+#include "report/multi_shot_report.h"
+
+#include <cmath>
+#include <string>
+
+#include "report/number_format.h"
+#include "report/report_fields.h"
+#include "report/report_layout.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view BlockIndent = "        ";
+constexpr int ClosureDecimals = 4;
+
+// The label and width of the horizontal and the vertical fields of the
+// closure and deviation lines; a long value pushes its label out.
+struct FieldLayout {
+    std::string_view Label;
+    std::size_t Width;
+};
+constexpr FieldLayout HorizontalField{" Horizontal = ", 19};
+constexpr FieldLayout VerticalField{"   Vertical = ", 20};
+
+// Distances of the readings from their mean: their sum and the sum of their squares.
+struct DistanceSums {
+    double s1 = 0.0;
+    double s2 = 0.0;
+};
+
+// The mean closure error field (blank below two readings) and the standard
+// deviation field (blank below three) of k readings of one kind.
+struct ClosureFields {
+    std::string Closure;
+    std::string Deviation;
+};
+
+ClosureFields MakeClosureFields(const FieldLayout& layout, int k, const DistanceSums& sums) {
+    ClosureFields fields{std::string(layout.Width, ' '), std::string(layout.Width, ' ')};
+    if (k >= 2)
+        fields.Closure = RightAligned(layout.Label, FormatCoordinate(sums.s1 / k, ClosureDecimals, false), layout.Width);
+    if (k >= 3)
+        fields.Deviation = RightAligned(
+            layout.Label, FormatCoordinate(std::sqrt(sums.s2 / (k - 1)), ClosureDecimals, false), layout.Width);
+    return fields;
+}
+
+DistanceSums HorizontalDistances(const PointRecord& point) {
+    DistanceSums sums;
+    const double Xm = point.X[0];
+    const double Ym = point.Y[0];
+    for (int j = 1; j <= point.ShotCount; ++j) {
+        const auto slot = static_cast<std::size_t>(j);
+        if (point.X[slot] == 0.0 || point.Y[slot] == 0.0) continue;
+        const double dX = Xm - point.X[slot];
+        const double dY = Ym - point.Y[slot];
+        const double d2 = dX * dX + dY * dY;
+        sums.s2 = sums.s2 + d2;
+        sums.s1 = sums.s1 + std::sqrt(d2);
+    }
+    return sums;
+}
+
+DistanceSums VerticalDistances(const PointRecord& point) {
+    DistanceSums sums;
+    const double Zm = point.Elevation[0];
+    for (int j = 1; j <= point.ShotCount; ++j) {
+        const auto slot = static_cast<std::size_t>(j);
+        if (point.Elevation[slot] == 0.0) continue;
+        const double d = std::fabs(Zm - point.Elevation[slot]);
+        sums.s1 = sums.s1 + d;
+        sums.s2 = sums.s2 + d * d;
+    }
+    return sums;
+}
+
+// Only a block longer than a page finds the page full before one of its lines.
+void BreakPageIfFull(AppState& state) {
+    if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
+}
+
+void AppendBlockLine(AppState& state, std::string_view title, std::string_view rest) {
+    BreakPageIfFull(state);
+    state.ReportText += CrLf;
+    state.ReportText += BlockIndent;
+    state.ReportText += title;
+    state.ReportText += rest;
+}
+
+// The reading lines and the mean line of a point with at least two horizontal readings.
+void WriteReadings(AppState& state, int index) {
+    const int n = state.WorkingPoints[index].ShotCount;
+    for (int j = 1; j <= n; ++j) {
+        BreakPageIfFull(state);
+        state.ReportText += FormatPointLine(state, index, j, false);
+    }
+    AppendBlockLine(state, "           Mean Computed Coordinate ",
+                    CoordinateFields(state, state.WorkingPoints[index], 0));
+}
+
+void WritePointBlock(AppState& state, int index, std::string_view systemName) {
+    const PointRecord& point = state.WorkingPoints[index];
+    const int n = point.ShotCount;
+    if (state.Report.PageLineCount > LastPageLine - n) {
+        state.Report.SectionHeading = std::string(systemName) + " POINTS STUBBED COORDINATES REPORT";
+        BreakPage(state, ColumnHeaderKind::CoordinateColumns);
+    } else {
+        state.ReportText += CrLf;  // closes the previous block: an empty line between blocks
+    }
+
+    const int nH = point.HorizontalShotCount;
+    const int nZ = point.VerticalShotCount;
+    const ClosureFields horizontal = MakeClosureFields(HorizontalField, nH, HorizontalDistances(point));
+    const ClosureFields vertical = MakeClosureFields(VerticalField, nZ, VerticalDistances(point));
+    const bool sdWritten = nH >= 3 || nZ >= 3;
+
+    if (nH >= 2) WriteReadings(state, index);
+    AppendBlockLine(state, "           Mean Closure Error:   ", horizontal.Closure + vertical.Closure);
+    if (sdWritten)
+        AppendBlockLine(state, "           Standard Deviation:   ", horizontal.Deviation + vertical.Deviation);
+    state.Report.PageLineCount += 3 + n + (sdWritten ? 1 : 0);
+}
+
+}  // namespace
+
+void WriteMultiShotReport(AppState& state, std::string_view systemName) {
+    state.Report.PageLineCount = LastPageLine + 1;
+    for (int index : Walk(state.WorkingPoints))
+        if (state.WorkingPoints[index].ShotCount > 1) WritePointBlock(state, index, systemName);
+}
+
+}  // namespace qv

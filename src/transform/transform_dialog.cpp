@@ -1,0 +1,66 @@
+#include "transform/transform_dialog.h"
+
+#include "transform/control_points.h"
+#include "transform/solver.h"
+
+namespace qv {
+
+void OpenTransformDialog(TransformDialogState& dialog) {
+    dialog.CurrentPoint = 1;
+}
+
+void ShowPreviousPoint(TransformDialogState& dialog) {
+    if (dialog.CurrentPoint > 1) --dialog.CurrentPoint;
+}
+
+void ShowNextPoint(TransformDialogState& dialog, const AppState& state) {
+    if (dialog.CurrentPoint < static_cast<int>(state.ControlPoints.size())) ++dialog.CurrentPoint;
+}
+
+bool EnableCurrentPoint(AppState& state, const TransformDialogState& dialog) {
+    if (!EnableControlPoint(state, dialog.CurrentPoint)) return false;
+    SolveTransformation(state);
+    return true;
+}
+
+bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog) {
+    if (!DisableControlPoint(state, dialog.CurrentPoint)) return false;
+    SolveTransformation(state);
+    return true;
+}
+
+bool EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text) {
+    if (!SetControlPointWeight(state, dialog.CurrentPoint, text)) return false;
+    SolveTransformation(state);
+    return true;
+}
+
+void SetUseWeights(AppState& state, bool checked) {
+    state.UseWeights = checked;
+}
+
+void SetTransformControlPoints(AppState& state, bool checked) {
+    state.TransformControlPoints = checked;
+}
+
+void ChooseMethod(AppState& state, TransformKind method) {
+    state.TransformMethod = method;
+}
+
+std::string TransformRefusal(const AppState& state) {
+    const TransformKind method = state.TransformMethod;
+    if (method != TransformKind::Four && method != TransformKind::Six) return NoMethodMessage;
+    if (MethodAvailable(state, method)) return {};
+    return "The " + std::to_string(static_cast<int>(method)) +
+           "-parameter transformation cannot be computed from the enabled control points.";
+}
+
+bool StartTransform(AppState& state, Interaction& interaction) {
+    if (state.TransformMethod != TransformKind::None) SolveTransformation(state);
+    const std::string refusal = TransformRefusal(state);
+    if (refusal.empty()) return true;
+    interaction.ShowError(refusal);
+    return false;
+}
+
+}  // namespace qv

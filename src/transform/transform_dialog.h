@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/app_state.h"
+#include "core/interaction.h"
+#include "core/transform_state.h"
+
+namespace qv {
+
+// The transformation dialog's own state; everything else it shows lives in
+// AppState. The window, or the batch program, keeps one for the whole run.
+struct TransformDialogState {
+    int CurrentPoint = 1;  // position of the control point shown, 1 to the count of ControlPoints
+};
+
+// Each showing of the dialog starts at control point 1.
+void OpenTransformDialog(TransformDialogState& dialog);
+
+// Previous and Next: one pair back or on, staying put at the first or last.
+void ShowPreviousPoint(TransformDialogState& dialog);
+void ShowNextPoint(TransformDialogState& dialog, const AppState& state);
+
+// Enable and Disable for the pair shown. When the pair changed, the
+// transformation is solved again and true is returned; a pair already in
+// that state changes nothing and nothing is solved.
+bool EnableCurrentPoint(AppState& state, const TransformDialogState& dialog);
+bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog);
+
+// The weight box losing the focus with text: a number is stored as the
+// weight of the pair shown and the transformation is solved again. Text that
+// is not a number changes nothing and gives false, so that the window can
+// show the stored weight again.
+bool EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text);
+
+// The two check boxes and the method options. None of them solves again:
+// the figures follow at the next refresh, weight entry, switch or Transform.
+void SetUseWeights(AppState& state, bool checked);
+void SetTransformControlPoints(AppState& state, bool checked);
+void ChooseMethod(AppState& state, TransformKind method);
+
+inline constexpr const char* NoMethodMessage = "Specify either a 4- or 6-parameter transformation.";
+
+// Why Transform may not go ahead with the last solve, or "" when it may: no
+// method chosen, or the chosen method's solution could not be computed from
+// the enabled control points.
+std::string TransformRefusal(const AppState& state);
+
+// The opening of the Transform button: with a method chosen, solves with the
+// state of this moment; then shows the refusal, if any, through ShowError
+// and returns false, leaving the dialog open and nothing written. True means
+// the Transform sequence goes on from this solve: the coordinate lists, the
+// transformation of the points, the summary, the transformed list, the report
+// marked computed and shown (wired by the Compute sequence).
+bool StartTransform(AppState& state, Interaction& interaction);
+
+}  // namespace qv

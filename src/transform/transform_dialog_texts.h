@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+#include "core/transform_state.h"
+#include "transform/transform_dialog.h"
+
+namespace qv {
+
+// A method option of the lower frame: its caption and whether it can be chosen.
+struct MethodOptionText {
+    std::string Caption;
+    bool Enabled = false;
+};
+
+// What the dialog shows of the last solve and of the settings (fields named
+// after the dialog's controls).
+struct SolutionSummaryTexts {
+    bool chkTransformAll = false;   // checked
+    bool chkEnableWeights = false;  // checked: txtWeight shown and lblNoWt hidden, else the reverse
+    MethodOptionText btnFourParm;
+    MethodOptionText btnSixParm;
+    TransformKind SelectedMethod = TransformKind::None;  // the option shown selected; None: neither
+};
+
+// What the upper frame shows for the control point shown.
+struct ControlPointTexts {
+    std::string frameCtrlPts;  // " Control Point c of N "
+    std::string lblPtNum;
+    std::string lblPtName;
+    bool btnEnable = false;  // selected; btnDisable is selected when false
+    std::string txtWeight;   // the pair's weight, shown while UseWeights is set
+    std::string lblCtlX;
+    std::string lblCtlY;
+    std::string lblX4P;  // "N/A" while the four-parameter solution is unavailable
+    std::string lblY4P;
+    std::string lblX6P;  // empty while the six-parameter solution is unavailable
+    std::string lblY6P;
+};
+
+// The settings and the mean closure error and standard deviation of both
+// methods. A method whose solution the last solve could not compute (too few
+// enabled pairs, or no solution from them) is offered disabled, without figures.
+SolutionSummaryTexts MakeSolutionSummaryTexts(const AppState& state);
+
+// The pair at the dialog's CurrentPoint with its closure errors under both
+// methods of the last solve: for an enabled pair those of the solve, for a
+// disabled one its target point minus its source point transformed.
+ControlPointTexts MakeControlPointTexts(const AppState& state, const TransformDialogState& dialog);
+
+}  // namespace qv

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/control_pairs.h"
+#include "support/scripted_interaction.h"
+#include "transform/solver.h"
+#include "transform/transform_dialog.h"
+#include "transform/transform_dialog_texts.h"
+
+namespace qv {
+namespace {
+
+// Expected figures come from an exact rational least-squares fit of the
+// same pairs (normal equations in fractions, python3), not from the solver.
+const char* const Four5 = "4-Parameter Transformation : MeanErr = 0.0118   SDev = 0.0095";
+const char* const Six5 = "6-Parameter Transformation : MeanErr = 0.0110   SDev = 0.0093";
+const char* const FourWithout2 = "4-Parameter Transformation : MeanErr = 0.0124   SDev = 0.0088";
+const char* const SixWithout2 = "6-Parameter Transformation : MeanErr = 0.0122   SDev = 0.0091";
+const char* const FourUnavailable = "4-Parameter Transformation";
+const char* const SixUnavailable = "6-Parameter Transformation";
+
+// The closure labels of one pair: dX and dY under both methods.
+struct PairFigures {
+    int n;
+    const char* x4;
+    const char* y4;
+    const char* x6;
+    const char* y6;
+};
+
+class TransformDialogTest : public ::testing::Test {
+protected:
+    AppState state = test::StateWithPairs({{1012.5, 987.25, 5011.234, 6988.969},
+                                           {2031.75, 1004.5, 6030.642, 7007.770},
+                                           {1987.0, 2013.25, 5984.361, 8016.639},
+                                           {1003.25, 1996.0, 5000.466, 7997.890},
+                                           {1520.5, 1478.75, 5518.616, 7481.316}});
+    TransformDialogState dialog;
+
+    TransformDialogTest() {
+        for (int i = 1; i <= 5; ++i) {
+            state.SourcePoints[i].Description = "SOURCE PIN " + std::to_string(i);
+            state.TargetPoints[i].Description = "TARGET PIN";
+        }
+        SolveTransformation(state);  // what Compute does before it shows the dialog
+        dialog.CurrentPoint = 4;     // left over from an earlier showing
+        OpenTransformDialog(dialog);
+    }
+
+    ControlPointTexts At(int n) {
+        dialog.CurrentPoint = n;
+        return MakeControlPointTexts(state, dialog);
+    }
+
+    bool Disable(int n) {
+        dialog.CurrentPoint = n;
+        return DisableCurrentPoint(state, dialog);
+    }
+
+    // Every solve sets EnabledCount, so a mark left in it shows whether one ran.
+    void MarkSolve() { state.Parameters.EnabledCount = -1; }
+    bool Solved() const { return state.Parameters.EnabledCount != -1; }
+
+    void ExpectFigures(const PairFigures& p, const char* caseName) {
+        const ControlPointTexts texts = At(p.n);
+        EXPECT_EQ(texts.lblX4P, p.x4) << caseName << " pair " << p.n;
+        EXPECT_EQ(texts.lblY4P, p.y4) << caseName << " pair " << p.n;
+        EXPECT_EQ(texts.lblX6P, p.x6) << caseName << " pair " << p.n;
+        EXPECT_EQ(texts.lblY6P, p.y6) << caseName << " pair " << p.n;
+    }
+
+    void ExpectSummary(const char* four, bool fourEnabled, const char* six, bool sixEnabled) {
+        const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
+        EXPECT_EQ(summary.btnFourParm.Caption, four);
+        EXPECT_EQ(summary.btnFourParm.Enabled, fourEnabled);
+        EXPECT_EQ(summary.btnSixParm.Caption, six);
+        EXPECT_EQ(summary.btnSixParm.Enabled, sixEnabled);
+    }
+};
+
+TEST_F(TransformDialogTest, OpensOnTheFirstPairWithTheFiguresOfTheSolve) {
+    EXPECT_EQ(dialog.CurrentPoint, 1);
+    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
+    EXPECT_FALSE(summary.chkTransformAll);
+    EXPECT_FALSE(summary.chkEnableWeights);
+    EXPECT_EQ(summary.SelectedMethod, TransformKind::None);
+    ExpectSummary(Four5, true, Six5, true);
+
+    const ControlPointTexts texts = MakeControlPointTexts(state, dialog);
+    EXPECT_EQ(texts.frameCtrlPts, " Control Point 1 of 5 ");
+    EXPECT_EQ(texts.lblPtNum, "Number : P1");
+    EXPECT_EQ(texts.lblPtName, "Name : SOURCE PIN 1");
+    EXPECT_TRUE(texts.btnEnable);
+    EXPECT_EQ(texts.txtWeight, "1.0000");
+    EXPECT_EQ(texts.lblCtlX, "Control X - Transformed X = ");
+    EXPECT_EQ(texts.lblCtlY, "Control Y - Transformed Y = ");
+
+    const PairFigures all[] = {
+        {1, "-0.0093 (4-P)", "-0.0014 (4-P)", "-0.0079 (6-P)", "0.0036 (6-P)"},
+        {2, "-0.0097 (4-P)", "0.0042 (4-P)", "-0.0049 (6-P)", "0.0027 (6-P)"},
+        {3, "-0.0062 (4-P)", "0.0083 (4-P)", "-0.0077 (6-P)", "0.0034 (6-P)"},
+        {4, "0.0008 (4-P)", "0.0009 (4-P)", "-0.0040 (6-P)", "0.0023 (6-P)"},
+        {5, "0.0245 (4-P)", "-0.0121 (4-P)", "0.0246 (6-P)", "-0.0121 (6-P)"},
+    };
+    for (const auto& p : all) ExpectFigures(p, "all enabled");
+    EXPECT_EQ(At(3).frameCtrlPts, " Control Point 3 of 5 ");
+}
+
+TEST_F(TransformDialogTest, PreviousAndNextStopAtTheEnds) {
+    ShowPreviousPoint(dialog);
+    EXPECT_EQ(dialog.CurrentPoint, 1);
+    for (int expected : {2, 3, 4, 5, 5}) {
+        ShowNextPoint(dialog, state);
+        EXPECT_EQ(dialog.CurrentPoint, expected);
+    }
+    ShowPreviousPoint(dialog);
+    EXPECT_EQ(dialog.CurrentPoint, 4);
+    OpenTransformDialog(dialog);
+    EXPECT_EQ(dialog.CurrentPoint, 1);
+}
+
+TEST_F(TransformDialogTest, DisabledPairsShowTargetMinusTransformedAndSolveAgain) {
+    MarkSolve();
+    ASSERT_TRUE(Disable(2));
+    EXPECT_TRUE(Solved());
+    ExpectSummary(FourWithout2, true, SixWithout2, true);
+
+    const ControlPointTexts disabled = At(2);
+    EXPECT_FALSE(disabled.btnEnable);
+    EXPECT_EQ(disabled.lblCtlX, "(Target X - Transformed X) = ");
+    EXPECT_EQ(disabled.lblCtlY, "(Target Y - Transformed Y) = ");
+    // Pairs after the disabled one take the closure errors of the next solver point.
+    const PairFigures without2[] = {
+        {1, "-0.0108 (4-P)", "0.0046 (4-P)", "-0.0110 (6-P)", "0.0053 (6-P)"},
+        {2, "-0.0178 (4-P)", "0.0077 (4-P)", "-0.0165 (6-P)", "0.0092 (6-P)"},
+        {3, "-0.0117 (4-P)", "0.0054 (4-P)", "-0.0110 (6-P)", "0.0053 (6-P)"},
+        {4, "0.0017 (4-P)", "0.0004 (4-P)", "0.0009 (6-P)", "-0.0004 (6-P)"},
+        {5, "0.0208 (4-P)", "-0.0104 (4-P)", "0.0211 (6-P)", "-0.0101 (6-P)"},
+    };
+    for (const auto& p : without2) ExpectFigures(p, "pair 2 disabled");
+
+    // Down to two enabled pairs (3 and 5): no six-parameter solution.
+    ASSERT_TRUE(Disable(1));
+    ASSERT_TRUE(Disable(4));
+    ExpectSummary("4-Parameter Transformation : MeanErr = 0.0000   SDev = 0.0000", true, SixUnavailable, false);
+    const PairFigures twoLeft[] = {
+        {1, "-0.0625 (4-P)", "0.0334 (4-P)", "", ""},
+        {2, "-0.0551 (4-P)", "-0.0133 (4-P)", "", ""},
+        {4, "-0.0006 (4-P)", "0.0432 (4-P)", "", ""},
+    };
+    for (const auto& p : twoLeft) ExpectFigures(p, "pairs 3 and 5 enabled");
+
+    // One enabled pair: neither solution.
+    ASSERT_TRUE(Disable(3));
+    ExpectSummary(FourUnavailable, false, SixUnavailable, false);
+    for (int n : {3, 5}) ExpectFigures({n, "N/A", "N/A", "", ""}, "pair 5 enabled");
+    EXPECT_EQ(At(5).lblCtlX, "Control X - Transformed X = ");
+    EXPECT_EQ(At(3).lblCtlX, "(Target X - Transformed X) = ");
+
+    // Enabling again solves again and brings the labels back.
+    dialog.CurrentPoint = 3;
+    MarkSolve();
+    ASSERT_TRUE(EnableCurrentPoint(state, dialog));
+    EXPECT_TRUE(Solved());
+    EXPECT_TRUE(At(3).btnEnable);
+    EXPECT_EQ(At(3).lblCtlX, "Control X - Transformed X = ");
+    ExpectFigures({1, "-0.0625 (4-P)", "0.0334 (4-P)", "", ""}, "pair 3 enabled again");
+}
+
+TEST_F(TransformDialogTest, SwitchingAPairToItsOwnStateDoesNotSolveAgain) {
+    MarkSolve();
+    EXPECT_FALSE(EnableCurrentPoint(state, dialog));
+    EXPECT_FALSE(Solved());
+    ASSERT_TRUE(Disable(1));
+    MarkSolve();
+    EXPECT_FALSE(DisableCurrentPoint(state, dialog));
+    EXPECT_FALSE(Solved());
+}
+
+TEST_F(TransformDialogTest, WeightEntry) {
+    // Switching weighting on shows the weights; the figures wait for a solve.
+    SetUseWeights(state, true);
+    EXPECT_TRUE(MakeSolutionSummaryTexts(state).chkEnableWeights);
+    EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, "1.0000");
+    ExpectSummary(Four5, true, Six5, true);
+
+    struct Entry {
+        int n;
+        const char* text;
+        bool accepted;
+        const char* shown;  // the weight box afterwards
+    } const entries[] = {
+        {1, "3", true, "3.0000"},    {2, "", false, "1.0000"},     {3, "abc", false, "1.0000"},
+        {3, "0.5", true, "0.5000"},  {4, "1.23456", true, "1.2346"}, {4, "1.0000", true, "1.0000"},
+        {5, "2x", false, "1.0000"},  {5, " 2 ", true, "2.0000"},
+    };
+    for (const auto& e : entries) {
+        dialog.CurrentPoint = e.n;
+        MarkSolve();
+        EXPECT_EQ(EnterWeight(state, dialog, e.text), e.accepted) << '"' << e.text << '"';
+        EXPECT_EQ(Solved(), e.accepted) << '"' << e.text << '"';
+        EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, e.shown) << '"' << e.text << '"';
+    }
+    // Weights 3, 1, 0.5, 1, 2.
+    ExpectSummary("4-Parameter Transformation : MeanErr = 0.0141   SDev = 0.0083", true,
+                  "6-Parameter Transformation : MeanErr = 0.0141   SDev = 0.0084", true);
+    ExpectFigures({3, "-0.0144 (4-P)", "0.0126 (4-P)", "-0.0212 (6-P)", "0.0098 (6-P)"}, "weighted");
+
+    // Switching weighting off keeps the weights, again without solving.
+    SetUseWeights(state, false);
+    EXPECT_FALSE(MakeSolutionSummaryTexts(state).chkEnableWeights);
+    EXPECT_EQ(At(3).txtWeight, "0.5000");
+    SolveTransformation(state);  // Refresh
+    ExpectSummary(Four5, true, Six5, true);
+}
+
+TEST_F(TransformDialogTest, AllWeightsZeroLeaveNoSolution) {
+    SetUseWeights(state, true);
+    for (int n = 1; n <= 5; ++n) {
+        dialog.CurrentPoint = n;
+        ASSERT_TRUE(EnterWeight(state, dialog, "0"));
+    }
+    ExpectSummary(FourUnavailable, false, SixUnavailable, false);
+    ExpectFigures({1, "N/A", "N/A", "", ""}, "weight sum 0");
+}
+
+TEST_F(TransformDialogTest, SettingsShownAndMethodStaysSelected) {
+    SetTransformControlPoints(state, true);
+    EXPECT_TRUE(MakeSolutionSummaryTexts(state).chkTransformAll);
+    SetTransformControlPoints(state, false);
+    EXPECT_FALSE(MakeSolutionSummaryTexts(state).chkTransformAll);
+
+    ChooseMethod(state, TransformKind::Six);
+    ASSERT_TRUE(Disable(1));
+    ASSERT_TRUE(Disable(2));
+    ASSERT_TRUE(Disable(3));
+    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
+    EXPECT_EQ(summary.SelectedMethod, TransformKind::Six);
+    EXPECT_FALSE(summary.btnSixParm.Enabled);
+}
+
+TEST_F(TransformDialogTest, TransformNeedsAMethodThatTheEnabledPairsCanSolve) {
+    const std::string four = "The 4-parameter transformation cannot be computed from the enabled control points.";
+    const std::string six = "The 6-parameter transformation cannot be computed from the enabled control points.";
+    struct Case {
+        const char* name;
+        TransformKind method;
+        int disabled;  // pairs 1 to this are disabled first
+        const char* refusal;
+    } const cases[] = {
+        {"no method", TransformKind::None, 0, "Specify either a 4- or 6-parameter transformation."},
+        {"four, all pairs", TransformKind::Four, 0, ""},
+        {"six, all pairs", TransformKind::Six, 0, ""},
+        {"six, three pairs", TransformKind::Six, 2, ""},
+        {"six, two pairs", TransformKind::Six, 3, six.c_str()},
+        {"four, two pairs", TransformKind::Four, 3, ""},
+        {"four, one pair", TransformKind::Four, 4, four.c_str()},
+    };
+    for (const auto& c : cases) {
+        AppState fresh = state;
+        for (int n = 1; n <= c.disabled; ++n) ASSERT_TRUE(DisableControlPoint(fresh, n));
+        SolveTransformation(fresh);
+        ChooseMethod(fresh, c.method);
+        EXPECT_EQ(TransformRefusal(fresh), c.refusal) << c.name;
+
+        test::ScriptedInteraction ui;
+        fresh.Parameters.EnabledCount = -1;
+        const bool refused = *c.refusal != '\0';
+        EXPECT_EQ(StartTransform(fresh, ui), !refused) << c.name;
+        if (refused) {
+            ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
+            EXPECT_EQ(ui.Errors[0], c.refusal) << c.name;
+        } else {
+            EXPECT_TRUE(ui.Errors.empty()) << c.name;
+        }
+        // Without a method nothing else happens; with one, Transform solves first.
+        EXPECT_EQ(fresh.Parameters.EnabledCount != -1, c.method != TransformKind::None) << c.name;
+    }
+}
+
+TEST_F(TransformDialogTest, TransformChecksTheSolveOfItsOwnMoment) {
+    // Zero weights stored while weighting is off solve as weight 1; switching
+    // weighting on does not solve, so the last solve still has a solution.
+    for (int n = 1; n <= 5; ++n) {
+        dialog.CurrentPoint = n;
+        ASSERT_TRUE(EnterWeight(state, dialog, "0"));
+    }
+    SetUseWeights(state, true);
+    ChooseMethod(state, TransformKind::Four);
+    EXPECT_EQ(TransformRefusal(state), "");
+
+    test::ScriptedInteraction ui;
+    EXPECT_FALSE(StartTransform(state, ui));
+    ASSERT_EQ(ui.Errors.size(), 1u);
+    EXPECT_EQ(ui.Errors[0], "The 4-parameter transformation cannot be computed from the enabled control points.");
+    ExpectSummary(FourUnavailable, false, SixUnavailable, false);
+}
+
+TEST(TransformDialogEmpty, NoControlPointsShowNothingButTheCount) {
+    AppState state;
+    TransformDialogState dialog;
+    OpenTransformDialog(dialog);
+    ShowNextPoint(dialog, state);
+    EXPECT_EQ(dialog.CurrentPoint, 1);
+    const ControlPointTexts texts = MakeControlPointTexts(state, dialog);
+    EXPECT_EQ(texts.frameCtrlPts, " Control Point 1 of 0 ");
+    EXPECT_EQ(texts.lblPtNum, "");
+    EXPECT_EQ(texts.lblX4P, "");
+}
+
+}  // namespace
+}  // namespace qv
