@@ -1,0 +1,160 @@
+#include "cli/batch_job.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "cli/batch_interaction.h"
+#include "cli/list_points.h"
+#include "core/app_state.h"
+#include "core/file_io.h"
+#include "core/main_window_model.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "export/export_driver.h"
+#include "input/loader.h"
+#include "input/prefixes.h"
+#include "report/compute_report.h"
+#include "report/report_file.h"
+#include "transform/control_points.h"
+
+namespace qv::batch {
+namespace {
+
+// The report decimals as the main window's boxes would hold them.
+void ChooseReportDecimals(AppState& state, const BatchOptions& o) {
+    const int defaultH = state.ModifyDP ? std::clamp(state.HDecimal, 1, 4) : (state.SrcUnits && state.TgtUnits ? 3 : 4);
+    const int defaultV = state.ModifyDP ? std::clamp(state.VDecimal, 1, 4) : 3;
+    state.ReportHDecimals = o.HDecimals.value_or(defaultH);
+    state.ReportVDecimals = o.VDecimals.value_or(defaultV);
+}
+
+// Options given on the command line win over the settings file.
+void ApplyOptions(AppState& state, const BatchOptions& o) {
+    state.SrcUnits = o.SourceEnglish.value_or(state.SrcUnits);
+    state.TgtUnits = o.TargetEnglish.value_or(state.TgtUnits);
+    if (o.InputOrder) state.SortByPN = false;
+    if (o.DiscardPrefixes) state.DiscardPrefixes = ParseDiscardPrefixes(*o.DiscardPrefixes);
+    state.AppendTo = state.AppendTo || o.Append;
+    state.ExpCntrl = state.ExpCntrl || o.IncludeControl;
+    state.ExportDecimalsFixed = o.ExportDecimals.has_value();
+    state.ExportDecimals = o.ExportDecimals.value_or(255);
+    ChooseReportDecimals(state, o);
+}
+
+// Loads the files one after the other as the desktop program would; false
+// (after a message) when one of them yields no points.
+bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::string>& names, FileKind kind) {
+    for (const std::string& name : names) {
+        const auto& loaded = kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
+        const bool already = std::find(loaded.begin(), loaded.end(), name) != loaded.end();
+        const std::size_t before = loaded.size();
+        state.LoadFileName = name;
+        state.LoadKind = kind;
+        LoadCoordinateFile(state, ui);
+        if (ui.Failed()) return false;
+        if (!already && loaded.size() == before) {
+            ui.ShowError("No Valid Points Found in\r\n" + name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The control point whose source point carries the point number; 0 when none.
+int ControlPointNumbered(const AppState& state, const std::string& pointNumber) {
+    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n)
+        if (state.SourcePoints[state.ControlPoints[n].SourceIndex].PointNumber == pointNumber)
+            return static_cast<int>(n + 1);
+    return 0;
+}
+
+bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptions& o) {
+    for (const std::string& pn : o.Disable) {
+        const int n = ControlPointNumbered(state, pn);
+        if (n == 0) {
+            ui.ShowError("No common control point " + pn + " to disable.");
+            return false;
+        }
+        DisableControlPoint(state, n);
+    }
+    for (const auto& [pn, weight] : o.Weights) {
+        const int n = ControlPointNumbered(state, pn);
+        if (n == 0) {
+            ui.ShowError("No common control point " + pn + " to weight.");
+            return false;
+        }
+        SetControlPointWeight(state, n, weight);
+    }
+    state.UseWeights = !o.Weights.empty();
+    state.TransformControlPoints = o.TransformControl;
+    state.TransformMethod = o.Method == 4 ? TransformKind::Four : TransformKind::Six;
+    return true;
+}
+
+// The export format: the command line's, else the settings file's; 0 when neither names one.
+int ExportFormatCode(const AppState& state, const BatchOptions& o) {
+    if (o.Format) return FormatCodeOfName(*o.Format);
+    return state.ExpFType >= 0 ? 1 << state.ExpFType : 0;
+}
+
+bool WriteReport(AppState& state, BatchInteraction& ui, const BatchOptions& o, std::ostream& out) {
+    if (o.NoReport) return true;
+    if (o.Report == "-") {
+        out << ReportFileBytes(state.ReportText, false);
+        return true;
+    }
+    state.ReportFileName = o.Report;
+    const std::string failure = WriteReportFile(state);
+    if (!failure.empty()) ui.ShowError(failure);
+    return failure.empty();
+}
+
+bool WriteExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode) {
+    if (!o.Export) return true;
+    state.ExportFileName = *o.Export;
+    state.ExportFormatCode = static_cast<std::uint8_t>(formatCode);
+    const std::string failure = ExportPoints(state);
+    if (!failure.empty()) ui.ShowError(failure);
+    return failure.empty();
+}
+
+}  // namespace
+
+int RunBatchJob(const BatchOptions& o, std::ostream& out, std::ostream& errors) {
+    AppState state = InitialState();
+    state.LocaleDecimalSeparator = UserDecimalSeparator();
+    if (o.SettingsFile) {
+        if (!ReadFileBytes(*o.SettingsFile)) {
+            errors << "Unable To Open Specified File:\n" << *o.SettingsFile << '\n';
+            return 1;
+        }
+        ReadSettings(state, *o.SettingsFile);
+    }
+    ApplyOptions(state, o);
+    const int formatCode = ExportFormatCode(state, o);
+    if (o.Export && formatCode == 0) {
+        errors << "quorvel-batch: --export needs --format (the settings file names no export format)\n";
+        return 2;
+    }
+    const bool convert = o.ConvertUnits.value_or(state.UnitConv == 'C');
+    state.UnitConv = 'A';  // every discrepancy reaches the batch interaction, which answers it
+    BatchInteraction ui(state, convert, errors);
+
+    if (!LoadFiles(state, ui, o.Sources, FileKind::Source) || !LoadFiles(state, ui, o.Targets, FileKind::Target))
+        return 1;
+    if (o.ListPoints) {
+        ListPoints(state.SourcePoints, "source", out);
+        ListPoints(state.TargetPoints, "target", out);
+        return 0;
+    }
+    if (!ComputeAvailable(state)) {
+        ui.ShowError(ControlCountLabel(state) + ": at least 3 common control points are needed.");
+        return 1;
+    }
+    if (!ApplyControlChoices(state, ui, o)) return 1;
+    ComputeReport(state, ui, std::string());
+    if (ui.Failed()) return 1;
+    return WriteReport(state, ui, o, out) && WriteExport(state, ui, o, formatCode) ? 0 : 1;
+}
+
+}  // namespace qv::batch

@@ -1,0 +1,125 @@
+#include "cli/batch_options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+#include <map>
+
+#include "core/coordinate_format.h"
+#include "core/program_info.h"
+
+namespace qv::batch {
+namespace {
+
+const std::map<std::string, int>& FormatCodes() {
+    static const std::map<std::string, int> codes = {
+        {"comma", CoordinateFormat::CommaDelimited},
+        {"geopak-semicolon", CoordinateFormat::GeopakDelimitedSemicolon},
+        {"geopak-slash", CoordinateFormat::GeopakDelimitedSlash},
+        {"geopak-ne", CoordinateFormat::GeopakInputNE},
+        {"geopak-xy", CoordinateFormat::GeopakInputXY},
+        {"sdms", CoordinateFormat::SdmsPoints},
+        {"col80", CoordinateFormat::Column80},
+    };
+    return codes;
+}
+
+// A weight is a whole decimal number with "." as its decimal point.
+bool IsNumber(const std::string& text) {
+    double value;
+    const char* first = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
+    const auto result = std::from_chars(first, text.data() + text.size(), value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+std::string WeightCheck(const std::string& text) {
+    const auto equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) return "expected PN=W, got " + text;
+    if (!IsNumber(text.substr(equals + 1))) return "the weight of " + text.substr(0, equals) + " is not a number";
+    return {};
+}
+
+void Describe(CLI::App& app, BatchOptions& o, std::vector<std::string>& weights, std::string& sourceUnits,
+              std::string& targetUnits, std::string& convert, std::string& method) {
+    const auto units = CLI::IsMember({"english", "metric"});
+    app.add_option("-s,--source", o.Sources, "a source coordinate file; repeat for more files, loaded in the order given");
+    app.add_option("-t,--target", o.Targets, "a target coordinate file; repeatable");
+    app.add_option("--source-units", sourceUnits, "english or metric (default english)")->check(units);
+    app.add_option("--target-units", targetUnits, "english or metric (default english)")->check(units);
+    app.add_option("--convert-units", convert, "unit discrepancies: never convert (default) or always convert")
+        ->check(CLI::IsMember({"never", "always"}));
+    app.add_flag("--input-order", o.InputOrder, "keep points in input order (default: sorted by point number)");
+    app.add_option("--discard-prefixes", o.DiscardPrefixes, "prefixes to discard, as in \"A, B\"");
+    app.add_flag("--list-points", o.ListPoints, "print the loaded points of both systems and exit");
+    app.add_option("-m,--method", method, "the transformation: 4 or 6")->check(CLI::IsMember({"4", "6"}));
+    app.add_option("--disable", o.Disable, "disable the common control point PN; repeatable");
+    app.add_option("--weight", weights, "give control point PN the weight W (PN=W); repeatable")->check(WeightCheck);
+    app.add_flag("--transform-control", o.TransformControl, "transform the enabled control points too");
+    app.add_option("--hdec", o.HDecimals, "horizontal report decimals, 1 to 4")->check(CLI::Range(1, 4));
+    app.add_option("--vdec", o.VDecimals, "vertical report decimals, 1 to 4")->check(CLI::Range(1, 4));
+    app.add_option("--settings", o.SettingsFile, "read options and header texts from a settings file");
+    app.add_option("--report", o.Report, "write the report to FILE, '-' for standard output (default '-')");
+    app.add_flag("--append", o.Append, "append the report to an existing report file");
+    app.add_flag("--no-report", o.NoReport, "write no report");
+    app.add_option("--export", o.Export, "write the transformed points to FILE");
+    app.add_option("--format", o.Format, "comma, geopak-semicolon, geopak-slash, geopak-ne, geopak-xy, sdms or col80")
+        ->check(CLI::IsMember({"comma", "geopak-semicolon", "geopak-slash", "geopak-ne", "geopak-xy", "sdms", "col80"}));
+    app.add_option("--export-decimals", o.ExportDecimals, "fixed export decimals, 0 to 9")->check(CLI::Range(0, 9));
+    app.add_flag("--include-control", o.IncludeControl, "include the enabled control points in the export");
+    app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
+}
+
+void ApplyTexts(BatchOptions& o, const std::vector<std::string>& weights, const std::string& sourceUnits,
+                const std::string& targetUnits, const std::string& convert, const std::string& method) {
+    if (!sourceUnits.empty()) o.SourceEnglish = sourceUnits == "english";
+    if (!targetUnits.empty()) o.TargetEnglish = targetUnits == "english";
+    if (!convert.empty()) o.ConvertUnits = convert == "always";
+    if (!method.empty()) o.Method = method == "4" ? 4 : 6;
+    for (const std::string& w : weights) {
+        const auto equals = w.find('=');
+        o.Weights.emplace_back(w.substr(0, equals), w.substr(equals + 1));
+    }
+}
+
+int UsageError(const CLI::App& app, const std::string& message) {
+    std::cerr << "quorvel-batch: " << message << "\n"
+              << "Usage: quorvel-batch --source FILE... --target FILE... [options]\n"
+              << "Run '" << app.get_name() << " --help' for the options.\n";
+    return 2;
+}
+
+}  // namespace
+
+int FormatCodeOfName(const std::string& name) {
+    const auto found = FormatCodes().find(name);
+    return found == FormatCodes().end() ? 0 : found->second;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ParsedCommandLine parsed;
+    CLI::App app("Carries survey points from a source into a target plane coordinate system.", "quorvel-batch");
+    std::vector<std::string> weights;
+    std::string sourceUnits, targetUnits, convert, method;
+    Describe(app, parsed.Options, weights, sourceUnits, targetUnits, convert, method);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        parsed.ExitStatus = 0;
+        return parsed;
+    } catch (const CLI::CallForVersion& version) {
+        std::cout << version.what() << "\n";
+        parsed.ExitStatus = 0;
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        parsed.ExitStatus = UsageError(app, error.what());
+        return parsed;
+    }
+    ApplyTexts(parsed.Options, weights, sourceUnits, targetUnits, convert, method);
+    const BatchOptions& o = parsed.Options;
+    if (o.Sources.empty() || o.Targets.empty()) parsed.ExitStatus = UsageError(app, "--source and --target are required");
+    else if (!o.ListPoints && o.Method == 0) parsed.ExitStatus = UsageError(app, "--method is required");
+    return parsed;
+}
+
+}  // namespace qv::batch

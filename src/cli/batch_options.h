@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::batch {
+
+// What the command line asks for. Options left out are empty, so that the
+// settings file or the program's defaults decide them.
+struct BatchOptions {
+    std::vector<std::string> Sources;
+    std::vector<std::string> Targets;
+    std::optional<bool> SourceEnglish;
+    std::optional<bool> TargetEnglish;
+    std::optional<bool> ConvertUnits;  // true: always convert; false: never
+    bool InputOrder = false;
+    std::optional<std::string> DiscardPrefixes;
+    bool ListPoints = false;
+    int Method = 0;  // 4 or 6; 0 when not given
+    std::vector<std::string> Disable;
+    std::vector<std::pair<std::string, std::string>> Weights;  // point number, weight text
+    bool TransformControl = false;
+    std::optional<int> HDecimals;
+    std::optional<int> VDecimals;
+    std::optional<std::string> SettingsFile;
+    std::string Report = "-";
+    bool Append = false;
+    bool NoReport = false;
+    std::optional<std::string> Export;
+    std::optional<std::string> Format;
+    std::optional<int> ExportDecimals;
+    bool IncludeControl = false;
+};
+
+// The outcome of reading the command line: the options, or the exit status
+// of a run that ends at once (help, version, usage error) after what has
+// been printed.
+struct ParsedCommandLine {
+    BatchOptions Options;
+    std::optional<int> ExitStatus;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The export format code of a --format name; 0 for an unknown name.
+int FormatCodeOfName(const std::string& name);
+
+}  // namespace qv::batch
