@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/file_io.h"
+#include "input/loader.h"
+#include "report/compute_report.h"
+#include "support/scripted_interaction.h"
+#include "support/temp_dir.h"
+#include "transform/control_points.h"
+
+namespace qv {
+namespace {
+
+using test::ScriptedInteraction;
+
+// Four control points related by a shift, and one more source point.
+const char* const kSource = "1,1000,2000,900\n2,1100,2000,901\n3,1100,2100,902\n4,1000,2100,903\n5,1050,2050,904\n";
+const char* const kTarget = "1,5000,7000,900\n2,5100,7000,901\n3,5100,7100,902\n4,5000,7100,903\n";
+
+struct ComputeReportTest : ::testing::Test {
+    test::TempDir dir;
+    AppState state;
+    ScriptedInteraction ui;
+
+    void Load(const char* name, const std::string& content, FileKind kind) {
+        state.LoadFileName = dir.Write(name, content);
+        state.LoadKind = kind;
+        LoadCoordinateFile(state, ui);
+    }
+    void LoadJob(const std::string& source = kSource, const std::string& target = kTarget) {
+        Load("source.txt", source, FileKind::Source);
+        Load("target.txt", target, FileKind::Target);
+        ASSERT_TRUE(ComputeAvailable(state));
+    }
+    // The dialog in which the user picks a method and presses Transform.
+    void ChooseAndTransform(TransformKind method) {
+        ui.TransformationDialog = [this, method](AppState& s) {
+            s.TransformMethod = method;
+            EXPECT_TRUE(PressTransform(s, ui));
+        };
+    }
+};
+
+TEST_F(ComputeReportTest, WithoutMultiShotPointsTheReportIsShownOnceByTransform) {
+    LoadJob();
+    ChooseAndTransform(TransformKind::Four);
+    ComputeReport(state, ui, "");
+    EXPECT_EQ(ui.TransformationDialogShown, 1);
+    ASSERT_EQ(ui.ShownReports.size(), 1u);
+    EXPECT_EQ(ui.ShownReports[0], state.ReportText);
+    EXPECT_NE(state.ReportText.find("SOURCE POINTS COORDINATE LIST"), std::string::npos);
+    EXPECT_EQ(state.ReportText.find("STUBBED"), std::string::npos);
+    EXPECT_TRUE(state.ReportComputed);
+    // The source point 5 is carried by the shift: 1050,2050 -> 5050,7050.
+    EXPECT_NEAR(state.SourcePoints[5].X[0], 5050.0, 1e-9);
+    EXPECT_NEAR(state.SourcePoints[5].Y[0], 7050.0, 1e-9);
+}
+
+TEST_F(ComputeReportTest, MultiShotReportsAreShownBeforeTheDialog) {
+    LoadJob(std::string(kSource) + "5,1050.02,2050.02,904\n", std::string(kTarget) + "4,5000.01,7100.01,903\n");
+    std::size_t shownBeforeDialog = 0;
+    ui.TransformationDialog = [&](AppState& s) {
+        shownBeforeDialog = ui.ShownReports.size();
+        s.TransformMethod = TransformKind::Six;
+        PressTransform(s, ui);
+    };
+    ComputeReport(state, ui, "");
+    EXPECT_EQ(shownBeforeDialog, 1u);
+    ASSERT_EQ(ui.ShownReports.size(), 2u);
+    const std::string& multiShot = ui.ShownReports[0];
+    const auto source = multiShot.find("SOURCE POINTS STUBBED");
+    const auto target = multiShot.find("TARGET POINTS STUBBED");
+    ASSERT_NE(source, std::string::npos);
+    ASSERT_NE(target, std::string::npos);
+    EXPECT_LT(source, target);
+    EXPECT_NE(multiShot.find('\f', source), std::string::npos);  // the target section starts a new page
+    EXPECT_EQ(state.ReportText.compare(0, multiShot.size(), multiShot), 0);
+}
+
+TEST_F(ComputeReportTest, ASecondComputeShowsTheSameReportWithoutTheDialog) {
+    LoadJob();
+    ChooseAndTransform(TransformKind::Four);
+    ComputeReport(state, ui, "");
+    const std::string first = state.ReportText;
+    ComputeReport(state, ui, "");
+    EXPECT_EQ(ui.TransformationDialogShown, 1);
+    ASSERT_EQ(ui.ShownReports.size(), 2u);
+    EXPECT_EQ(ui.ShownReports[1], first);
+}
+
+TEST_F(ComputeReportTest, CancelStillComputesAndWritesTheReportFileNamed) {
+    LoadJob();
+    const std::string reportFile = dir.Path() + "/job.txt";
+    ComputeReport(state, ui, "  " + reportFile + " ");  // no dialog action: Cancel
+    EXPECT_TRUE(state.ReportComputed);
+    EXPECT_TRUE(state.ReportText.empty());
+    EXPECT_EQ(state.ReportFileName, reportFile);
+    EXPECT_EQ(ReadFileBytes(reportFile).value_or("<missing>"), "\r\n\r\n");
+}
+
+TEST_F(ComputeReportTest, NoReportFileWithoutAName) {
+    LoadJob();
+    ChooseAndTransform(TransformKind::Four);
+    ComputeReport(state, ui, "   ");
+    EXPECT_TRUE(state.ReportFileName.empty());
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+TEST_F(ComputeReportTest, AReportFileThatCannotBeWrittenIsTold) {
+    LoadJob();
+    ChooseAndTransform(TransformKind::Four);
+    const std::string reportFile = dir.Path() + "/no such folder/job.txt";
+    ComputeReport(state, ui, reportFile);
+    ASSERT_EQ(ui.Errors.size(), 1u);
+    EXPECT_EQ(ui.Errors[0], "Unable To Write Report File:\r\n" + reportFile);
+    EXPECT_TRUE(state.ReportComputed);
+}
+
+TEST_F(ComputeReportTest, TransformIsRefusedWhileTheMethodCannotBeComputed) {
+    LoadJob();
+    bool pressed = true;
+    ui.TransformationDialog = [&](AppState& s) {
+        s.TransformMethod = TransformKind::Six;
+        DisableControlPoint(s, 1);
+        DisableControlPoint(s, 2);
+        pressed = PressTransform(s, ui);
+    };
+    const double x = state.SourcePoints[5].X[0];
+    ComputeReport(state, ui, "");
+    EXPECT_FALSE(pressed);
+    ASSERT_EQ(ui.Errors.size(), 1u);
+    EXPECT_EQ(ui.Errors[0], "The 6-parameter transformation cannot be computed from the enabled control points.");
+    EXPECT_TRUE(state.ReportText.empty());
+    EXPECT_EQ(state.SourcePoints[5].X[0], x);
+}
+
+}  // namespace
+}  // namespace qv
