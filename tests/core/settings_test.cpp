@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 
 #include "core/file_io.h"
 #include "core/settings.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace qv {
@@ -276,16 +275,11 @@ TEST_F(SettingsFile, WriteFailsWhenTheFolderIsMissing) {
 TEST_F(SettingsFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const std::string old = "[OPTION]\r\n  SortByPN=NO\r\n";
     const std::string path = dir.Write("Quorvel.ini", old);
-    // A file size limit below the new file's size makes the write fail.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteSettings(AppState{}, HeaderValues{}, true, path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written;
+    {
+        const test::FileSizeLimit limit(64);  // below the new file's size
+        written = WriteSettings(AppState{}, HeaderValues{}, true, path);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFileBytes(path).value_or(""), old);

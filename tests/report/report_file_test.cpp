@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 
 #include "core/app_state.h"
 #include "core/file_io.h"
 #include "report/report_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace qv {
@@ -71,28 +70,6 @@ TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
 }
 
-// A file size limit makes every write beyond it fail, for root as well.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(ReportFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
     const std::string old = "\r\nthe old report\r\n";
     dir.Write("job.rpt", old);
@@ -101,7 +78,7 @@ TEST_F(ReportFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
         state.AppendTo = append;
         std::string message;
         {
-            const FileSizeLimit limit(100);
+            const test::FileSizeLimit limit(100);
             message = WriteReportFile(state);
         }
         EXPECT_EQ(message, "Unable To Write Report File:\r\n" + state.ReportFileName) << append;
