@@ -1,0 +1,167 @@
+#include "report/transform_summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "core/text.h"
+#include "report/number_format.h"
+#include "report/report_fields.h"
+#include "report/report_layout.h"
+#include "transform/solver.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view RowIndent = "            ";  // twelve spaces
+constexpr std::string_view ClosureSubheading =
+    "          Closure errors from original target to transformed control points:";
+constexpr std::string_view AnalysisSubheading =
+    "          Transformation Analysis:                Transformation Parameters:";
+constexpr std::string_view CalculationsHeading = "          Point Transformation Calculations:";
+constexpr std::string_view FourParameterFormula =
+    "X'= a0 + a1*xSource - b1*ySource   Y'= b0 + b1*xSource + a1*ySource ";
+constexpr std::string_view SixParameterFormula =
+    "X'= a0 + a1*xSource + a2*ySource   Y'= b0 + b1*xSource + b2*ySource ";
+
+bool IsFour(const AppState& state) { return state.TransformMethod == TransformKind::Four; }
+
+std::string SectionTitle(const AppState& state, bool weighted) {
+    std::string title = "        DETAILED SUMMARY OF THE ";
+    if (weighted) title += "WEIGHTED ";
+    title += IsFour(state) ? "FOUR" : "SIX";
+    title += "-PARAMETER TRANSFORMATION";
+    return title;
+}
+
+// A heading of three lines: title, an empty line and the subheading.
+std::string ThreeLineHeading(std::string_view title, std::string_view subheading) {
+    std::string heading = PadTo80(title);
+    heading += CrLf;
+    heading += CrLf;
+    heading += PadTo80(subheading);
+    return heading;
+}
+
+std::string Spaces(std::size_t count) { return std::string(count, ' '); }
+
+// A value in the picture with exactly that many decimals ("0.0000", "0.0000000000").
+std::string Fixed(double value, int decimals) { return FormatCoordinate(value, decimals, false); }
+
+// A whole weight without decimals, any other with one to ten decimals.
+std::string FormatWeight(double weight) {
+    if (weight == std::trunc(weight)) return Fixed(weight, 0);
+    std::string text = Fixed(weight, 10);
+    const std::size_t lastKept = std::max(text.find_last_not_of('0'), text.find('.') + 1);
+    text.erase(lastKept + 1);
+    return text;
+}
+
+void AppendBodyLine(AppState& state, std::string_view line) {
+    state.ReportText += CrLf;
+    state.ReportText += line;
+}
+
+// The closure row of an enabled pair, the j-th solver point.
+std::string ClosureRow(const AppState& state, const ControlPoint& pair, int j) {
+    const ClosureErrors e = ComputeClosureErrors(state, j);
+    const double dX = IsFour(state) ? e.dX4 : e.dX6;
+    const double dY = IsFour(state) ? e.dY4 : e.dY6;
+    std::string row(RowIndent);
+    row += LeftAligned(TrimBlanks(state.SourcePoints[pair.SourceIndex].PointNumber), 9);
+    row += RightAligned(Spaces(5), Fixed(dX, 4), 10);
+    row += RightAligned(Spaces(5), Fixed(dY, 4), 10);
+    row += RightAligned(Spaces(5), Fixed(std::sqrt(dY * dY + dX * dX), 4), 9);
+    if (state.UseWeights) {
+        row += "   ";
+        row += FormatWeight(pair.Weight);
+    }
+    return PadTo80(row);
+}
+
+void WriteClosureRows(AppState& state) {
+    state.Report.SectionHeading = ThreeLineHeading(SectionTitle(state, state.UseWeights), ClosureSubheading);
+    state.Report.PageLineCount = LastPageLine + 1;
+    int j = 0;
+    for (const ControlPoint& pair : state.ControlPoints) {
+        if (!pair.Enabled) continue;
+        if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::ClosureColumns);
+        ++j;
+        AppendBodyLine(state, ClosureRow(state, pair, j));
+        ++state.Report.PageLineCount;
+    }
+}
+
+// One line of the analysis: a statistic on the left, a parameter on the right.
+struct ParameterLine {
+    std::string_view label;
+    std::string value;
+    std::size_t lead;   // spaces before the value
+    std::size_t width;  // the value's field
+    std::string_view parameterLabel;
+    double parameter;
+};
+
+std::vector<ParameterLine> ParameterLines(const AppState& state) {
+    if (IsFour(state)) {
+        const FourParameterSolution& p = state.Parameters.FourParameter;
+        return {
+            {"Mean Closure Error:", Fixed(p.MeanClosureError, 4), 7, 13, "        a0 =", p.a0},
+            {"Standard Deviation:", Fixed(p.StandardDeviation, 4), 7, 13, "        a1 =", p.a1},
+            {"X-Y Rotation Angle:", p.RotationAngle, 3, 14, "       b0 =", p.b0},
+            {"X-Y Scale Factor:", Fixed(p.ScaleFactor, 10), 4, 15, "        b1 =", p.b1},
+        };
+    }
+    const SixParameterSolution& p = state.Parameters.SixParameter;
+    return {
+        {"Mean Closure Error:", Fixed(p.MeanClosureError, 4), 7, 13, "        a0 =", p.a0},
+        {"Standard Deviation:", Fixed(p.StandardDeviation, 4), 7, 13, "        a1 =", p.a1},
+        {"X Rotation Angle:", p.RotationAngleX, 5, 16, "       a2 =", p.a2},
+        {"Y Rotation Angle:", p.RotationAngleY, 5, 16, "       b0 =", p.b0},
+        {"X Scale Factor:", Fixed(p.ScaleFactorX, 10), 6, 17, "        b1 =", p.b1},
+        {"Y Scale Factor:", Fixed(p.ScaleFactorY, 10), 6, 17, "        b2 =", p.b2},
+    };
+}
+
+std::string FormatParameterLine(const ParameterLine& line) {
+    std::string text(RowIndent);
+    text += line.label;
+    text += RightAligned(Spaces(line.lead), line.value, line.width);
+    text += line.parameterLabel;
+    text += RightAligned(Spaces(6), Fixed(line.parameter, 10), 17);
+    return PadTo80(text);
+}
+
+void WriteAnalysis(AppState& state) {
+    ReportState& report = state.Report;
+    report.SectionHeading = ThreeLineHeading(SectionTitle(state, false), AnalysisSubheading);
+    const std::vector<ParameterLine> parameterLines = ParameterLines(state);
+    const int count = static_cast<int>(parameterLines.size());
+    if (report.PageLineCount + count + 5 > LastPageLine) {
+        BreakPage(state, ColumnHeaderKind::NoColumns);
+    } else {
+        AppendBodyLine(state, "");
+        AppendBodyLine(state, PadTo80(AnalysisSubheading));
+    }
+    report.PageLineCount += count + 4;
+
+    for (const ParameterLine& line : parameterLines) AppendBodyLine(state, FormatParameterLine(line));
+    AppendBodyLine(state, "");
+    AppendBodyLine(state, PadTo80(CalculationsHeading));
+    std::string formula(RowIndent);
+    formula += IsFour(state) ? FourParameterFormula : SixParameterFormula;
+    AppendBodyLine(state, formula);
+}
+
+}  // namespace
+
+void WriteTransformationSummary(AppState& state) {
+    if (!MethodAvailable(state, state.TransformMethod)) return;
+    // The closure errors are differences in the target system.
+    state.CurrentUnits = state.TgtUnits;
+    WriteClosureRows(state);
+    WriteAnalysis(state);
+}
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// Appends the detailed summary of the chosen transformation (TransformMethod)
+// to the report: on a new page, the closure error of every enabled control
+// point (with its weight while UseWeights is set) under the closure column
+// header in the target units; then, on the same page when it fits, the
+// analysis (mean closure error, standard deviation, rotation angles, scale
+// factors) beside the parameters; then the formulas. Every non-empty line is
+// 80 characters, unless a number is longer than its field: it is then written
+// whole and the rest of its line moves right. Leaves the analysis heading in
+// SectionHeading and PageLineCount advanced. Writes nothing when the last
+// solve left the chosen method unavailable (or none is chosen).
+void WriteTransformationSummary(AppState& state);
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+
+namespace qv::test {
+
+// A title line of 69 characters: with its page label every first line is 80.
+inline const std::string ReportTitle = "        Quorvel (1.1.2)  Korvid Coordinate Transformation  06/19/2026";
+
+inline std::string Pad(std::string line) {
+    if (line.size() < 80) line.resize(80, ' ');
+    return line;
+}
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// An empty header block: a page starts with PageLineCount 7 and holds 51 point lines.
+inline AppState WithEmptyHeader(AppState state) {
+    state.Report.ReportTitleLine = ReportTitle;
+    state.Report.ReportHeaderBlock.clear();
+    state.Report.HeaderLineCount = 4;
+    return state;
+}
+
+}  // namespace qv::test
