@@ -1,0 +1,90 @@
+#include "export/column80_export.h"
+
+#include <algorithm>
+
+#include "core/coordinate_format.h"
+#include "export/export_lines.h"
+#include "report/number_format.h"
+#include "report/report_fields.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t RecordWidth = 80;
+constexpr int MostDecimals = 3;
+
+// Columns (counted from 0) where the record's parts begin.
+constexpr std::size_t XStart = 34;
+constexpr std::size_t ZEnd = 66;
+
+constexpr std::size_t NumberWidth = 4;
+constexpr std::size_t DescriptionWidth = 30;
+constexpr std::size_t XWidth = 11;
+constexpr std::size_t YValueWidth = 10;  // then two blanks
+constexpr std::size_t ZValueWidth = 8;   // then one blank
+constexpr std::size_t FeatureWidth = 3;
+constexpr std::string_view RecordTail = "       XXXX";
+
+// The value with blanks on its left up to width; a longer value is written
+// whole, so that no digit is lost and what follows moves right.
+void AppendRightAligned(std::string_view value, std::size_t width, std::string& out) {
+    if (value.size() < width) out.append(width - value.size(), ' ');
+    out.append(value);
+}
+
+// The text followed by blanks, cut to width.
+void AppendLeftAligned(std::string_view text, std::size_t width, std::string& out) {
+    text = text.substr(0, width);
+    out.append(text).append(width - text.size(), ' ');
+}
+
+// Columns 35 to 66: X right-aligned in 11; Y right-aligned in 10 and two
+// blanks, or, when its text is longer (above 999999.995 with three decimals),
+// the text and one blank; Z right-aligned in 8 and one blank.
+void AppendCoordinateFields(const PointRecord& point, int decimals, std::string& out) {
+    AppendRightAligned(FormatCoordinate(point.X[0], decimals, false), XWidth, out);
+    const std::string y = FormatCoordinate(point.Y[0], decimals, false);
+    AppendRightAligned(y, YValueWidth, out);
+    out.append(y.size() > YValueWidth ? 1 : 2, ' ');
+    AppendRightAligned(FormatCoordinate(point.Elevation[0], decimals, false), ZValueWidth, out);
+    out.append(1, ' ');
+}
+
+// The record as read, blank-filled to column 66 when shorter, with columns 35
+// to 66 rewritten.
+void AppendKeptRecord(const PointRecord& point, int decimals, std::string& out) {
+    const std::string_view record = point.RawText;
+    AppendLeftAligned(record.substr(0, XStart), XStart, out);
+    AppendCoordinateFields(point, decimals, out);
+    if (record.size() > ZEnd) out.append(record.substr(ZEnd));
+    out.append(CrLf);
+}
+
+// Point number zero-filled in 4 (its last four characters when longer),
+// description, coordinates, feature code and the closing "XXXX".
+void AppendNewRecord(const PointRecord& point, int decimals, std::string& out) {
+    const std::string_view number = point.PointNumber;
+    if (number.size() < NumberWidth) out.append(NumberWidth - number.size(), '0');
+    out.append(number.substr(number.size() - std::min(number.size(), NumberWidth)));
+    AppendLeftAligned(point.Description, DescriptionWidth, out);
+    AppendCoordinateFields(point, decimals, out);
+    AppendLeftAligned(point.Feature, FeatureWidth, out);
+    out.append(RecordTail).append(CrLf);
+}
+
+}  // namespace
+
+void Write80Column(const AppState& state, std::string& out) {
+    const std::string& header = state.WorkingPoints[0].RawText;
+    if (state.FirstSourceFormat == CoordinateFormat::Column80 && !header.empty()) AppendLine(out, header);
+    // Decimals that are not fixed (255) give three as well.
+    const int decimals = std::min(state.ExportDecimals, MostDecimals);
+    AppendPointsInListOrder(state, out, RecordWidth + CrLf.size(), [&](const PointRecord& point, std::string& text) {
+        if (point.InputFormat == CoordinateFormat::Column80)
+            AppendKeptRecord(point, decimals, text);
+        else
+            AppendNewRecord(point, decimals, text);
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// Appends the exported points as 80-column records to out, with at most three
+// decimals: a point read from an 80-column file keeps its record with columns
+// 35 to 66 (X, Y, Z) rewritten, any other point gets a new record; the first
+// 80-column file's header comment first.
+void Write80Column(const AppState& state, std::string& out);
+
+}  // namespace qv

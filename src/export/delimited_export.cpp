@@ -1,0 +1,64 @@
+#include "export/delimited_export.h"
+
+#include "core/coordinate_format.h"
+#include "core/text.h"
+#include "export/export_lines.h"
+#include "report/report_fields.h"
+
+namespace qv {
+namespace {
+
+// Room for a typical record, so that a large export grows its text only rarely.
+constexpr std::size_t BytesPerRecord = 64;
+
+// The header comment kept from the first source file, when it was of one of
+// the given formats.
+void AppendHeaderOf(const AppState& state, std::uint8_t formats, std::string& out) {
+    const std::string& header = state.WorkingPoints[0].RawText;
+    if ((state.FirstSourceFormat & formats) != 0 && !header.empty()) AppendLine(out, header);
+}
+
+// number,X,Y,Z with the export's decimals.
+void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::string& out) {
+    out.append(point.PointNumber)
+        .append(1, ',')
+        .append(CoordinateText(point.X[0], decimals))
+        .append(1, ',')
+        .append(CoordinateText(point.Y[0], decimals))
+        .append(1, ',')
+        .append(ElevationText(point.Elevation[0], decimals));
+}
+
+}  // namespace
+
+void WriteCommaDelimited(const AppState& state, std::string& out) {
+    AppendHeaderOf(state, CoordinateFormat::CommaDelimited, out);
+    const bool keepFields = state.FirstSourceFormat == CoordinateFormat::CommaDelimited;
+    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+        const std::size_t start = text.size();
+        AppendNumberAndCoordinates(point, state.ExportDecimals, text);
+        text.append(1, ',').append(TrimBlanks(point.Description));
+        text.append(1, ',').append(TrimBlanks(point.Feature));
+        if (keepFields && point.InputFormat == CoordinateFormat::CommaDelimited && !point.RawText.empty())
+            text.append(1, ',').append(point.RawText);
+        while (text.size() > start && text.back() == ',') text.pop_back();
+        text.append(CrLf);
+    });
+}
+
+void WriteGeopakDelimited(const AppState& state, char delimiter, std::string& out) {
+    // A header comment is a "$" line in either delimiter's files.
+    AppendHeaderOf(state, CoordinateFormat::GeopakDelimitedSemicolon | CoordinateFormat::GeopakDelimitedSlash, out);
+    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+        AppendNumberAndCoordinates(point, state.ExportDecimals, text);
+        const std::string_view description = TrimBlanks(point.Description);
+        if (!point.Feature.empty()) text.append(1, ',').append(TrimBlanks(point.Feature));
+        if (!description.empty())
+            text.append(1, delimiter).append(description);
+        else if (point.Feature.empty())
+            text.append(1, ',').append(1, delimiter);
+        text.append(CrLf);
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+#include "export/export_driver.h"
+
+#include "core/coordinate_format.h"
+#include "core/file_io.h"
+#include "export/column80_export.h"
+#include "export/delimited_export.h"
+#include "export/geopak_input_export.h"
+#include "export/sdms_export.h"
+
+namespace qv {
+
+// The delimiter of a Geopak delimited format code; 0 for the other codes.
+static char GeopakDelimiterOf(std::uint8_t formatCode) {
+    switch (formatCode) {
+    case CoordinateFormat::GeopakDelimitedSemicolon:
+        return ';';
+    case CoordinateFormat::GeopakDelimitedSlash:
+        return '/';
+    default:
+        return 0;
+    }
+}
+
+std::string ExportText(const AppState& state) {
+    std::string text;
+    switch (state.ExportFormatCode) {
+    case CoordinateFormat::CommaDelimited:
+        WriteCommaDelimited(state, text);
+        break;
+    case CoordinateFormat::GeopakDelimitedSemicolon:
+    case CoordinateFormat::GeopakDelimitedSlash:
+        WriteGeopakDelimited(state, GeopakDelimiterOf(state.ExportFormatCode), text);
+        break;
+    case CoordinateFormat::GeopakInputNE:
+        WriteGeopakInputNE(state, text);
+        break;
+    case CoordinateFormat::GeopakInputXY:
+        WriteGeopakInputXY(state, text);
+        break;
+    case CoordinateFormat::SdmsPoints:
+        WriteSdmsPoints(state, text);
+        break;
+    case CoordinateFormat::Column80:
+        Write80Column(state, text);
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+std::string ExportPoints(AppState& state) {
+    if (!ReplaceFile(state.ExportFileName, ExportText(state)))
+        return "Unable To Write Export File:\r\n" + state.ExportFileName;
+    if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
+    return {};
+}
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// The text of an export of the points of WorkingPoints in the format
+// ExportFormatCode names; empty for a code that names no format.
+std::string ExportText(const AppState& state);
+
+// Writes ExportText to ExportFileName, replacing the file as a whole; the
+// Geopak delimited formats make their delimiter GeopakDelimiter. A failure
+// leaves the file and the program state as they were. Returns "" on success,
+// else the message for the user.
+std::string ExportPoints(AppState& state);
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#include "export/geopak_input_export.h"
+
+#include "core/text.h"
+#include "export/export_lines.h"
+#include "report/report_fields.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t BytesPerRecord = 100;
+
+enum class Axes { NorthEast, XY };
+
+void AppendStorePoint(const PointRecord& point, Axes axes, int decimals, std::string& out) {
+    const std::string x = CoordinateText(point.X[0], decimals);
+    const std::string y = CoordinateText(point.Y[0], decimals);
+    out.append("STO POI ").append(point.PointNumber);
+    if (axes == Axes::NorthEast)
+        out.append("  N ").append(y).append("  E ").append(x);
+    else
+        out.append("  X ").append(x).append("  Y ").append(y);
+    // Every elevation but 0 is written, those below the datum too.
+    if (point.Elevation[0] != 0) out.append("  EL ").append(CoordinateText(point.Elevation[0], decimals));
+    const std::string_view feature = TrimBlanks(point.Feature);
+    // The N/E command keeps a feature of blanks as an empty feature part.
+    if (axes == Axes::NorthEast ? !point.Feature.empty() : !feature.empty()) out.append("  FEA ").append(feature);
+    const std::string_view description = TrimBlanks(point.Description);
+    if (!description.empty()) out.append("  DES \"").append(description).append(1, '"');
+    out.append(CrLf);
+}
+
+void WriteGeopakInput(const AppState& state, Axes axes, std::string& out) {
+    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+        AppendStorePoint(point, axes, state.ExportDecimals, text);
+    });
+    AppendLine(out, "$ END");
+}
+
+}  // namespace
+
+void WriteGeopakInputNE(const AppState& state, std::string& out) { WriteGeopakInput(state, Axes::NorthEast, out); }
+
+void WriteGeopakInputXY(const AppState& state, std::string& out) { WriteGeopakInput(state, Axes::XY, out); }
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#include "export/sdms_export.h"
+
+#include "core/coordinate_format.h"
+#include "core/text.h"
+#include "export/export_lines.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t BytesPerRecord = 96;
+constexpr char RecordEnd = '`';
+
+// Calls take(record) for each record of a text of records that each end with
+// a backquote; a last record without one counts too.
+template <typename Take>
+void ForEachRecord(std::string_view text, Take take) {
+    while (!text.empty()) {
+        const auto end = text.find(RecordEnd);
+        take(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
+struct Values {
+    std::string x, y, z;
+};
+
+// A coordinate record gets the new value after its code; the records of an
+// elevation that is now 0 are left out; other records stay as they were.
+void AppendKeptRecord(std::string_view record, const Values& values, std::string& out) {
+    const std::string_view code = record.substr(0, 3);
+    const std::string* value = nullptr;
+    if (code == "XC:" || code == "XX:") value = &values.x;
+    else if (code == "YC:" || code == "YY:") value = &values.y;
+    else if (code == "ZC:" || code == "ZZ:") value = &values.z;
+    if (value == nullptr) {
+        AppendLine(out, record);
+    } else if (value != &values.z || !value->empty()) {
+        out.append(code);
+        AppendLine(out, *value);
+    }
+}
+
+void AppendNewGroup(const PointRecord& point, const Values& values, std::string& out) {
+    AppendLine(out, "AC:SS");
+    out.append("PN:");
+    AppendLine(out, point.PointNumber);
+    out.append("XC:");
+    AppendLine(out, values.x);
+    out.append("YC:");
+    AppendLine(out, values.y);
+    out.append(point.VerticalShotCount > 1 ? "ZZ:" : "ZC:");
+    AppendLine(out, values.z);
+    if (!point.Feature.empty()) {
+        out.append("FE:");
+        AppendLine(out, TrimBlanks(point.Feature));
+    }
+    if (!point.Description.empty()) {
+        out.append("PD:");
+        AppendLine(out, TrimBlanks(point.Description));
+    }
+}
+
+}  // namespace
+
+void WriteSdmsPoints(const AppState& state, std::string& out) {
+    if (state.FirstSourceFormat == CoordinateFormat::SdmsPoints)
+        ForEachRecord(state.WorkingPoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
+    const int decimals = state.ExportDecimals;
+    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+        const Values values{CoordinateText(point.X[0], decimals), CoordinateText(point.Y[0], decimals),
+                            ElevationText(point.Elevation[0], decimals)};
+        if (point.InputFormat == CoordinateFormat::SdmsPoints)
+            ForEachRecord(point.RawText, [&](std::string_view record) { AppendKeptRecord(record, values, text); });
+        else
+            AppendNewGroup(point, values, text);
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// Appends the exported points as SDMS records to out: a point read from an
+// SDMS file as its own records with the coordinate values replaced, any other
+// point as a new group AC, PN, XC, YC, ZC or ZZ, FE, PD; the first SDMS file's
+// header lines first.
+void WriteSdmsPoints(const AppState& state, std::string& out);
+
+}  // namespace qv

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/coordinate_format.h"
+#include "export_fixture.h"
+#include "support/file_size_limit.h"
+
+namespace qv {
+namespace {
+
+using test::Lines;
+namespace Format = CoordinateFormat;
+
+class ExportDriverTest : public test::ExportTest {
+protected:
+    int FilesInDir() const {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++count;
+        return count;
+    }
+};
+
+TEST_F(ExportDriverTest, EachFormatCodeChoosesItsWriterAndReplacesTheFile) {
+    Add({"1", 10, 20, 5, "PIN", "TP"});
+    state.GeopakDelimiter = '?';
+    struct Case {
+        std::uint8_t code;
+        std::string text;
+        char delimiter;  // GeopakDelimiter afterwards
+    } const cases[] = {
+        {Format::GeopakDelimitedSlash, Lines({"1,10.000,20.000,5.000,TP/PIN"}), '/'},
+        {Format::CommaDelimited, Lines({"1,10.000,20.000,5.000,PIN,TP"}), '/'},
+        {Format::GeopakDelimitedSemicolon, Lines({"1,10.000,20.000,5.000,TP;PIN"}), ';'},
+        {Format::GeopakInputNE, Lines({"STO POI 1  N 20.000  E 10.000  EL 5.000  FEA TP  DES \"PIN\"", "$ END"}), ';'},
+        {Format::GeopakInputXY, Lines({"STO POI 1  X 10.000  Y 20.000  EL 5.000  FEA TP  DES \"PIN\"", "$ END"}), ';'},
+        {Format::SdmsPoints, Lines({"AC:SS", "PN:1", "XC:10.000", "YC:20.000", "ZC:5.000", "FE:TP", "PD:PIN"}), ';'},
+        {Format::Column80,
+         Lines({"0001PIN" + std::string(27, ' ') + "     10.000" "    20.000  " "   5.000 " "TP " "       XXXX"}), ';'},
+        // Codes that name no format leave the file empty.
+        {0, "", ';'},
+        {3, "", ';'},
+        {128, "", ';'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int{c.code});
+        EXPECT_EQ(Export(c.code), c.text);
+        EXPECT_EQ(state.GeopakDelimiter, c.delimiter);
+        EXPECT_EQ(FilesInDir(), 1);
+    }
+}
+
+TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
+    Add({"1", 10, 20, 5, "FIRST", "TP"});
+    Add({"2", 10, 20, 5, "CONTROL", "TP", 0, "", true});
+    Add({"3", 10, 20, 5, "THIRD", "TP"});
+    // List order 3, 1, 2: the chain, not the record index, decides.
+    auto& list = state.WorkingPoints;
+    list[0].Next = 3;
+    list[3].Next = 1;
+    list[1].Next = 2;
+    list[2].Next = 0;
+
+    state.ExpCntrl = true;
+    EXPECT_EQ(Export(Format::CommaDelimited), Lines({
+                                                  "3,10.000,20.000,5.000,THIRD,TP",
+                                                  "1,10.000,20.000,5.000,FIRST,TP",
+                                                  "2,10.000,20.000,5.000,CONTROL,TP",
+                                              }));
+    for (const std::uint8_t code : {1, 2, 4, 8, 16, 32, 64}) {
+        SCOPED_TRACE(int{code});
+        state.ExpCntrl = true;
+        EXPECT_NE(Export(code).find("CONTROL"), std::string::npos);
+        state.ExpCntrl = false;
+        const std::string text = Export(code);
+        EXPECT_EQ(text.find("CONTROL"), std::string::npos);
+        EXPECT_NE(text.find("FIRST"), std::string::npos);
+        EXPECT_LT(text.find("THIRD"), text.find("FIRST"));
+    }
+}
+
+TEST_F(ExportDriverTest, DecimalsThatAreNotFixedGiveOneToSix) {
+    Add({"1", 500000.1, 20, 0.1234567, "", ""});
+    state.ExportDecimals = 255;
+    EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.1,20.0,0.123457\r\n");
+    state.ExportDecimals = 3;
+    EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.100,20.000,0.123\r\n");
+}
+
+TEST_F(ExportDriverTest, AFolderThatDoesNotExistGivesTheMessage) {
+    Add({"1", 10, 20, 5, "PIN", "TP"});
+    state.ExportFileName = dir.Path() + "/no such folder/export.txt";
+    state.ExportFormatCode = Format::GeopakDelimitedSemicolon;
+    state.GeopakDelimiter = '/';
+    EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\r\n" + state.ExportFileName);
+    EXPECT_EQ(state.GeopakDelimiter, '/');
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
+}
+
+TEST_F(ExportDriverTest, AFailedWriteLeavesTheOldFileAsItWas) {
+    for (int i = 0; i < 100; ++i) Add({std::to_string(i + 1), 1000.0 + i, 2000.0 + i, 300, "A POINT", "TP"});
+    const std::string old = "1,2,3\r\n";
+    dir.Write("export.txt", old);
+    for (const std::uint8_t code : {1, 2, 4, 8, 16, 32, 64}) {
+        SCOPED_TRACE(int{code});
+        state.ExportFormatCode = code;
+        std::string message;
+        {
+            const test::FileSizeLimit limit(100);
+            message = ExportPoints(state);
+        }
+        EXPECT_EQ(message, "Unable To Write Export File:\r\n" + state.ExportFileName);
+        EXPECT_EQ(FileText(), old);
+        EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
+    }
+}
+
+}  // namespace
+}  // namespace qv
