@@ -1,5 +1,7 @@
 #include "core/file_io.h"
 
+#include "core/huge_pages.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,15 +12,22 @@
 namespace qv {
 
 bool ReadFileInto(const std::string& path, std::string& bytes) {
-    bytes.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr) {
+        bytes.clear();
+        return false;
+    }
     // Read straight into the buffer, sized by the file and grown if it grows.
     struct stat info{};
     std::size_t size = ::fstat(::fileno(file), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    if (size > bytes.capacity()) {
+        bytes.reserve(size + (1 << 16));
+        AdviseHugePages(bytes.data(), bytes.capacity());
+    }
+    // The buffer is only ever enlarged here, so memory it already holds is not filled again.
     std::size_t filled = 0;
     for (;;) {
-        bytes.resize(std::max(size, filled) + (1 << 16));
+        bytes.resize(std::max(bytes.size(), std::max(size, filled) + (1 << 16)));
         const std::size_t n = std::fread(bytes.data() + filled, 1, bytes.size() - filled, file);
         filled += n;
         if (n == 0) break;

@@ -4,6 +4,7 @@
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
+#include "core/huge_pages.h"
 #include "core/line_reader.h"
 #include "core/main_window_model.h"
 #include "core/text.h"
@@ -220,7 +221,11 @@ void LoadCoordinateFile(AppState& state, Interaction& ui) {
     AskPrefixesToDiscard(state, ui);
 
     // Room for every reading as a new point spares the list repeated moves.
-    state.WorkingPoints.Records.reserve(state.WorkingPoints.Records.size() + readings);
+    auto& records = state.WorkingPoints.Records;
+    if (records.capacity() < records.size() + readings) {
+        records.reserve(records.size() + readings);
+        AdviseHugePages(records.data() + records.size(), (records.capacity() - records.size()) * sizeof(PointRecord));
+    }
     ReadPass read(state, false);
     if (!RunPass(state, ui, read, buffer) || !read.Stored()) return;
     AcceptLoadedFile(state);

@@ -21,7 +21,10 @@ SortKey PointSortKey(const std::string& pointNumber) {
 }
 
 PointMerger::PointMerger(AppState& state)
-    : state_(state), list_(state.WorkingPoints), byNumber_(state.WorkingPoints, state.SortByPN) {
+    : state_(state),
+      list_(state.WorkingPoints),
+      // The records the loader reserved tell how many points the pass may bring.
+      byNumber_(state.WorkingPoints, state.SortByPN, state.WorkingPoints.Records.capacity()) {
     // The first record of a number wins, as the walk or the search finds it first.
     const auto indexFirst = [this](int i) {
         if (byNumber_.Find(list_[i].PointNumber) == 0) byNumber_.Add(i);

@@ -1,11 +1,14 @@
 #include "input/point_number_index.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "core/text.h"
 
 namespace qv {
 
-PointNumberIndex::PointNumberIndex(const PointList& list, bool ignoreCase)
-    : list_(list), ignoreCase_(ignoreCase), slots_(64) {}
+PointNumberIndex::PointNumberIndex(const PointList& list, bool ignoreCase, std::size_t expectedCount)
+    : list_(list), ignoreCase_(ignoreCase), slots_(std::bit_ceil(std::max<std::size_t>(64, 2 * expectedCount))) {}
 
 std::uint32_t PointNumberIndex::Hash(std::string_view pointNumber) const {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a

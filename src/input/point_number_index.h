@@ -14,7 +14,8 @@ namespace qv {
 // Numbers compare exactly, or with letter case ignored.
 class PointNumberIndex {
 public:
-    PointNumberIndex(const PointList& list, bool ignoreCase);
+    // Room for expectedCount numbers is made at once.
+    PointNumberIndex(const PointList& list, bool ignoreCase, std::size_t expectedCount);
 
     // The first record added with this number, 0 when there is none.
     int Find(std::string_view pointNumber) const;
