@@ -132,10 +132,8 @@ int RunBatchJob(const BatchOptions& o, std::ostream& out, std::ostream& errors) 
     }
     ApplyOptions(state, o);
     const int formatCode = ExportFormatCode(state, o);
-    if (o.Export && formatCode == 0) {
-        errors << "quorvel-batch: --export needs --format (the settings file names no export format)\n";
-        return 2;
-    }
+    if (o.Export && formatCode == 0)
+        return UsageError(errors, "--export needs --format (the settings file names no export format)");
     const bool convert = o.ConvertUnits.value_or(state.UnitConv == 'C');
     state.UnitConv = 'A';  // every discrepancy reaches the batch interaction, which answers it
     BatchInteraction ui(state, convert, errors);

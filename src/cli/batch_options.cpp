@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -24,12 +25,14 @@ const std::map<std::string, int>& FormatCodes() {
     return codes;
 }
 
-// A weight is a whole decimal number with "." as its decimal point.
+// A weight is a whole, finite decimal number with "." as its decimal point
+// (from_chars alone would also take "nan" and "inf").
 bool IsNumber(const std::string& text) {
     double value;
     const char* first = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
     const auto result = std::from_chars(first, text.data() + text.size(), value);
-    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size() &&
+           std::isfinite(value);
 }
 
 std::string WeightCheck(const std::string& text) {
@@ -81,14 +84,14 @@ void ApplyTexts(BatchOptions& o, const std::vector<std::string>& weights, const 
     }
 }
 
-int UsageError(const CLI::App& app, const std::string& message) {
-    std::cerr << "quorvel-batch: " << message << "\n"
-              << "Usage: quorvel-batch --source FILE... --target FILE... [options]\n"
-              << "Run '" << app.get_name() << " --help' for the options.\n";
+}  // namespace
+
+int UsageError(std::ostream& errors, const std::string& message) {
+    errors << "quorvel-batch: " << message << "\n"
+           << "Usage: quorvel-batch --source FILE... --target FILE... [options]\n"
+           << "Run 'quorvel-batch --help' for the options.\n";
     return 2;
 }
-
-}  // namespace
 
 int FormatCodeOfName(const std::string& name) {
     const auto found = FormatCodes().find(name);
@@ -112,13 +115,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         parsed.ExitStatus = 0;
         return parsed;
     } catch (const CLI::ParseError& error) {
-        parsed.ExitStatus = UsageError(app, error.what());
+        parsed.ExitStatus = UsageError(std::cerr, error.what());
         return parsed;
     }
     ApplyTexts(parsed.Options, weights, sourceUnits, targetUnits, convert, method);
     const BatchOptions& o = parsed.Options;
-    if (o.Sources.empty() || o.Targets.empty()) parsed.ExitStatus = UsageError(app, "--source and --target are required");
-    else if (!o.ListPoints && o.Method == 0) parsed.ExitStatus = UsageError(app, "--method is required");
+    if (o.Sources.empty() || o.Targets.empty())
+        parsed.ExitStatus = UsageError(std::cerr, "--source and --target are required");
+    else if (!o.ListPoints && o.Method == 0)
+        parsed.ExitStatus = UsageError(std::cerr, "--method is required");
     return parsed;
 }
 

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/batch_run.h"
+#include "support/temp_dir.h"
+
+namespace qv::test {
+namespace {
+
+struct FailureCase {
+    std::string what;
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;  // standard error holds it; for status 2 it is followed by the usage text
+};
+
+const std::string Source = CliData("fixtures/local.csv");
+const std::string Target = CliData("fixtures/state.sdms");
+
+// Every failure ends the job before anything is written: no report on
+// standard output, no report file, no export file.
+void ExpectFailure(const FailureCase& c, const TempDir& dir) {
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string exported = dir.Path() + "/points.csv";
+    std::vector<std::string> arguments = c.arguments;
+    if (c.status == 1) arguments.insert(arguments.end(), {"--report", report, "--export", exported, "--format", "comma"});
+
+    const BatchRun run = RunBatch(arguments);
+
+    EXPECT_EQ(run.Status, c.status);
+    EXPECT_EQ(run.Out, "");
+    if (c.status == 2) {
+        EXPECT_EQ(run.Err.rfind("quorvel-batch: ", 0), 0u) << run.Err;
+        EXPECT_NE(run.Err.find(c.message), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("\nUsage: quorvel-batch --source FILE... --target FILE... [options]\n"),
+                  std::string::npos)
+            << run.Err;
+    } else {
+        EXPECT_EQ(run.Err, c.message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(report));
+    EXPECT_FALSE(std::filesystem::exists(exported));
+}
+
+TEST(BatchFailures, UsageErrorsEndWithStatusTwoAndTheUsage) {
+    const TempDir dir;
+    const std::vector<FailureCase> cases{
+        {"no method", {"-s", Source, "-t", Target}, 2, "--method"},
+        {"no target", {"-s", Source, "-m", "4"}, 2, "--target"},
+        {"method 5", {"-s", Source, "-t", Target, "-m", "5"}, 2, "--method"},
+        {"report decimals 5", {"-s", Source, "-t", Target, "-m", "4", "--hdec", "5"}, 2, "--hdec"},
+        {"report decimals 0", {"-s", Source, "-t", Target, "-m", "4", "--vdec", "0"}, 2, "--vdec"},
+        {"export decimals 10", {"-s", Source, "-t", Target, "-m", "4", "--export-decimals", "10"}, 2,
+         "--export-decimals"},
+        {"weight of letters", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=abc"}, 2, "--weight"},
+        {"empty weight", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2="}, 2, "--weight"},
+        {"weight nan", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=nan"}, 2, "--weight"},
+        {"weight inf", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=inf"}, 2, "--weight"},
+        {"unknown format", {"-s", Source, "-t", Target, "-m", "4", "--export", "x", "--format", "dxf"}, 2, "--format"},
+        {"export without format", {"-s", Source, "-t", Target, "-m", "4", "--export", dir.Path() + "/points.csv"}, 2,
+         "--export"},
+        {"unknown option", {"-s", Source, "-t", Target, "-m", "4", "--sort"}, 2, "--sort"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFailure(c, dir);
+    }
+}
+
+TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWords) {
+    const TempDir dir;
+    const std::string missing = dir.Path() + "/missing.csv";
+    const std::string unrecognized = dir.Write("notes.txt", "survey notes - no coordinates here\r\n");
+    const std::string empty = dir.Write("empty.txt", "");
+    const std::string noPoints = dir.Write("zeros.csv", "1,0,0,0,NOTHING\r\n2,0,5000,0\r\n");
+    const std::string twoCommon = dir.Write("two.csv", "1,5000,10000,852\r\n2,5600,10050,850\r\n9,5100,10100,851\r\n");
+    const std::string missingSettings = dir.Path() + "/Quorvel.ini";
+    const std::vector<FailureCase> cases{
+        {"source cannot be opened", {"-s", missing, "-t", Target, "-m", "4"}, 1,
+         "Unable To Open Specified File:\n" + missing + "\n"},
+        {"target cannot be opened", {"-s", Source, "-t", missing, "-m", "4"}, 1,
+         "Unable To Open Specified File:\n" + missing + "\n"},
+        {"unrecognised", {"-s", unrecognized, "-t", Target, "-m", "4"}, 1,
+         "Unrecognized File Format in\n" + unrecognized + "\n"},
+        {"empty file", {"-s", Source, "-t", empty, "-m", "4"}, 1, "Unrecognized File Format in\n" + empty + "\n"},
+        {"no valid points", {"-s", noPoints, "-t", Target, "-m", "4"}, 1,
+         "No Valid Points Found in\n" + noPoints + "\n"},
+        {"settings cannot be opened", {"-s", Source, "-t", Target, "-m", "4", "--settings", missingSettings}, 1,
+         "Unable To Open Specified File:\n" + missingSettings + "\n"},
+        {"two common control points", {"-s", twoCommon, "-t", Target, "-m", "4"}, 1,
+         "2 Common Control Points in Memory: at least 3 common control points are needed.\n"},
+        {"disable names no control point", {"-s", Source, "-t", Target, "-m", "4", "--disable", "101"}, 1,
+         "No common control point 101 to disable.\n"},
+        {"weight names no control point", {"-s", Source, "-t", Target, "-m", "4", "--weight", "900=2"}, 1,
+         "No common control point 900 to weight.\n"},
+        {"six parameters from two points",
+         {"-s", Source, "-t", Target, "-m", "6", "--disable", "3", "--disable", "4", "--disable", "5"}, 1,
+         "The 6-parameter transformation cannot be computed from the enabled control points.\n"},
+        {"four parameters from one point",
+         {"-s", Source, "-t", Target, "-m", "4", "--disable", "2", "--disable", "3", "--disable", "4", "--disable",
+          "5"},
+         1, "The 4-parameter transformation cannot be computed from the enabled control points.\n"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFailure(c, dir);
+    }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/batch_run.h"
+#include "support/temp_dir.h"
+
+namespace qv::test {
+namespace {
+
+std::vector<std::string> With(std::vector<std::string> options, const std::vector<std::string>& more) {
+    options.insert(options.end(), more.begin(), more.end());
+    return options;
+}
+
+// The fixture job: seven local points in feet (control points 1 to 5 and
+// two others), five state-plane control points and a benchmark 900.
+std::vector<std::string> Job(const std::vector<std::string>& options) {
+    return With({"-s", CliData("fixtures/local.csv"), "-t", CliData("fixtures/state.sdms")}, options);
+}
+
+// Four-parameter job with every default: the report of two pages and the
+// comma export of the two points that are not control points.
+const std::vector<std::string> FourParameterOptions{"-m", "4"};
+const std::string FourParameterReport = "expected/four_parameter_report.txt";
+
+// Six-parameter job with weights (2 is 2, 3 is 0.5), control point 4
+// disabled, the control points transformed and 2 horizontal report decimals;
+// the tests add 1 vertical decimal and an 80-column export of every point
+// with 2 decimals.
+const std::vector<std::string> WeightedSixOptions{
+    "-m", "6", "--disable", "4", "--weight", "2=2", "--weight", "3=0.5", "--transform-control", "--hdec", "2"};
+
+TEST(BatchJob, WritesTheReportAndTheExportOfAFourParameterJob) {
+    const TempDir dir;
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string exported = dir.Path() + "/points.csv";
+    const BatchRun run = RunBatch(
+        Job(With(FourParameterOptions, {"--report", report, "--export", exported, "--format", "comma"})));
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(FileBytes(report), FileBytes(CliData(FourParameterReport)));
+    EXPECT_EQ(FileBytes(exported), FileBytes(CliData("expected/four_parameter_export.csv")));
+}
+
+TEST(BatchJob, WritesTheReportAndTheExportOfAWeightedSixParameterJob) {
+    const TempDir dir;
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string exported = dir.Path() + "/points.txt";
+    const BatchRun run = RunBatch(Job(With(WeightedSixOptions, {"--vdec", "1", "--report", report, "--export", exported,
+                                                                "--format", "col80", "--export-decimals", "2",
+                                                                "--include-control"})));
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(FileBytes(report), FileBytes(CliData("expected/weighted_six_report.txt")));
+    EXPECT_EQ(FileBytes(exported), FileBytes(CliData("expected/weighted_six_export.txt")));
+}
+
+TEST(BatchJob, ReportOnStandardOutputIsTheBytesOfTheReportFile) {
+    const std::string expected = FileBytes(CliData(FourParameterReport));
+    for (const std::vector<std::string>& reportOption : {std::vector<std::string>{},
+                                                         std::vector<std::string>{"--report", "-"}}) {
+        const BatchRun run = RunBatch(Job(With(FourParameterOptions, reportOption)));
+
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Out, expected);
+    }
+}
+
+TEST(BatchJob, AppendAddsAFormFeedAndTheReportToAnExistingFile) {
+    const TempDir dir;
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string single = FileBytes(CliData(FourParameterReport));
+    const std::vector<std::string> appending = Job(With(FourParameterOptions, {"--report", report, "--append"}));
+    const std::vector<std::string> replacing = Job(With(FourParameterOptions, {"--report", report}));
+
+    // No file yet: created as a new one, without a form feed.
+    ASSERT_EQ(RunBatch(appending).Status, 0);
+    EXPECT_EQ(FileBytes(report), single);
+
+    ASSERT_EQ(RunBatch(appending).Status, 0);
+    EXPECT_EQ(FileBytes(report), single + "\f" + single);
+
+    ASSERT_EQ(RunBatch(replacing).Status, 0);
+    EXPECT_EQ(FileBytes(report), single);
+}
+
+TEST(BatchJob, NoReportWritesOnlyTheExport) {
+    const TempDir dir;
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string exported = dir.Path() + "/points.csv";
+    const BatchRun run = RunBatch(Job(
+        With(FourParameterOptions, {"--no-report", "--report", report, "--export", exported, "--format", "comma"})));
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_FALSE(std::filesystem::exists(report));
+    EXPECT_EQ(FileBytes(exported), FileBytes(CliData("expected/four_parameter_export.csv")));
+}
+
+// The settings file gives the vertical decimals, the export format and the
+// export of control points; it would make the source metric with 4
+// horizontal decimals, but the command line says english and 2.
+TEST(BatchJob, SettingsFileFillsInWhatTheCommandLineLeavesOpen) {
+    const TempDir dir;
+    const std::string settings = dir.Write("Quorvel.ini",
+                                           "[OPTION]\r\n  SrcUnits=METRIC\r\n  UnitConv=NEVER\r\n"
+                                           "[REPORT]\r\n  ModifyDP=YES\r\n  HDecimal=4\r\n  VDecimal=1\r\n"
+                                           "[EXPORT]\r\n  ExpCntrl=YES\r\n  ExpFType=64\r\n");
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string exported = dir.Path() + "/points.txt";
+    const BatchRun run = RunBatch(Job(With(WeightedSixOptions, {"--settings", settings, "--source-units", "english",
+                                                                "--report", report, "--export", exported,
+                                                                "--export-decimals", "2"})));
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(FileBytes(report), FileBytes(CliData("expected/weighted_six_report.txt")));
+    EXPECT_EQ(FileBytes(exported), FileBytes(CliData("expected/weighted_six_export.txt")));
+}
+
+TEST(BatchJob, VersionAndHelpEndWithStatusZero) {
+    const BatchRun version = RunBatch({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_NE(version.Out.find("1.1.2"), std::string::npos) << version.Out;
+    EXPECT_EQ(version.Err, "");
+
+    const BatchRun help = RunBatch({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Err, "");
+    for (const char* option : {"--source", "--target", "--method", "--list-points", "--settings", "--report",
+                               "--no-report", "--export", "--format", "--export-decimals", "--include-control"})
+        EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+// What one run of the built quorvel-batch left behind.
+struct BatchRun {
+    int Status = -1;  // the exit status; -1 when the program did not exit normally
+    std::string Out;  // standard output, as bytes
+    std::string Err;  // standard error, as bytes
+};
+
+// The date every run sees: 03/14/2026.
+inline constexpr const char* SourceDateEpoch = "1773489600";
+
+// Runs the built quorvel-batch with the arguments and SOURCE_DATE_EPOCH set,
+// capturing its standard output, standard error and exit status.
+BatchRun RunBatch(const std::vector<std::string>& arguments);
+
+// The full name of a file under tests/cli (fixtures/..., expected/...).
+std::string CliData(const std::string& name);
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& name);
+
+}  // namespace qv::test
