@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/huge_pages.h"
 
 namespace qv {
 
@@ -40,6 +41,7 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
     const std::size_t count = static_cast<std::size_t>(list.Count());
     PointTexts texts;
     texts.Text.reserve(count * bytesPerPoint);
+    AdviseHugePages(texts.Text.data(), texts.Text.capacity());
     texts.Start.resize(count + 2);
     texts.Next.resize(count + 1);
     for (std::size_t i = 0; i <= count; ++i) {
