@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/huge_pages.h"
 #include "report/report_fields.h"
 #include "report/report_layout.h"
 
@@ -43,10 +44,21 @@ void StartList(AppState& state, int count) {
     }
 }
 
+// Room in the report for about lines more point lines with their page
+// headers, made at once and on huge pages, so that a large report is never
+// moved while it grows.
+void ReserveReportLines(AppState& state, std::size_t lines) {
+    std::string& text = state.ReportText;
+    const std::size_t needed = text.size() + lines * (CrLf.size() + ReportWidth) * 6 / 5 + 65536;
+    if (text.capacity() >= needed) return;
+    text.reserve(needed);
+    AdviseHugePages(text.data() + text.size(), text.capacity() - text.size());
+}
+
 // One line per point of WorkingPoints in list order, breaking pages as they fill.
 void WritePointLines(AppState& state, bool skipControlPoints) {
     const std::vector<int> order = Walk(state.WorkingPoints);
-    state.ReportText.reserve(state.ReportText.size() + order.size() * (CrLf.size() + ReportWidth));
+    ReserveReportLines(state, order.size());
     for (int point : order) {
         if (skipControlPoints && state.WorkingPoints[point].IsControl) continue;
         if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
@@ -57,6 +69,9 @@ void WritePointLines(AppState& state, bool skipControlPoints) {
 }  // namespace
 
 void WriteCoordinateLists(AppState& state) {
+    // The source list, the target list and later the transformed list.
+    ReserveReportLines(state, 2 * static_cast<std::size_t>(state.SourcePoints.Count()) +
+                                  static_cast<std::size_t>(state.TargetPoints.Count()));
     state.CurrentUnits = state.SrcUnits;
     state.Report.SectionHeading = "SOURCE" + std::string(ListHeadingTail);
     state.Report.PageLineCount = LastPageLine + 1;
@@ -68,7 +83,7 @@ void WriteCoordinateLists(AppState& state) {
     }
 
     state.CurrentUnits = state.TgtUnits;
-    state.WorkingPoints = state.TargetPoints;
+    CopyList(state.WorkingPoints, state.TargetPoints);
     state.Report.SectionHeading = "TARGET" + std::string(ListHeadingTail);
     StartList(state, state.TargetPoints.Count());
     WritePointLines(state, false);
@@ -77,7 +92,7 @@ void WriteCoordinateLists(AppState& state) {
 
 void WriteTransformedList(AppState& state) {
     state.CurrentUnits = state.TgtUnits;
-    state.WorkingPoints = state.SourcePoints;
+    CopyList(state.WorkingPoints, state.SourcePoints);
     std::string& heading = state.Report.SectionHeading;
     heading = "TRANSFORMED POINTS COORDINATE LIST";
     int count = state.SourcePoints.Count();

@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "report/multi_shot_report.h"
+#include "report/report_text.h"
 
 namespace qv {
 namespace {
@@ -27,16 +28,7 @@ std::string Join(const std::vector<std::string>& lines, const std::string& separ
     return text;
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (auto end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
-        parts.push_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using test::Split;
 
 // The page header lines up to the column headers.
 std::vector<std::string> PageTop(int page, bool withJobLine, const std::string& heading,

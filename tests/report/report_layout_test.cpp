@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "report/report_header.h"
 #include "report/report_layout.h"
+#include "report/report_text.h"
 
 namespace qv {
 namespace {
@@ -20,16 +21,7 @@ std::string Pad(std::string line) {
     return line;
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (auto end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
-        parts.push_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using test::Split;
 
 class ReportLayoutTest : public ::testing::Test {
 protected:

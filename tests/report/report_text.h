@@ -15,16 +15,19 @@ inline std::string Pad(std::string line) {
     return line;
 }
 
-inline std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
+// The parts of a text between separators (one part more than separators).
+inline std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
-    for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
+    for (auto end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
+        parts.push_back(text.substr(start, end - start));
+        start = end + separator.size();
     }
-    lines.push_back(text.substr(start));
-    return lines;
+    parts.push_back(text.substr(start));
+    return parts;
 }
+
+inline std::vector<std::string> SplitLines(const std::string& text) { return Split(text, "\r\n"); }
 
 // An empty header block: a page starts with PageLineCount 7 and holds 51 point lines.
 inline AppState WithEmptyHeader(AppState state) {
