@@ -38,6 +38,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.ExpCntrl = state.ExpCntrl || o.IncludeControl;
     state.ExportDecimalsFixed = o.ExportDecimals.has_value();
     state.ExportDecimals = o.ExportDecimals.value_or(255);
+    state.Report.Wanted = !o.NoReport;
     ChooseReportDecimals(state, o);
 }
 

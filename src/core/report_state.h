@@ -13,6 +13,9 @@ struct ReportState {
     std::string ReportTitleLine;    // first line of every page, without its page label
     std::string ReportHeaderBlock;  // job and system lines, each 80 characters + CR LF
     int HeaderLineCount = 4;        // 4 plus the number of lines in ReportHeaderBlock
+    // False for a job that only exports: Transform then writes no lists and no
+    // summary, which spares building a report nobody reads.
+    bool Wanted = true;
 };
 
 }  // namespace qv

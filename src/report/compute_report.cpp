@@ -14,10 +14,15 @@ namespace qv {
 
 bool PressTransform(AppState& state, Interaction& ui) {
     if (!StartTransform(state, ui)) return false;
-    WriteCoordinateLists(state);
-    TransformPoints(state);
-    WriteTransformationSummary(state);
-    WriteTransformedList(state);
+    if (state.Report.Wanted) {
+        WriteCoordinateLists(state);
+        TransformPoints(state);
+        WriteTransformationSummary(state);
+        WriteTransformedList(state);
+    } else {
+        TransformPoints(state);
+        CopyList(state.WorkingPoints, state.SourcePoints);  // what the transformed list leaves for the export
+    }
     state.ReportComputed = true;
     ui.ShowReport(state.ReportText);
     return true;

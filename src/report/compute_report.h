@@ -11,7 +11,8 @@ namespace qv {
 // method, or the chosen one cannot be computed; the user is told and false
 // returned), solves again, writes the coordinate lists, transforms the source
 // points, writes the summary and the transformed list, marks the report
-// computed and shows the report window.
+// computed and shows the report window. A job that wants no report only
+// transforms the points and leaves them in WorkingPoints for the export.
 bool PressTransform(AppState& state, Interaction& ui);
 
 // The Compute command's sequence: the first time after a load or Clear All it

@@ -133,5 +133,17 @@ TEST_F(ComputeReportTest, TransformIsRefusedWhileTheMethodCannotBeComputed) {
     EXPECT_EQ(state.SourcePoints[5].X[0], x);
 }
 
+TEST_F(ComputeReportTest, AJobWithoutReportStillLeavesTheTransformedPointsForTheExport) {
+    LoadJob();
+    state.Report.Wanted = false;
+    ChooseAndTransform(TransformKind::Four);
+    ComputeReport(state, ui, "");
+    EXPECT_TRUE(state.ReportText.empty());
+    ASSERT_EQ(state.WorkingPoints.Count(), 5);
+    EXPECT_NEAR(state.WorkingPoints[5].X[0], 5050.0, 1e-9);
+    EXPECT_NEAR(state.WorkingPoints[5].Y[0], 7050.0, 1e-9);
+    EXPECT_EQ(Walk(state.WorkingPoints), Walk(state.SourcePoints));
+}
+
 }  // namespace
 }  // namespace qv
