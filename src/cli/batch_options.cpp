@@ -1,13 +1,12 @@
 #include "cli/batch_options.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
-#include <cmath>
 #include <iostream>
 #include <map>
 
 #include "core/coordinate_format.h"
 #include "core/program_info.h"
+#include "transform/control_points.h"
 
 namespace qv::batch {
 namespace {
@@ -25,20 +24,11 @@ const std::map<std::string, int>& FormatCodes() {
     return codes;
 }
 
-// A weight is a whole, finite decimal number with "." as its decimal point
-// (from_chars alone would also take "nan" and "inf").
-bool IsNumber(const std::string& text) {
-    double value;
-    const char* first = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
-    const auto result = std::from_chars(first, text.data() + text.size(), value);
-    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size() &&
-           std::isfinite(value);
-}
-
 std::string WeightCheck(const std::string& text) {
     const auto equals = text.find('=');
     if (equals == std::string::npos || equals == 0) return "expected PN=W, got " + text;
-    if (!IsNumber(text.substr(equals + 1))) return "the weight of " + text.substr(0, equals) + " is not a number";
+    double weight;
+    if (!ReadWeight(text.substr(equals + 1), '.', weight)) return "the weight of " + text.substr(0, equals) + " is not a number";
     return {};
 }
 

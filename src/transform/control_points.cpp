@@ -18,9 +18,23 @@ std::size_t CopyDigits(std::string_view text, std::size_t& pos, std::string& out
     return pos - start;
 }
 
-// The finite number that the whole text denotes, blanks around it allowed:
-// an optional sign, digits with an optional decimal point ("." or the
-// locale's separator) and an optional exponent. False for anything else.
+bool ValidPair(const AppState& state, int n) {
+    return n >= 1 && n <= static_cast<int>(state.ControlPoints.size());
+}
+
+// Sets pair n's switch and both of its records' flags; true when it changed.
+bool SwitchControlPoint(AppState& state, int n, bool enabled) {
+    if (!ValidPair(state, n)) return false;
+    ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
+    if (pair.Enabled == enabled) return false;
+    pair.Enabled = enabled;
+    state.SourcePoints[pair.SourceIndex].IsControl = enabled;
+    state.TargetPoints[pair.TargetIndex].IsControl = enabled;
+    return true;
+}
+
+}  // namespace
+
 bool ReadWeight(std::string_view text, char localeDecimalSeparator, double& weight) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return false;
@@ -54,22 +68,6 @@ bool ReadWeight(std::string_view text, char localeDecimalSeparator, double& weig
     return true;
 }
 
-bool ValidPair(const AppState& state, int n) {
-    return n >= 1 && n <= static_cast<int>(state.ControlPoints.size());
-}
-
-// Sets pair n's switch and both of its records' flags; true when it changed.
-bool SwitchControlPoint(AppState& state, int n, bool enabled) {
-    if (!ValidPair(state, n)) return false;
-    ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
-    if (pair.Enabled == enabled) return false;
-    pair.Enabled = enabled;
-    state.SourcePoints[pair.SourceIndex].IsControl = enabled;
-    state.TargetPoints[pair.TargetIndex].IsControl = enabled;
-    return true;
-}
-
-}  // namespace
 
 void BuildControlPoints(AppState& state) {
     state.ControlPoints.clear();
