@@ -6,7 +6,7 @@
 
 #include "core/coordinate_format.h"
 #include "core/program_info.h"
-#include "transform/control_points.h"
+#include "core/parse_number.h"
 
 namespace qv::batch {
 namespace {
@@ -28,7 +28,7 @@ std::string WeightCheck(const std::string& text) {
     const auto equals = text.find('=');
     if (equals == std::string::npos || equals == 0) return "expected PN=W, got " + text;
     double weight;
-    if (!ReadWeight(text.substr(equals + 1), '.', weight)) return "the weight of " + text.substr(0, equals) + " is not a number";
+    if (!ReadWholeNumber(text.substr(equals + 1), '.', weight)) return "the weight of " + text.substr(0, equals) + " is not a number";
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "core/parse_number.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace qv {
@@ -99,30 +100,40 @@ double LeadingNumber(std::string_view text) {
     return ConvertDecimal(clean);
 }
 
-double ParseNumber(std::string_view text, char localeDecimalSeparator) {
-    if (text.find(',') == std::string_view::npos) return LeadingNumber(text);
-    const char group = localeDecimalSeparator == ',' ? '.' : ',';
+bool ReadWholeNumber(std::string_view text, char decimalSeparator, double& value) {
     const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first == std::string_view::npos) return 0.0;
+    if (first == std::string_view::npos) return false;
     std::string t;
-    for (char c : text.substr(first, last - first + 1)) {
-        if (c == group) continue;
-        t.push_back(c == localeDecimalSeparator ? '.' : c);
-    }
-    // The whole text must be one number.
+    for (char c : text.substr(first, text.find_last_not_of(" \t") - first + 1))
+        t.push_back(c == decimalSeparator ? '.' : c);
     std::string clean;
     std::size_t pos = 0;
-    if (TakeMantissa(t, pos, clean) == 0) return 0.0;
+    if (TakeMantissa(t, pos, clean) == 0) return false;
     if (pos < t.size() && (t[pos] == 'E' || t[pos] == 'e')) {
         clean.push_back('e');
         ++pos;
         if (pos < t.size() && (t[pos] == '+' || t[pos] == '-')) clean.push_back(t[pos++]);
-        if (TakeDigits(t, pos, clean) == 0) return 0.0;
+        if (TakeDigits(t, pos, clean) == 0) return false;
     }
-    if (pos != t.size()) return 0.0;
+    if (pos != t.size()) return false;
     if (clean.back() == '.') clean.pop_back();
-    return ConvertDecimal(clean);
+    const bool negative = clean[0] == '-';
+    const char* start = clean.data() + (negative || clean[0] == '+' ? 1 : 0);
+    double parsed = 0.0;
+    const auto result = std::from_chars(start, clean.data() + clean.size(), parsed);
+    if (result.ec != std::errc() || !std::isfinite(parsed)) return false;
+    value = negative ? -parsed : parsed;
+    return true;
+}
+
+double ParseNumber(std::string_view text, char localeDecimalSeparator) {
+    if (text.find(',') == std::string_view::npos) return LeadingNumber(text);
+    const char group = localeDecimalSeparator == ',' ? '.' : ',';
+    std::string withoutGroups;
+    for (char c : text)
+        if (c != group) withoutGroups.push_back(c);
+    double value = 0.0;
+    return ReadWholeNumber(withoutGroups, localeDecimalSeparator, value) ? value : 0.0;
 }
 
 }  // namespace qv

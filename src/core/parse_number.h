@@ -17,4 +17,9 @@ double LeadingNumber(std::string_view text);
 // when it is not a number; other text gives its leading number.
 double ParseNumber(std::string_view text, char localeDecimalSeparator);
 
+// The finite number that the whole text denotes, blanks and tabs around it
+// allowed: an optional sign, digits with an optional decimal point ("." or
+// decimalSeparator) and an optional exponent. False for anything else.
+bool ReadWholeNumber(std::string_view text, char decimalSeparator, double& value);
+
 }  // namespace qv

@@ -1,22 +1,12 @@
 #include "transform/control_points.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "core/parse_number.h"
+
 namespace qv {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Copies the digits at text[pos...] to out; returns how many there were.
-std::size_t CopyDigits(std::string_view text, std::size_t& pos, std::string& out) {
-    const std::size_t start = pos;
-    while (pos < text.size() && IsDigit(text[pos])) out.push_back(text[pos++]);
-    return pos - start;
-}
 
 bool ValidPair(const AppState& state, int n) {
     return n >= 1 && n <= static_cast<int>(state.ControlPoints.size());
@@ -34,40 +24,6 @@ bool SwitchControlPoint(AppState& state, int n, bool enabled) {
 }
 
 }  // namespace
-
-bool ReadWeight(std::string_view text, char localeDecimalSeparator, double& weight) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-
-    std::string clean;
-    std::size_t pos = 0;
-    if (text[pos] == '+' || text[pos] == '-') {
-        if (text[pos] == '-') clean.push_back('-');
-        ++pos;
-    }
-    std::size_t digits = CopyDigits(text, pos, clean);
-    if (pos < text.size() && (text[pos] == '.' || text[pos] == localeDecimalSeparator)) {
-        clean.push_back('.');
-        ++pos;
-        digits += CopyDigits(text, pos, clean);
-    }
-    if (digits == 0) return false;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        clean.push_back('e');
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) clean.push_back(text[pos++]);
-        if (CopyDigits(text, pos, clean) == 0) return false;
-    }
-    if (pos != text.size()) return false;
-
-    double value = 0.0;
-    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return false;
-    weight = value;
-    return true;
-}
-
 
 void BuildControlPoints(AppState& state) {
     state.ControlPoints.clear();
@@ -100,7 +56,7 @@ bool EnableControlPoint(AppState& state, int n) {
 
 bool SetControlPointWeight(AppState& state, int n, std::string_view text) {
     if (!ValidPair(state, n)) return false;
-    return ReadWeight(text, state.LocaleDecimalSeparator,
+    return ReadWholeNumber(text, state.LocaleDecimalSeparator,
                       state.ControlPoints[static_cast<std::size_t>(n - 1)].Weight);
 }
 

@@ -26,9 +26,5 @@ bool EnableControlPoint(AppState& state, int n);
 // the weight unchanged, when the text is not such a number or n is out of range.
 bool SetControlPointWeight(AppState& state, int n, std::string_view text);
 
-// The finite number that the whole text denotes, blanks around it allowed:
-// an optional sign, digits with an optional decimal point ("." or the
-// locale's separator) and an optional exponent. False for anything else.
-bool ReadWeight(std::string_view text, char localeDecimalSeparator, double& weight);
 
 }  // namespace qv
