@@ -27,7 +27,6 @@ std::unique_ptr<AppState> StateLoadedFrom(const std::string& path) {
     state->LoadFileName = path;
     state->LoadKind = FileKind::Source;
     LoadCoordinateFile(*state, ui);
-    state->WorkingPoints = state->SourcePoints;
     state->ExportDecimals = 3;
     return state;
 }
@@ -56,7 +55,7 @@ AppState& SdmsPoints() {
 AppState& Column80Points() {
     static const auto state = [] {
         auto points = std::make_unique<AppState>(CommaPoints());
-        for (PointRecord& point : points->WorkingPoints.Records) {
+        for (PointRecord& point : points->SourcePoints.Records) {
             point.InputFormat = CoordinateFormat::Column80;
             point.RawText = "1234IRON PIN FOUND                1234567.1237654321.987   812.33 TR   KEEP ME! ";
         }
@@ -68,7 +67,7 @@ AppState& Column80Points() {
 AppState& PointsFor(benchmark::State& run, bool keptRecords) {
     const auto code = static_cast<std::uint8_t>(run.range(0));
     AppState& state = !keptRecords ? CommaPoints() : code == CoordinateFormat::SdmsPoints ? SdmsPoints() : Column80Points();
-    if (state.WorkingPoints.Count() != PointCount) run.SkipWithError("points lost while loading");
+    if (state.SourcePoints.Count() != PointCount) run.SkipWithError("points lost while loading");
     state.ExportFormatCode = code;
     state.ExportFileName = ExportFileIn("out.txt");
     return state;

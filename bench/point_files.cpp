@@ -29,7 +29,7 @@ const std::string& CommaFileOf(int count) {
         bytes.append(line, static_cast<std::size_t>(len));
     }
     path = (std::filesystem::temp_directory_path() / ("quorvel-bench-" + std::to_string(count) + ".txt")).string();
-    ReplaceFile(path, bytes);
+    ReplaceFile(path, {bytes});
     return path;
 }
 

@@ -26,7 +26,7 @@ static AppState JobOf(int count) {
 }
 
 // The source, target and transformed coordinate lists of one report,
-// starting from an empty report and an empty WorkingPoints.
+// starting from an empty report.
 static void BM_CoordinateLists(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
     AppState state = JobOf(count);
@@ -36,7 +36,6 @@ static void BM_CoordinateLists(benchmark::State& run) {
         run.PauseTiming();
         state.ReportText = std::string();
         state.Report.PageNumber = 0;
-        state.WorkingPoints = PointList{};
         run.ResumeTiming();
         WriteCoordinateLists(state);
         WriteTransformedList(state);

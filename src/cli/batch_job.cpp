@@ -101,7 +101,7 @@ int ExportFormatCode(const AppState& state, const BatchOptions& o) {
 bool WriteReport(AppState& state, BatchInteraction& ui, const BatchOptions& o, std::ostream& out) {
     if (o.NoReport) return true;
     if (o.Report == "-") {
-        out << ReportFileBytes(state.ReportText, false);
+        out << ReportFileLead(false) << state.ReportText << ReportFileEnd;
         return true;
     }
     state.ReportFileName = o.Report;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,12 +44,14 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-static bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
+static bool WriteAll(int fd, FilePieces bytes) {
+    for (const std::string_view piece : bytes) {
+        std::size_t done = 0;
+        while (done < piece.size()) {
+            const ssize_t n = ::write(fd, piece.data() + done, piece.size() - done);
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
     }
     return true;
 }
@@ -63,7 +65,7 @@ static mode_t ModeForReplacement(const std::string& path) {
     return 0666 & ~mask;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+bool ReplaceFile(const std::string& path, FilePieces bytes) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
@@ -76,12 +78,11 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool AppendToFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+bool AppendToFile(const std::string& path, FilePieces bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes);
+    return ::close(fd) == 0 && written;
 }
 
 std::string ParentFolder(const std::string& path) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -12,12 +14,15 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // cannot be opened or read.
 bool ReadFileInto(const std::string& path, std::string& bytes);
 
+// The bytes of a write, given as pieces written one after the other.
+using FilePieces = std::initializer_list<std::string_view>;
+
 // Replaces (or creates) the file through a temporary file beside it and a
 // rename, so that a failed write leaves the old file as it was.
-bool ReplaceFile(const std::string& path, const std::string& bytes);
+bool ReplaceFile(const std::string& path, FilePieces bytes);
 
 // Appends to the file, creating it when it does not exist.
-bool AppendToFile(const std::string& path, const std::string& bytes);
+bool AppendToFile(const std::string& path, FilePieces bytes);
 
 // The folder part of a path (without the last "/"), and the name part.
 std::string ParentFolder(const std::string& path);

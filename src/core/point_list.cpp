@@ -1,20 +1,9 @@
 #include "core/point_list.h"
 
-#include "core/huge_pages.h"
-
 namespace qv {
 
 void EmptyList(PointList& list) {
     list.Records.assign(1, PointRecord{});
-}
-
-void CopyList(PointList& to, const PointList& from) {
-    if (&to == &from) return;
-    PointList copy;
-    copy.Records.reserve(from.Records.size());
-    AdviseHugePages(copy.Records.data(), copy.Records.capacity() * sizeof(PointRecord));
-    copy.Records.assign(from.Records.begin(), from.Records.end());
-    to = std::move(copy);
 }
 
 std::vector<int> Walk(const PointList& list) {

@@ -40,9 +40,6 @@ struct PointList {
 
 void EmptyList(PointList& list);
 
-// Makes to a copy of from; a large copy is laid on huge pages.
-void CopyList(PointList& to, const PointList& from);
-
 // Indexes of the points in list order.
 std::vector<int> Walk(const PointList& list);
 

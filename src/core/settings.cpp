@@ -145,7 +145,7 @@ bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileL
     AddLine(file, "[EXPORT]");
     AddEntry(file, "ExpCntrl", YesNo(state.ExpCntrl));
     AddEntry(file, "ExpFType", std::to_string(state.ExportFormatCode));
-    return ReplaceFile(path, file);
+    return ReplaceFile(path, {file});
 }
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-// The text of an export of the points of WorkingPoints in the format
+// The text of an export of the transformed points (SourcePoints) in the format
 // ExportFormatCode names; empty for a code that names no format.
 std::string ExportText(const AppState& state);
 

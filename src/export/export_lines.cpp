@@ -7,15 +7,24 @@
 
 namespace qv {
 
+void ReserveExportText(std::string& out, std::size_t bytes) {
+    constexpr std::size_t slack = 4096;
+    if (out.capacity() >= out.size() + bytes + slack) return;
+    out.reserve(out.size() + bytes + slack);
+    AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
+}
+
+bool InRecordOrder(const PointList& list) {
+    const int count = list.Count();
+    for (int i = 0; i < count; ++i)
+        if (list[i].Next != i + 1) return false;
+    return count == 0 || list[count].Next == 0;
+}
+
 void AppendInListOrder(const PointTexts& texts, std::string& out) {
     const std::string_view text = texts.Text;
     const int count = static_cast<int>(texts.Next.size()) - 1;
-    // Room for a closing line too, so that it does not move the whole text.
-    constexpr std::size_t slack = 4096;
-    if (out.capacity() < out.size() + text.size() + slack) {
-        out.reserve(out.size() + text.size() + slack);
-        AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
-    }
+    ReserveExportText(out, text.size());
     // The count guard keeps a damaged chain from looping forever.
     for (int i = texts.Next[0], steps = 0; i > 0 && i <= count && steps < count; i = texts.Next[i], ++steps)
         out.append(text.substr(texts.Start[i], texts.Start[i + 1] - texts.Start[i]));

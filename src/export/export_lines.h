@@ -29,16 +29,31 @@ struct PointTexts {
 // Appends the point texts to out following the links from record 0.
 void AppendInListOrder(const PointTexts& texts, std::string& out);
 
-// Calls appendPoint(point, text) for every point of WorkingPoints that an
+// Makes room for about bytes more at the end of out, on huge pages, with
+// room for a closing line too, so that neither moves the whole text.
+void ReserveExportText(std::string& out, std::size_t bytes);
+
+// True when the list's order is the order of its records.
+bool InRecordOrder(const PointList& list);
+
+// Calls appendPoint(point, text) for every point of SourcePoints that an
 // export writes (enabled control points only when ExpCntrl is set) and
-// appends the texts to out in list order. The texts are made in the order the
-// records lie in memory and then copied in list order, so that a large list
-// whose order differs from its memory order is read from memory in sequence.
+// appends the texts to out in list order. When the list order differs from
+// the order of the records, the texts are made in the order the records lie
+// in memory and then copied in list order, so that a large list is read from
+// memory in sequence.
 template <typename AppendPoint>
 void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_t bytesPerPoint,
                              AppendPoint appendPoint) {
-    const PointList& list = state.WorkingPoints;
+    const PointList& list = state.SourcePoints;
     const std::size_t count = static_cast<std::size_t>(list.Count());
+    const auto exported = [&](const PointRecord& point) { return state.ExpCntrl || !point.IsControl; };
+    if (InRecordOrder(list)) {
+        ReserveExportText(out, count * bytesPerPoint);
+        for (std::size_t i = 1; i <= count; ++i)
+            if (exported(list.Records[i])) appendPoint(list.Records[i], out);
+        return;
+    }
     PointTexts texts;
     texts.Text.reserve(count * bytesPerPoint);
     AdviseHugePages(texts.Text.data(), texts.Text.capacity());
@@ -48,7 +63,7 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
         const PointRecord& point = list.Records[i];
         texts.Start[i] = texts.Text.size();
         texts.Next[i] = point.Next;
-        if (i > 0 && (state.ExpCntrl || !point.IsControl)) appendPoint(point, texts.Text);
+        if (i > 0 && exported(point)) appendPoint(point, texts.Text);
     }
     texts.Start[count + 1] = texts.Text.size();
     AppendInListOrder(texts, out);

@@ -65,7 +65,7 @@ void AppendNewGroup(const PointRecord& point, const Values& values, std::string&
 
 void WriteSdmsPoints(const AppState& state, std::string& out) {
     if (state.FirstSourceFormat == CoordinateFormat::SdmsPoints)
-        ForEachRecord(state.WorkingPoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
+        ForEachRecord(state.SourcePoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
     const int decimals = state.ExportDecimals;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const Values values{CoordinateText(point.X[0], decimals), CoordinateText(point.Y[0], decimals),

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/app_state.h"
-#include "input/point_number_index.h"
+#include "core/point_number_index.h"
 #include "input/reading.h"
 
 namespace qv {

@@ -21,7 +21,6 @@ bool PressTransform(AppState& state, Interaction& ui) {
         WriteTransformedList(state);
     } else {
         TransformPoints(state);
-        CopyList(state.WorkingPoints, state.SourcePoints);  // what the transformed list leaves for the export
     }
     state.ReportComputed = true;
     ui.ShowReport(state.ReportText);
@@ -33,13 +32,11 @@ static void WriteMultiShotReports(AppState& state, Interaction& ui) {
     if (!state.SourceHasMultiShot && !state.TargetHasMultiShot) return;
     if (state.SourceHasMultiShot) {
         state.CurrentUnits = state.SrcUnits;
-        state.WorkingPoints = state.SourcePoints;
-        WriteMultiShotReport(state, "SOURCE");
+        WriteMultiShotReport(state, state.SourcePoints, "SOURCE");
     }
     if (state.TargetHasMultiShot) {
         state.CurrentUnits = state.TgtUnits;
-        state.WorkingPoints = state.TargetPoints;
-        WriteMultiShotReport(state, "TARGET");
+        WriteMultiShotReport(state, state.TargetPoints, "TARGET");
     }
     ui.ShowReport(state.ReportText);
 }

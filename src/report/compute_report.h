@@ -12,7 +12,7 @@ namespace qv {
 // returned), solves again, writes the coordinate lists, transforms the source
 // points, writes the summary and the transformed list, marks the report
 // computed and shows the report window. A job that wants no report only
-// transforms the points and leaves them in WorkingPoints for the export.
+// transforms the points. The transformed SourcePoints are what the export writes.
 bool PressTransform(AppState& state, Interaction& ui);
 
 // The Compute command's sequence: the first time after a load or Clear All it

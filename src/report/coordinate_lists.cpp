@@ -1,7 +1,6 @@
 #include "report/coordinate_lists.h"
 
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/huge_pages.h"
@@ -16,22 +15,6 @@ constexpr std::string_view ListHeadingTail = " POINTS COORDINATE LIST (* INDICAT
 // The two empty lines, the heading, its empty line and the two column header
 // lines that a list started on the current page puts before its points.
 constexpr int ListOpeningLines = 6;
-
-// Puts a list in the place of WorkingPoints while it is printed and gives it
-// back after, even on an exception.
-class LentToWorkingPoints {
-public:
-    LentToWorkingPoints(AppState& state, PointList& list) : working_(state.WorkingPoints), list_(list) {
-        std::swap(working_, list_);
-    }
-    ~LentToWorkingPoints() { std::swap(working_, list_); }
-    LentToWorkingPoints(const LentToWorkingPoints&) = delete;
-    LentToWorkingPoints& operator=(const LentToWorkingPoints&) = delete;
-
-private:
-    PointList& working_;
-    PointList& list_;
-};
 
 // Starts the list of count points on the current page, after two empty
 // lines, when it fits there; otherwise its first point starts a new page.
@@ -55,14 +38,15 @@ void ReserveReportLines(AppState& state, std::size_t lines) {
     AdviseHugePages(text.data() + text.size(), text.capacity() - text.size());
 }
 
-// One line per point of WorkingPoints in list order, breaking pages as they fill.
-void WritePointLines(AppState& state, bool skipControlPoints) {
-    const std::vector<int> order = Walk(state.WorkingPoints);
+// One line per point of the list in list order, breaking pages as they fill.
+void WritePointLines(AppState& state, const PointList& points, bool skipControlPoints) {
+    const std::vector<int> order = Walk(points);
     ReserveReportLines(state, order.size());
-    for (int point : order) {
-        if (skipControlPoints && state.WorkingPoints[point].IsControl) continue;
+    for (int index : order) {
+        const PointRecord& point = points[index];
+        if (skipControlPoints && point.IsControl) continue;
         if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-        state.ReportText += FormatPointLine(state, point, 0, true);
+        AppendPointLine(state, point, 0, true);
     }
 }
 
@@ -75,24 +59,17 @@ void WriteCoordinateLists(AppState& state) {
     state.CurrentUnits = state.SrcUnits;
     state.Report.SectionHeading = "SOURCE" + std::string(ListHeadingTail);
     state.Report.PageLineCount = LastPageLine + 1;
-    {
-        // WorkingPoints takes a copy of the target list right after, so the
-        // source list is lent to it instead of copied.
-        const LentToWorkingPoints lent(state, state.SourcePoints);
-        WritePointLines(state, false);
-    }
+    WritePointLines(state, state.SourcePoints, false);
 
     state.CurrentUnits = state.TgtUnits;
-    CopyList(state.WorkingPoints, state.TargetPoints);
     state.Report.SectionHeading = "TARGET" + std::string(ListHeadingTail);
     StartList(state, state.TargetPoints.Count());
-    WritePointLines(state, false);
+    WritePointLines(state, state.TargetPoints, false);
     state.ReportText += CrLf;
 }
 
 void WriteTransformedList(AppState& state) {
     state.CurrentUnits = state.TgtUnits;
-    CopyList(state.WorkingPoints, state.SourcePoints);
     std::string& heading = state.Report.SectionHeading;
     heading = "TRANSFORMED POINTS COORDINATE LIST";
     int count = state.SourcePoints.Count();
@@ -102,7 +79,7 @@ void WriteTransformedList(AppState& state) {
         count -= static_cast<int>(state.ControlPoints.size());
     }
     StartList(state, count);
-    WritePointLines(state, !state.TransformControlPoints);
+    WritePointLines(state, state.SourcePoints, !state.TransformControlPoints);
 }
 
 }  // namespace qv

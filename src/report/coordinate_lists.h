@@ -8,14 +8,13 @@ namespace qv {
 // list (units TgtUnits; on the same page after two empty lines when it fits
 // there, else on a new page), one line per point in list order with the
 // enabled control points marked, and closes the last line. Leaves
-// CurrentUnits = TgtUnits and WorkingPoints a copy of TargetPoints.
+// CurrentUnits = TgtUnits.
 void WriteCoordinateLists(AppState& state);
 
 // Appends the list of the transformed source points in the target units, on
 // the current page when it fits there. The enabled control points are left
 // out unless TransformControlPoints is set, in which case they are marked as
-// changed. The report ends with the last point line. Leaves WorkingPoints a
-// copy of the transformed SourcePoints, which the export writes.
+// changed. The report ends with the last point line.
 void WriteTransformedList(AppState& state);
 
 }  // namespace qv

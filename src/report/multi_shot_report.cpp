@@ -88,18 +88,15 @@ void AppendBlockLine(AppState& state, std::string_view title, std::string_view r
 }
 
 // The reading lines and the mean line of a point with at least two horizontal readings.
-void WriteReadings(AppState& state, int index) {
-    const int n = state.WorkingPoints[index].ShotCount;
-    for (int j = 1; j <= n; ++j) {
+void WriteReadings(AppState& state, const PointRecord& point) {
+    for (int j = 1; j <= point.ShotCount; ++j) {
         BreakPageIfFull(state);
-        state.ReportText += FormatPointLine(state, index, j, false);
+        AppendPointLine(state, point, j, false);
     }
-    AppendBlockLine(state, "           Mean Computed Coordinate ",
-                    CoordinateFields(state, state.WorkingPoints[index], 0));
+    AppendBlockLine(state, "           Mean Computed Coordinate ", CoordinateFields(state, point, 0));
 }
 
-void WritePointBlock(AppState& state, int index, std::string_view systemName) {
-    const PointRecord& point = state.WorkingPoints[index];
+void WritePointBlock(AppState& state, const PointRecord& point, std::string_view systemName) {
     const int n = point.ShotCount;
     if (state.Report.PageLineCount > LastPageLine - n) {
         state.Report.SectionHeading = std::string(systemName) + " POINTS STUBBED COORDINATES REPORT";
@@ -114,7 +111,7 @@ void WritePointBlock(AppState& state, int index, std::string_view systemName) {
     const ClosureFields vertical = MakeClosureFields(VerticalField, nZ, VerticalDistances(point));
     const bool sdWritten = nH >= 3 || nZ >= 3;
 
-    if (nH >= 2) WriteReadings(state, index);
+    if (nH >= 2) WriteReadings(state, point);
     AppendBlockLine(state, "           Mean Closure Error:   ", horizontal.Closure + vertical.Closure);
     if (sdWritten)
         AppendBlockLine(state, "           Standard Deviation:   ", horizontal.Deviation + vertical.Deviation);
@@ -123,10 +120,10 @@ void WritePointBlock(AppState& state, int index, std::string_view systemName) {
 
 }  // namespace
 
-void WriteMultiShotReport(AppState& state, std::string_view systemName) {
+void WriteMultiShotReport(AppState& state, const PointList& points, std::string_view systemName) {
     state.Report.PageLineCount = LastPageLine + 1;
-    for (int index : Walk(state.WorkingPoints))
-        if (state.WorkingPoints[index].ShotCount > 1) WritePointBlock(state, index, systemName);
+    for (int index : Walk(points))
+        if (points[index].ShotCount > 1) WritePointBlock(state, points[index], systemName);
 }
 
 }  // namespace qv

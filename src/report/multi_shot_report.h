@@ -7,16 +7,16 @@
 namespace qv {
 
 // Appends the section "<systemName> POINTS STUBBED COORDINATES REPORT"
-// (systemName "SOURCE" or "TARGET") for the points of WorkingPoints read more
+// (systemName "SOURCE" or "TARGET") for the points of the system's list read more
 // than once, in list order: each point's readings, their mean, and the mean
 // closure error and standard deviation of the readings about the mean,
-// horizontally and vertically. The caller fills WorkingPoints with the
-// system's list and sets CurrentUnits to its units. The first point starts a
+// horizontally and vertically. The caller sets CurrentUnits to the system's
+// units. The first point starts a
 // new page, so does every point whose block has no room left on the page.
 //
 // A statistic takes in every reading that carries its coordinate (X and Y
 // non-zero, or an elevation non-zero), negative coordinates included. A
 // block longer than a page is written whole, going on after page breaks.
-void WriteMultiShotReport(AppState& state, std::string_view systemName);
+void WriteMultiShotReport(AppState& state, const PointList& points, std::string_view systemName);
 
 }  // namespace qv

@@ -5,31 +5,30 @@
 
 namespace qv {
 
-// Room for the longest fixed text of a double: 309 integer digits, the sign,
-// the point and ten decimals.
-static constexpr int FixedTextCapacity = 336;
-
 // Drops trailing zeros after the first decimal.
-static void TrimTrailingZeros(std::string& text) {
+static std::string_view TrimTrailingZeros(std::string_view text) {
     const auto point = text.find('.');
     const auto lastKept = std::max(text.find_last_not_of('0'), point + 1);
-    text.erase(lastKept + 1);
+    return text.substr(0, lastKept + 1);
 }
 
-std::string FormatCoordinate(double value, int decimals, bool blankIfZero) {
+std::string_view FormatCoordinate(CoordinateBuffer& buffer, double value, int decimals, bool blankIfZero) {
     if (value == 0) {
-        if (blankIfZero) return std::string(6, ' ');
+        if (blankIfZero) return "      ";
         value = 0.0;  // minus zero is written without its sign
     }
     const bool free = decimals == FreeDecimals;
     const int places = free ? 6 : std::clamp(decimals, 0, 10);
     // std::to_chars rounds the exact binary value correctly, an exact tie to
     // the even digit, without the locale and faster than printf.
-    char buffer[FixedTextCapacity];
-    const auto end = std::to_chars(buffer, buffer + FixedTextCapacity, value, std::chars_format::fixed, places).ptr;
-    std::string text(buffer, end);
-    if (free) TrimTrailingZeros(text);
-    return text;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, places).ptr;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    return free ? TrimTrailingZeros(text) : text;
+}
+
+std::string FormatCoordinate(double value, int decimals, bool blankIfZero) {
+    CoordinateBuffer buffer;
+    return std::string(FormatCoordinate(buffer, value, decimals, blankIfZero));
 }
 
 }  // namespace qv

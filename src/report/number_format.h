@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -21,5 +23,12 @@ inline constexpr int FreeDecimals = 255;
 // -0.000); minus zero is written as zero. "." is the decimal point; there is no
 // thousands separator.
 std::string FormatCoordinate(double value, int decimals, bool blankIfZero);
+
+// Room for the longest text of FormatCoordinate: 309 integer digits, the
+// sign, the point and ten decimals.
+using CoordinateBuffer = std::array<char, 336>;
+
+// The same text written into buffer, without an allocation; the view points into buffer.
+std::string_view FormatCoordinate(CoordinateBuffer& buffer, double value, int decimals, bool blankIfZero);
 
 }  // namespace qv

@@ -8,17 +8,31 @@ std::string PadTo80(std::string_view text) {
     return padded;
 }
 
-std::string RightAligned(std::string_view lead, std::string_view value, std::size_t width) {
-    if (value.size() >= width) return std::string(value);
+void AppendRightAligned(std::string& out, std::string_view lead, std::string_view value, std::size_t width) {
+    if (value.size() >= width) {
+        out += value;
+        return;
+    }
     if (lead.size() + value.size() > width) lead.remove_prefix(lead.size() + value.size() - width);
-    std::string field(lead);
-    field += value;
+    out += lead;
+    out += value;
+}
+
+std::string RightAligned(std::string_view lead, std::string_view value, std::size_t width) {
+    std::string field;
+    AppendRightAligned(field, lead, value, width);
     return field;
 }
 
+void AppendLeftAligned(std::string& out, std::string_view text, std::size_t width) {
+    text = text.substr(0, width);
+    out += text;
+    out.append(width - text.size(), ' ');
+}
+
 std::string LeftAligned(std::string_view text, std::size_t width) {
-    std::string field(text.substr(0, width));
-    field.resize(width, ' ');
+    std::string field;
+    AppendLeftAligned(field, text, width);
     return field;
 }
 

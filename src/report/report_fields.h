@@ -17,8 +17,10 @@ std::string PadTo80(std::string_view text);
 // longer than width is never cut: it takes the whole field and what follows
 // on the line moves right.
 std::string RightAligned(std::string_view lead, std::string_view value, std::size_t width);
+void AppendRightAligned(std::string& out, std::string_view lead, std::string_view value, std::size_t width);
 
 // text left-aligned in width: followed by spaces, cut to its first width characters.
 std::string LeftAligned(std::string_view text, std::size_t width);
+void AppendLeftAligned(std::string& out, std::string_view text, std::size_t width);
 
 }  // namespace qv

@@ -9,7 +9,7 @@ namespace qv {
 
 // Appends bytes; when the append fails part way, the file is cut back to the
 // length it had, so that it holds the old reports only.
-static bool AppendOrRestore(const std::string& path, const std::string& bytes) {
+static bool AppendOrRestore(const std::string& path, FilePieces bytes) {
     std::error_code error;
     const auto oldSize = std::filesystem::file_size(path, error);
     if (error) return false;
@@ -18,19 +18,16 @@ static bool AppendOrRestore(const std::string& path, const std::string& bytes) {
     return false;
 }
 
-std::string ReportFileBytes(const std::string& reportText, bool appended) {
-    std::string bytes = appended ? "\f\r\n" : "\r\n";
-    bytes.reserve(bytes.size() + reportText.size() + 2);
-    bytes += reportText;
-    bytes += "\r\n";
-    return bytes;
+std::string_view ReportFileLead(bool appended) {
+    return appended ? "\f\r\n" : "\r\n";
 }
 
 std::string WriteReportFile(const AppState& state) {
     const std::string& path = state.ReportFileName;
     std::error_code error;
     const bool append = state.AppendTo && std::filesystem::exists(path, error);
-    const std::string bytes = ReportFileBytes(state.ReportText, append);
+    // Written in pieces, so that a large report is not copied.
+    const FilePieces bytes = {ReportFileLead(append), state.ReportText, ReportFileEnd};
     const bool written = append ? AppendOrRestore(path, bytes) : ReplaceFile(path, bytes);
     if (written) return {};
     return "Unable To Write Report File:\r\n" + path;

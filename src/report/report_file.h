@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/app_state.h"
 
@@ -13,8 +14,9 @@ namespace qv {
 // for the user; a failure leaves the file as it was. ReportText is not changed.
 std::string WriteReportFile(const AppState& state);
 
-// The bytes a report adds to its file: CR LF, the report and CR LF for a new
-// file; a form feed, CR LF, the report and CR LF when appended.
-std::string ReportFileBytes(const std::string& reportText, bool appended);
+// The bytes a report adds to its file: the lead, the report and the end.
+// The lead is CR LF for a new file, a form feed and CR LF when appended.
+std::string_view ReportFileLead(bool appended);
+inline constexpr std::string_view ReportFileEnd = "\r\n";
 
 }  // namespace qv

@@ -76,24 +76,28 @@ void BreakPage(AppState& state, ColumnHeaderKind kind) {
     WriteSectionHeading(state, kind);
 }
 
-std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot) {
+void AppendCoordinateFields(std::string& out, const AppState& state, const PointRecord& record, int shot) {
     const auto slot = static_cast<std::size_t>(shot);
-    std::string fields = RightAligned("        ", FormatCoordinate(record.X[slot], state.ReportHDecimals, true), 13);
-    fields += RightAligned("        ", FormatCoordinate(record.Y[slot], state.ReportHDecimals, true), 13);
-    fields += RightAligned("     ", FormatCoordinate(record.Elevation[slot], state.ReportVDecimals, true), 10);
+    CoordinateBuffer buffer;
+    AppendRightAligned(out, "        ", FormatCoordinate(buffer, record.X[slot], state.ReportHDecimals, true), 13);
+    AppendRightAligned(out, "        ", FormatCoordinate(buffer, record.Y[slot], state.ReportHDecimals, true), 13);
+    AppendRightAligned(out, "     ", FormatCoordinate(buffer, record.Elevation[slot], state.ReportVDecimals, true), 10);
+}
+
+std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot) {
+    std::string fields;
+    AppendCoordinateFields(fields, state, record, shot);
     return fields;
 }
 
-std::string FormatPointLine(AppState& state, int point, int shot, bool markControl) {
-    const PointRecord& record = state.WorkingPoints[point];
-    std::string line(CrLf);
-    line.reserve(CrLf.size() + ReportWidth);
-    line += markControl && record.IsControl ? "       *" : "        ";
-    line += LeftAligned(record.PointNumber, 11);
-    line += LeftAligned(record.Description, 25);
-    line += CoordinateFields(state, record, shot);
+void AppendPointLine(AppState& state, const PointRecord& record, int shot, bool markControl) {
+    std::string& out = state.ReportText;
+    out += CrLf;
+    out += markControl && record.IsControl ? "       *" : "        ";
+    AppendLeftAligned(out, record.PointNumber, 11);
+    AppendLeftAligned(out, record.Description, 25);
+    AppendCoordinateFields(out, state, record, shot);
     ++state.Report.PageLineCount;
-    return line;
 }
 
 }  // namespace qv

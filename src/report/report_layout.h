@@ -29,12 +29,13 @@ void BreakPage(AppState& state, ColumnHeaderKind kind);
 
 // The X, Y and elevation columns of a point line (45..80) with the values in
 // slot shot of record: blank for 0, never cut, a long value moving the rest right.
+void AppendCoordinateFields(std::string& out, const AppState& state, const PointRecord& record, int shot);
 std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot);
 
-// CR LF and the 80-column line of WorkingPoints[point] with the readings in
-// slot shot: marker, point number, description, X, Y and elevation. Adds 1 to
-// PageLineCount. A number longer than its field is written whole and moves
-// the rest of the line right.
-std::string FormatPointLine(AppState& state, int point, int shot, bool markControl);
+// Appends CR LF and the 80-column line of record with the readings in slot
+// shot to ReportText: marker, point number, description, X, Y and elevation.
+// Adds 1 to PageLineCount. A number longer than its field is written whole
+// and moves the rest of the line right.
+void AppendPointLine(AppState& state, const PointRecord& record, int shot, bool markControl);
 
 }  // namespace qv

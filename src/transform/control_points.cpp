@@ -1,9 +1,10 @@
 #include "transform/control_points.h"
 
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "core/parse_number.h"
+#include "core/point_number_index.h"
 
 namespace qv {
 namespace {
@@ -27,17 +28,25 @@ bool SwitchControlPoint(AppState& state, int n, bool enabled) {
 
 void BuildControlPoints(AppState& state) {
     state.ControlPoints.clear();
-    if (state.TargetPoints.Count() == 0) return;
+    const PointList& targets = state.TargetPoints;
+    if (targets.Count() == 0) return;
 
-    std::unordered_map<std::string_view, int> firstSourceIndex;
-    for (int i = 1; i <= state.SourcePoints.Count(); ++i)
-        firstSourceIndex.try_emplace(state.SourcePoints[i].PointNumber, i);
+    // Each target number keyed by its first record; every source point, in
+    // creation order, claims the number for itself when none has before.
+    PointNumberIndex targetIndex(targets, false, static_cast<std::size_t>(targets.Count()));
+    for (int t = 1; t <= targets.Count(); ++t)
+        if (targetIndex.Find(targets[t].PointNumber) == 0) targetIndex.Add(t);
+    std::vector<int> firstSource(targets.Records.size(), 0);
+    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
+        const int t = targetIndex.Find(state.SourcePoints[i].PointNumber);
+        if (t != 0 && firstSource[static_cast<std::size_t>(t)] == 0) firstSource[static_cast<std::size_t>(t)] = i;
+    }
 
-    for (int t : Walk(state.TargetPoints)) {
-        const auto match = firstSourceIndex.find(state.TargetPoints[t].PointNumber);
-        if (match == firstSourceIndex.end()) continue;
-        state.ControlPoints.push_back(ControlPoint{true, 1.0, match->second, t});
-        state.SourcePoints[match->second].IsControl = true;
+    for (int t : Walk(targets)) {
+        const int s = firstSource[static_cast<std::size_t>(targetIndex.Find(targets[t].PointNumber))];
+        if (s == 0) continue;
+        state.ControlPoints.push_back(ControlPoint{true, 1.0, s, t});
+        state.SourcePoints[s].IsControl = true;
         state.TargetPoints[t].IsControl = true;
     }
 }

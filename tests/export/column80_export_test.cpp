@@ -113,7 +113,7 @@ TEST_F(Column80ExportTest, AShortKeptRecordIsFilledToColumn66) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
-        EmptyList(state.WorkingPoints);
+        EmptyList(state.SourcePoints);
         Add({"12", 10.5, 20.25, 0, "", "", Format::Column80, c.raw});
         EXPECT_EQ(Export(Format::Column80), c.record + "\r\n");
     }
@@ -128,13 +128,13 @@ TEST_F(Column80ExportTest, ALongFieldMovesTheRestOfAKeptRecordRight) {
 TEST_F(Column80ExportTest, HeaderLineOfAFirst80ColumnFile) {
     Add({"1", 10, 20, 5, "", ""});
     const std::string record = "0001" + std::string(30, ' ') + "     10.000" "    20.000  " "   5.000 " "   " + Tail + "\r\n";
-    state.WorkingPoints[0].RawText = "$ JOB 12";
+    state.SourcePoints[0].RawText = "$ JOB 12";
     state.FirstSourceFormat = Format::Column80;
     EXPECT_EQ(Export(Format::Column80), "$ JOB 12\r\n" + record);
     state.FirstSourceFormat = Format::CommaDelimited;
     EXPECT_EQ(Export(Format::Column80), record);
     state.FirstSourceFormat = Format::Column80;
-    state.WorkingPoints[0].RawText.clear();
+    state.SourcePoints[0].RawText.clear();
     EXPECT_EQ(Export(Format::Column80), record);
 }
 

@@ -84,7 +84,7 @@ TEST_F(DelimitedExportTest, FieldsKeptFromACommaFileFollowTheSixth) {
 
 TEST_F(DelimitedExportTest, HeaderCommentOfTheFirstSourceFileOfTheSameFormat) {
     Add({"1", 10, 20, 0, "PIN"});
-    state.WorkingPoints[0].RawText = "$ Job 12";
+    state.SourcePoints[0].RawText = "$ Job 12";
     struct Case {
         std::uint8_t firstSourceFormat;
         bool comma;   // the comma export begins with the header
@@ -104,7 +104,7 @@ TEST_F(DelimitedExportTest, HeaderCommentOfTheFirstSourceFileOfTheSameFormat) {
         EXPECT_EQ(Export(Format::GeopakDelimitedSemicolon), (c.geopak ? header : "") + "1,10.000,20.000,;PIN\r\n");
         EXPECT_EQ(Export(Format::GeopakDelimitedSlash), (c.geopak ? header : "") + "1,10.000,20.000,/PIN\r\n");
     }
-    state.WorkingPoints[0].RawText.clear();  // no header comment: no header line
+    state.SourcePoints[0].RawText.clear();  // no header comment: no header line
     state.FirstSourceFormat = Format::CommaDelimited;
     EXPECT_EQ(Export(Format::CommaDelimited), "1,10.000,20.000,,PIN\r\n");
 }

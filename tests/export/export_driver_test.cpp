@@ -56,7 +56,7 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
     Add({"2", 10, 20, 5, "CONTROL", "TP", 0, "", true});
     Add({"3", 10, 20, 5, "THIRD", "TP"});
     // List order 3, 1, 2: the chain, not the record index, decides.
-    auto& list = state.WorkingPoints;
+    auto& list = state.SourcePoints;
     list[0].Next = 3;
     list[3].Next = 1;
     list[1].Next = 2;

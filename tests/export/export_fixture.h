@@ -14,7 +14,7 @@
 
 namespace qv::test {
 
-// A point of WorkingPoints as an export sees it.
+// A source point as an export sees it.
 struct ExportPoint {
     ExportPoint(std::string number, double x, double y, double z, std::string description = "",
                 std::string feature = "", std::uint8_t inputFormat = 0, std::string rawText = "",
@@ -42,7 +42,7 @@ inline std::string Lines(std::initializer_list<std::string> lines) {
     return text;
 }
 
-// WorkingPoints filled point by point, exported with three decimals to a
+// SourcePoints filled point by point, exported with three decimals to a
 // file in a fresh folder.
 class ExportTest : public ::testing::Test {
 protected:
@@ -53,7 +53,7 @@ protected:
 
     // Appends the point to the end of the list's chain.
     void Add(const ExportPoint& p) {
-        PointList& list = state.WorkingPoints;
+        PointList& list = state.SourcePoints;
         PointRecord& point = list.Records.emplace_back();
         point.PointNumber = p.Number;
         point.X = {p.X, p.X};

@@ -34,7 +34,7 @@ protected:
     // Makes the points of a loaded file the points to export, as a Compute
     // leaves them; the caller then moves them as a transformation would.
     void TakeSourcePoints(const AppState& loaded) {
-        state.WorkingPoints = loaded.SourcePoints;
+        state.SourcePoints = loaded.SourcePoints;
         state.FirstSourceFormat = loaded.FirstSourceFormat;
     }
 
@@ -107,7 +107,7 @@ TEST_F(ExportRoundTripTest, AnSdmsPointKeepsItsOtherRecordsInPlace) {
         "OB:last",
     });
     TakeSourcePoints(Load(dir.Write("in.txt", text)));
-    PointList& points = state.WorkingPoints;
+    PointList& points = state.SourcePoints;
     for (int i : Walk(points)) {  // as a transformation moves them
         points[i].X[0] += 10.125;
         points[i].Y[0] -= 9.75;
@@ -149,7 +149,7 @@ TEST_F(ExportRoundTripTest, An80ColumnPointKeepsTheRestOfItsRecord) {
         "1234IRON PIN FOUND                1234567.1237654321.987   812.33 TR   KEEP ME! ",
     };
     TakeSourcePoints(Load(dir.Write("in.txt", Lines({"$ JOB 12", cards[1], cards[0]}))));
-    PointList& points = state.WorkingPoints;
+    PointList& points = state.SourcePoints;
     ASSERT_EQ(points.Count(), 2);
     for (int i : Walk(points)) {
         points[i].X[0] -= 1000.5;

@@ -19,7 +19,7 @@ TEST_F(SdmsExportTest, ARecordReadFromSdmsGetsOnlyNewCoordinates) {
     EXPECT_EQ(Export(Format::SdmsPoints),
               Lines({"AC:SS", "PN:17", "XC:1010.500", "YC:1990.250", "ZC:300.000", "PD:FENCE"}));
 
-    state.WorkingPoints[1].Elevation[0] = 0;  // the elevation record is left out
+    state.SourcePoints[1].Elevation[0] = 0;  // the elevation record is left out
     EXPECT_EQ(Export(Format::SdmsPoints), Lines({"AC:SS", "PN:17", "XC:1010.500", "YC:1990.250", "PD:FENCE"}));
 }
 
@@ -57,7 +57,7 @@ TEST_F(SdmsExportTest, OtherPointsGetANewGroup) {
 
 TEST_F(SdmsExportTest, HeaderLinesOfAFirstSdmsFile) {
     Add({"5", 100, 200, 0, "", ""});
-    state.WorkingPoints[0].RawText = "JB:NMjob 12`NM:second line``";
+    state.SourcePoints[0].RawText = "JB:NMjob 12`NM:second line``";
     const std::string group = Lines({"AC:SS", "PN:5", "XC:100.000", "YC:200.000", "ZC:"});
     state.FirstSourceFormat = Format::SdmsPoints;
     EXPECT_EQ(Export(Format::SdmsPoints), Lines({"JB:NMjob 12", "NM:second line", ""}) + group);

@@ -49,7 +49,6 @@ AppState SmallJob() {
 
 TEST(CoordinateListsTest, SourceAndTargetListsOnOnePage) {
     AppState state = SmallJob();
-    AppendPoint(state.WorkingPoints, "LEFT OVER", 1.0, 1.0);
     WriteCoordinateLists(state);
 
     const std::string expected =
@@ -65,10 +64,9 @@ TEST(CoordinateListsTest, SourceAndTargetListsOnOnePage) {
     EXPECT_EQ(state.ReportText, expected);
     EXPECT_EQ(state.Report.PageNumber, 1);
 
-    // The target list stays in WorkingPoints; the source list is untouched.
+    // The lists are untouched.
     EXPECT_FALSE(state.CurrentUnits);
-    EXPECT_EQ(NumbersInOrder(state.WorkingPoints), (std::vector<std::string>{"P1", "P2", "200"}));
-    EXPECT_EQ(state.WorkingPoints[3].Elevation[0], -3.125);
+    EXPECT_EQ(NumbersInOrder(state.TargetPoints), (std::vector<std::string>{"P1", "P2", "200"}));
     EXPECT_EQ(NumbersInOrder(state.SourcePoints), (std::vector<std::string>{"P1", "P2", "100"}));
     EXPECT_EQ(state.SourcePoints[1].X, (ShotSlots{1000.5, 1000.5}));
     EXPECT_EQ(state.SourcePoints[3].Description, "FENCE CORNER");
@@ -140,9 +138,7 @@ TEST(CoordinateListsTest, TransformedListLeavesOutTheEnabledControlPoints) {
                                     ColumnsFeet + TransformedP3 + Transformed100);
 
     EXPECT_TRUE(state.CurrentUnits);
-    EXPECT_EQ(NumbersInOrder(state.WorkingPoints), (std::vector<std::string>{"P1", "P2", "P3", "100"}));
-    EXPECT_EQ(state.WorkingPoints[4].X[0], 110.125);
-    EXPECT_EQ(state.SourcePoints.Count(), 4);
+    EXPECT_EQ(NumbersInOrder(state.SourcePoints), (std::vector<std::string>{"P1", "P2", "P3", "100"}));
     EXPECT_EQ(state.SourcePoints[4].Y[0], 220.75);
 }
 

@@ -47,6 +47,7 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 class MultiShotReportTest : public ::testing::Test {
 protected:
     AppState state;
+    PointList points;
 
     MultiShotReportTest() { state.Report.ReportTitleLine = Title; }
 
@@ -55,7 +56,7 @@ protected:
         state.Report.HeaderLineCount = 5;
     }
 
-    // A point of WorkingPoints with its readings and their mean as the merge
+    // A point of the list with its readings and their mean as the merge
     // leaves them; a reading carries a position when X and Y are not 0.
     void AddPoint(PointList& list, const std::string& number, const std::string& description,
                   const std::vector<Shot>& shots, Shot mean) {
@@ -78,7 +79,7 @@ protected:
     }
 
     void Add(const std::string& number, const std::vector<Shot>& shots, Shot mean, const std::string& description = "") {
-        AddPoint(state.WorkingPoints, number, description, shots, mean);
+        AddPoint(points, number, description, shots, mean);
     }
 
     // n readings at one place, both kinds.
@@ -103,7 +104,7 @@ TEST_F(MultiShotReportTest, ReadingsMeanAndClosureOfEachPointReadMoreThanOnce) {
         {-100.0, -200.0, -5.0}, "NEG");
     Add("107", {{1000.0, 2000.0, 10.0}, {1024.6912, 2000.0, 10.5}}, {1012.3456, 2000.0, 10.25});
 
-    WriteMultiShotReport(state, "SOURCE");
+    WriteMultiShotReport(state, points, "SOURCE");
 
     std::vector<std::string> page1 = PageTop(1, true, SourceHeading);
     Append(page1, {
@@ -160,10 +161,11 @@ TEST_F(MultiShotReportTest, ABlockStartsANewPageWhenItsReadingsLeaveNoRoom) {
     // of two readings adds 2 + 3 + 2: after six of them the count is 49.
     for (const int n : {8, 9}) {
         state = AppState();
+        points = PointList();
         state.Report.ReportTitleLine = Title;
         for (int i = 1; i <= 6; ++i) AddSamePlace("P" + std::to_string(i), 2);
         AddSamePlace("LAST", n);
-        WriteMultiShotReport(state, "SOURCE");
+        WriteMultiShotReport(state, points, "SOURCE");
         const auto pages = Split(state.ReportText, "\f\r\n");
         ASSERT_EQ(pages.size(), n == 8 ? 1u : 2u) << n;
         const auto lastPage = Split(pages.back(), "\r\n");
@@ -183,7 +185,7 @@ TEST_F(MultiShotReportTest, APointOfHundredsOfReadingsIsReportedWholeAcrossPages
         shots.push_back(j % 2 ? Shot{1000.3, 2000.4, 100.5} : Shot{999.7, 1999.6, 99.5});
     Add("BIG", shots, {1000.0, 2000.0, 100.0});
     AddSamePlace("NEXT", 2);
-    WriteMultiShotReport(state, "SOURCE");
+    WriteMultiShotReport(state, points, "SOURCE");
 
     // 51 reading lines fill a page under a six-line page header; the last 45
     // readings, the mean and the closure lines make the sixth page.
@@ -211,7 +213,7 @@ TEST_F(MultiShotReportTest, APointOfHundredsOfReadingsIsReportedWholeAcrossPages
 TEST_F(MultiShotReportTest, NumbersKeepAllTheirCharactersAndTheLabelGivesWay) {
     // Closure errors of 123456789.125 horizontally and 1e15 vertically.
     Add("FAR", {{1.0, 1.0, 1.0}, {246913579.25, 1.0, 2e15 + 1}}, {123456790.125, 1.0, 1e15 + 1});
-    WriteMultiShotReport(state, "SOURCE");
+    WriteMultiShotReport(state, points, "SOURCE");
     const auto lines = Split(state.ReportText, "\r\n");
     EXPECT_EQ(lines.back(), "                   Mean Closure Error:   al = 123456789.1250"
                             "1000000000000000.0000");
@@ -226,11 +228,9 @@ TEST_F(MultiShotReportTest, TheTargetSectionFollowsOnANewPage) {
     AddPoint(target, "T0", "", {{1.0, 2.0, 3.0}}, {1.0, 2.0, 3.0});
     AddPoint(target, "T1", "", {{0.0, 0.0, 7.0}, {0.0, 0.0, 7.4}, {0.0, 0.0, 7.2}}, {0.0, 0.0, 7.2});
 
-    state.WorkingPoints = source;
-    WriteMultiShotReport(state, "SOURCE");
-    state.WorkingPoints = target;
+    WriteMultiShotReport(state, source, "SOURCE");
     state.CurrentUnits = false;
-    WriteMultiShotReport(state, "TARGET");
+    WriteMultiShotReport(state, target, "TARGET");
 
     std::vector<std::string> page1 = PageTop(1, false, SourceHeading);
     Append(page1, {
@@ -250,7 +250,7 @@ TEST_F(MultiShotReportTest, TheTargetSectionFollowsOnANewPage) {
 
 TEST_F(MultiShotReportTest, NothingForAListOfSingleReadings) {
     Add("1", {{1.0, 2.0, 3.0}}, {1.0, 2.0, 3.0});
-    WriteMultiShotReport(state, "SOURCE");
+    WriteMultiShotReport(state, points, "SOURCE");
     EXPECT_EQ(state.ReportText, "");
     EXPECT_EQ(state.Report.PageNumber, 0);
 }

@@ -26,6 +26,7 @@ using test::Split;
 class ReportLayoutTest : public ::testing::Test {
 protected:
     AppState state;
+    PointList points;
 
     ReportLayoutTest() { state.Report.ReportTitleLine = Title; }
 
@@ -38,8 +39,8 @@ protected:
         point.Y = {y};
         point.Elevation = {z};
         point.IsControl = isControl;
-        state.WorkingPoints.Records.push_back(point);
-        return state.WorkingPoints.Count();
+        points.Records.push_back(point);
+        return points.Count();
     }
 
     void SetHeaderBlock(int lines) {
@@ -49,13 +50,13 @@ protected:
     }
 
     // What a section writer does: a new page first, then one line per point.
-    void WritePointSection(int points) {
+    void WritePointSection(int lines) {
         state.Report.SectionHeading = "SOURCE POINTS COORDINATE LIST (* INDICATES ENABLED CONTROL POINT)";
         state.Report.PageLineCount = LastPageLine + 1;
         const int index = AddPoint("7", "", 1.0, 2.0, 3.0);
-        for (int i = 0; i < points; ++i) {
+        for (int i = 0; i < lines; ++i) {
             if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-            state.ReportText += FormatPointLine(state, index, 0, true);
+            AppendPointLine(state, points[index], 0, true);
         }
     }
 };
@@ -104,17 +105,20 @@ TEST_F(ReportLayoutTest, PointLinesFillTheirColumns) {
         state.ReportHDecimals = c.hDecimals;
         state.ReportVDecimals = c.vDecimals;
         const int before = state.Report.PageLineCount;
-        EXPECT_EQ(FormatPointLine(state, index, 0, c.mark), "\r\n" + c.expected) << c.name;
+        state.ReportText = "earlier text";
+        AppendPointLine(state, points[index], 0, c.mark);
+        EXPECT_EQ(state.ReportText, "earlier text\r\n" + c.expected) << c.name;
         EXPECT_EQ(state.Report.PageLineCount, before + 1) << c.name;
     }
 }
 
 TEST_F(ReportLayoutTest, ReadsTheGivenShot) {
     const int index = AddPoint("9", "", 0.0, 0.0, 0.0);
-    state.WorkingPoints[index].X = {5.0, 4.0, 6.0};
-    state.WorkingPoints[index].Y = {5.0, 4.0, 6.0};
-    state.WorkingPoints[index].Elevation = {5.0, 4.0, 6.0};
-    EXPECT_EQ(FormatPointLine(state, index, 2, false),
+    points[index].X = {5.0, 4.0, 6.0};
+    points[index].Y = {5.0, 4.0, 6.0};
+    points[index].Elevation = {5.0, 4.0, 6.0};
+    AppendPointLine(state, points[index], 2, false);
+    EXPECT_EQ(state.ReportText,
               "\r\n        9          " + std::string(25, ' ') + "        6.000        6.000     6.000");
 }
 

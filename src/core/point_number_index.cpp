@@ -1,4 +1,4 @@
-#include "input/point_number_index.h"
+#include "core/point_number_index.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/control_pairs.h"
+#include "transform/control_points.h"
+
+namespace qv {
+namespace {
+
+using test::AppendPoint;
+
+// The (source index, target index) of every pair, in pair order.
+std::vector<std::pair<int, int>> PairIndexes(const AppState& state) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const ControlPoint& pair : state.ControlPoints) pairs.emplace_back(pair.SourceIndex, pair.TargetIndex);
+    return pairs;
+}
+
+TEST(BuildControlPoints, PairsFollowTheTargetListAndMatchNumbersExactly) {
+    AppState state;
+    for (const char* number : {"7", "A1", "5", "12"}) AppendPoint(state.SourcePoints, number, 1.0, 2.0);
+    for (const char* number : {"12", "a1", "7", "9", "5"}) AppendPoint(state.TargetPoints, number, 3.0, 4.0);
+    // Target list order 5, 7, 9, a1, 12: the chain, not the record order, decides.
+    PointList& targets = state.TargetPoints;
+    targets[0].Next = 5;
+    targets[5].Next = 3;
+    targets[3].Next = 4;
+    targets[4].Next = 2;
+    targets[2].Next = 1;
+    targets[1].Next = 0;
+
+    BuildControlPoints(state);
+
+    EXPECT_EQ(PairIndexes(state), (std::vector<std::pair<int, int>>{{3, 5}, {1, 3}, {4, 1}}));
+    for (const ControlPoint& pair : state.ControlPoints) {
+        EXPECT_TRUE(pair.Enabled);
+        EXPECT_EQ(pair.Weight, 1.0);
+    }
+    const auto flags = [](const PointList& list) {
+        std::vector<bool> flags;
+        for (int i = 1; i <= list.Count(); ++i) flags.push_back(list[i].IsControl);
+        return flags;
+    };
+    EXPECT_EQ(flags(state.SourcePoints), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(flags(state.TargetPoints), (std::vector<bool>{true, false, true, false, true}));
+}
+
+TEST(BuildControlPoints, RebuildingEnablesEveryPairAgain) {
+    AppState state = test::StateWithPairs({{1, 1, 2, 2}, {3, 3, 4, 4}, {5, 5, 6, 6}});
+    DisableControlPoint(state, 2);
+    SetControlPointWeight(state, 1, "4");
+    BuildControlPoints(state);
+    ASSERT_EQ(state.ControlPoints.size(), 3u);
+    EXPECT_TRUE(state.ControlPoints[1].Enabled);
+    EXPECT_TRUE(state.SourcePoints[2].IsControl);
+    EXPECT_EQ(state.ControlPoints[0].Weight, 1.0);
+}
+
+TEST(BuildControlPoints, NoTargetPointsNoPairs) {
+    AppState state;
+    AppendPoint(state.SourcePoints, "1", 1.0, 2.0);
+    BuildControlPoints(state);
+    EXPECT_TRUE(state.ControlPoints.empty());
+    EXPECT_FALSE(state.SourcePoints[1].IsControl);
+}
+
+}  // namespace
+}  // namespace qv
