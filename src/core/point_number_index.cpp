@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/huge_pages.h"
 #include "core/text.h"
 
 namespace qv {
 
 PointNumberIndex::PointNumberIndex(const PointList& list, bool ignoreCase, std::size_t expectedCount)
-    : list_(list), ignoreCase_(ignoreCase), slots_(std::bit_ceil(std::max<std::size_t>(64, 2 * expectedCount))) {}
+    : list_(list), ignoreCase_(ignoreCase), slots_(FreeSlots(std::bit_ceil(std::max<std::size_t>(64, 2 * expectedCount)))) {}
+
+std::vector<PointNumberIndex::Slot> PointNumberIndex::FreeSlots(std::size_t n) {
+    std::vector<Slot> slots;
+    slots.reserve(n);
+    AdviseHugePages(slots.data(), n * sizeof(Slot));
+    slots.resize(n);
+    return slots;
+}
 
 std::uint32_t PointNumberIndex::Hash(std::string_view pointNumber) const {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
@@ -47,7 +56,7 @@ void PointNumberIndex::Place(Slot slot) {
 }
 
 void PointNumberIndex::Grow() {
-    std::vector<Slot> old(slots_.size() * 2);
+    std::vector<Slot> old = FreeSlots(slots_.size() * 2);
     old.swap(slots_);
     used_ = 0;
     for (const Slot& slot : old)

@@ -30,6 +30,9 @@ private:
         std::int32_t Index = 0;  // 0 marks a free slot
     };
 
+    // n free slots, a large table on huge pages: its probes land anywhere.
+    static std::vector<Slot> FreeSlots(std::size_t n);
+
     std::uint32_t Hash(std::string_view pointNumber) const;
     bool Same(std::string_view a, std::string_view b) const;
     void Place(Slot slot);

@@ -1,6 +1,7 @@
 #include "input/loader.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
@@ -174,9 +175,35 @@ void AcceptLoadedFile(AppState& state) {
 
 }  // namespace
 
+// The file's bytes through the end of its first data line (neither empty nor
+// a "$" comment), or the whole file when it has none: all that detection
+// needs of a large file.
+static bool ReadThroughFirstDataLine(const std::string& fileName, std::string& bytes) {
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (file == nullptr) return false;
+    constexpr std::size_t chunk = 1 << 16;
+    std::size_t lineStart = 0;
+    bool found = false;
+    while (!found) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + chunk);
+        const std::size_t n = std::fread(bytes.data() + filled, 1, chunk, file);
+        bytes.resize(filled + n);
+        if (n == 0) break;
+        for (std::size_t lf; !found && (lf = bytes.find('\n', lineStart)) != std::string::npos; lineStart = lf + 1) {
+            std::string_view line(bytes.data() + lineStart, lf - lineStart);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            found = !line.empty() && line[0] != '$';
+        }
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
 std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
     std::string bytes;
-    if (!ReadFileInto(fileName, bytes)) return CoordinateFormat::CannotOpen;
+    if (!ReadThroughFirstDataLine(fileName, bytes)) return CoordinateFormat::CannotOpen;
     LineReader lines(std::move(bytes));
     std::string_view line;
     bool read = false;

@@ -54,7 +54,8 @@ void PointMerger::Finish() {
     std::vector<std::pair<SortKey, int>> order;
     order.reserve(static_cast<std::size_t>(list_.Count()));
     for (int i = 1; i <= list_.Count(); ++i) order.emplace_back(PointSortKey(list_[i].PointNumber), i);
-    std::sort(order.begin(), order.end());
+    // Files are often written in point-number order already.
+    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
     int previous = 0;
     for (const auto& entry : order) {
         list_[previous].Next = entry.second;

@@ -54,6 +54,13 @@ TEST_F(LoaderTest, DetectsTheFormatFromTheFirstDataLine) {
     EXPECT_EQ(DetectFormat(File("c80.txt", col80 + "\n"), delimiter), CoordinateFormat::Column80);
     EXPECT_EQ(DetectFormat(File("short.txt", col80.substr(0, 79) + "\n"), delimiter), CoordinateFormat::Unrecognized);
     EXPECT_EQ(DetectFormat(dir.Path() + "/missing.txt", delimiter), CoordinateFormat::CannotOpen);
+
+    // Comments longer than a read of 64 KiB, a data line across its end, and a last line without LF.
+    const std::string longComment = "$" + std::string(65530, 'x') + "\r\n";
+    EXPECT_EQ(DetectFormat(File("long.txt", longComment + "A1,100,200;OAK\r\n"), delimiter),
+              CoordinateFormat::GeopakDelimitedSemicolon);
+    EXPECT_EQ(DetectFormat(File("nolf.txt", longComment + "$ c\n1,100,200/TREE"), delimiter),
+              CoordinateFormat::GeopakDelimitedSlash);
 }
 
 TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
