@@ -25,28 +25,20 @@ constexpr std::size_t ZValueWidth = 8;   // then one blank
 constexpr std::size_t FeatureWidth = 3;
 constexpr std::string_view RecordTail = "       XXXX";
 
-// The value with blanks on its left up to width; a longer value is written
-// whole, so that no digit is lost and what follows moves right.
-void AppendRightAligned(std::string_view value, std::size_t width, std::string& out) {
-    if (value.size() < width) out.append(width - value.size(), ' ');
-    out.append(value);
-}
-
-// The text followed by blanks, cut to width.
-void AppendLeftAligned(std::string_view text, std::size_t width, std::string& out) {
-    text = text.substr(0, width);
-    out.append(text).append(width - text.size(), ' ');
-}
+// Blanks enough to right-align any of the coordinate fields.
+constexpr std::string_view Blanks = "            ";
 
 // Columns 35 to 66: X right-aligned in 11; Y right-aligned in 10 and two
 // blanks, or, when its text is longer (above 999999.995 with three decimals),
 // the text and one blank; Z right-aligned in 8 and one blank.
+// A longer value is written whole, so that no digit is lost and what follows moves right.
 void AppendCoordinateFields(const PointRecord& point, int decimals, std::string& out) {
-    AppendRightAligned(FormatCoordinate(point.X[0], decimals, false), XWidth, out);
-    const std::string y = FormatCoordinate(point.Y[0], decimals, false);
-    AppendRightAligned(y, YValueWidth, out);
+    CoordinateBuffer buffer;
+    AppendRightAligned(out, Blanks, FormatCoordinate(buffer, point.X[0], decimals, false), XWidth);
+    const std::string_view y = FormatCoordinate(buffer, point.Y[0], decimals, false);
+    AppendRightAligned(out, Blanks, y, YValueWidth);
     out.append(y.size() > YValueWidth ? 1 : 2, ' ');
-    AppendRightAligned(FormatCoordinate(point.Elevation[0], decimals, false), ZValueWidth, out);
+    AppendRightAligned(out, Blanks, FormatCoordinate(buffer, point.Elevation[0], decimals, false), ZValueWidth);
     out.append(1, ' ');
 }
 
@@ -54,7 +46,7 @@ void AppendCoordinateFields(const PointRecord& point, int decimals, std::string&
 // to 66 rewritten.
 void AppendKeptRecord(const PointRecord& point, int decimals, std::string& out) {
     const std::string_view record = point.RawText;
-    AppendLeftAligned(record.substr(0, XStart), XStart, out);
+    AppendLeftAligned(out, record.substr(0, XStart), XStart);
     AppendCoordinateFields(point, decimals, out);
     if (record.size() > ZEnd) out.append(record.substr(ZEnd));
     out.append(CrLf);
@@ -66,9 +58,9 @@ void AppendNewRecord(const PointRecord& point, int decimals, std::string& out) {
     const std::string_view number = point.PointNumber;
     if (number.size() < NumberWidth) out.append(NumberWidth - number.size(), '0');
     out.append(number.substr(number.size() - std::min(number.size(), NumberWidth)));
-    AppendLeftAligned(point.Description, DescriptionWidth, out);
+    AppendLeftAligned(out, point.Description, DescriptionWidth);
     AppendCoordinateFields(point, decimals, out);
-    AppendLeftAligned(point.Feature, FeatureWidth, out);
+    AppendLeftAligned(out, point.Feature, FeatureWidth);
     out.append(RecordTail).append(CrLf);
 }
 

@@ -20,13 +20,10 @@ void AppendHeaderOf(const AppState& state, std::uint8_t formats, std::string& ou
 
 // number,X,Y,Z with the export's decimals.
 void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::string& out) {
-    out.append(point.PointNumber)
-        .append(1, ',')
-        .append(CoordinateText(point.X[0], decimals))
-        .append(1, ',')
-        .append(CoordinateText(point.Y[0], decimals))
-        .append(1, ',')
-        .append(ElevationText(point.Elevation[0], decimals));
+    CoordinateBuffer buffer;
+    out.append(point.PointNumber).append(1, ',').append(CoordinateText(buffer, point.X[0], decimals));
+    out.append(1, ',').append(CoordinateText(buffer, point.Y[0], decimals));
+    out.append(1, ',').append(ElevationText(buffer, point.Elevation[0], decimals));
 }
 
 }  // namespace

@@ -34,12 +34,12 @@ void AppendLine(std::string& out, std::string_view line) {
     out.append(line).append(CrLf);
 }
 
-std::string CoordinateText(double value, int decimals) {
-    return FormatCoordinate(value, decimals, true);
+std::string_view CoordinateText(CoordinateBuffer& buffer, double value, int decimals) {
+    return FormatCoordinate(buffer, value, decimals, true);
 }
 
-std::string ElevationText(double value, int decimals) {
-    return std::string(TrimBlanks(FormatCoordinate(value, decimals, true)));
+std::string_view ElevationText(CoordinateBuffer& buffer, double value, int decimals) {
+    return TrimBlanks(FormatCoordinate(buffer, value, decimals, true));
 }
 
 }  // namespace qv

@@ -6,17 +6,19 @@
 
 #include "core/app_state.h"
 #include "core/huge_pages.h"
+#include "report/number_format.h"
 
 namespace qv {
 
 // The line and its CR LF.
 void AppendLine(std::string& out, std::string_view line);
 
-// A coordinate as the delimited, Geopak input and SDMS exports write it: six spaces for 0.
-std::string CoordinateText(double value, int decimals);
+// A coordinate as the delimited, Geopak input and SDMS exports write it: six
+// spaces for 0. The text lies in buffer.
+std::string_view CoordinateText(CoordinateBuffer& buffer, double value, int decimals);
 
 // An elevation as the delimited and SDMS exports write it: empty for 0.
-std::string ElevationText(double value, int decimals);
+std::string_view ElevationText(CoordinateBuffer& buffer, double value, int decimals);
 
 // The texts of a list's points, made in the order of the records, and the
 // list's links.

@@ -12,15 +12,17 @@ constexpr std::size_t BytesPerRecord = 100;
 enum class Axes { NorthEast, XY };
 
 void AppendStorePoint(const PointRecord& point, Axes axes, int decimals, std::string& out) {
-    const std::string x = CoordinateText(point.X[0], decimals);
-    const std::string y = CoordinateText(point.Y[0], decimals);
+    CoordinateBuffer xBuffer;
+    CoordinateBuffer yBuffer;
+    const std::string_view x = CoordinateText(xBuffer, point.X[0], decimals);
+    const std::string_view y = CoordinateText(yBuffer, point.Y[0], decimals);
     out.append("STO POI ").append(point.PointNumber);
     if (axes == Axes::NorthEast)
         out.append("  N ").append(y).append("  E ").append(x);
     else
         out.append("  X ").append(x).append("  Y ").append(y);
     // Every elevation but 0 is written, those below the datum too.
-    if (point.Elevation[0] != 0) out.append("  EL ").append(CoordinateText(point.Elevation[0], decimals));
+    if (point.Elevation[0] != 0) out.append("  EL ").append(CoordinateText(xBuffer, point.Elevation[0], decimals));
     const std::string_view feature = TrimBlanks(point.Feature);
     // The N/E command keeps a feature of blanks as an empty feature part.
     if (axes == Axes::NorthEast ? !point.Feature.empty() : !feature.empty()) out.append("  FEA ").append(feature);

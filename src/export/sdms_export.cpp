@@ -21,15 +21,24 @@ void ForEachRecord(std::string_view text, Take take) {
     }
 }
 
+// The texts of a point's new coordinates.
 struct Values {
-    std::string x, y, z;
+    Values(const PointRecord& point, int decimals)
+        : x(CoordinateText(xBuffer, point.X[0], decimals)),
+          y(CoordinateText(yBuffer, point.Y[0], decimals)),
+          z(ElevationText(zBuffer, point.Elevation[0], decimals)) {}
+    Values(const Values&) = delete;
+    Values& operator=(const Values&) = delete;
+
+    CoordinateBuffer xBuffer, yBuffer, zBuffer;
+    std::string_view x, y, z;
 };
 
 // A coordinate record gets the new value after its code; the records of an
 // elevation that is now 0 are left out; other records stay as they were.
 void AppendKeptRecord(std::string_view record, const Values& values, std::string& out) {
     const std::string_view code = record.substr(0, 3);
-    const std::string* value = nullptr;
+    const std::string_view* value = nullptr;
     if (code == "XC:" || code == "XX:") value = &values.x;
     else if (code == "YC:" || code == "YY:") value = &values.y;
     else if (code == "ZC:" || code == "ZZ:") value = &values.z;
@@ -68,8 +77,7 @@ void WriteSdmsPoints(const AppState& state, std::string& out) {
         ForEachRecord(state.SourcePoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
     const int decimals = state.ExportDecimals;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
-        const Values values{CoordinateText(point.X[0], decimals), CoordinateText(point.Y[0], decimals),
-                            ElevationText(point.Elevation[0], decimals)};
+        const Values values(point, decimals);
         if (point.InputFormat == CoordinateFormat::SdmsPoints)
             ForEachRecord(point.RawText, [&](std::string_view record) { AppendKeptRecord(record, values, text); });
         else

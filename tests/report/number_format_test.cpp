@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "report/number_format.h"
 
@@ -71,6 +78,36 @@ TEST(FormatCoordinate, WritesTheLargestValuesInFull) {
     const std::string big = FormatCoordinate(1e300, 0, false);
     EXPECT_EQ(big.size(), 301u);
     EXPECT_EQ(big.substr(0, 40), "1000000000000000052504760255204420248704");
+}
+
+// The fixed text std::to_chars gives: an independent rounding of the exact binary value.
+std::string LibraryFixed(double value, int places) {
+    std::array<char, 400> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, places).ptr;
+    return std::string(buffer.data(), end);
+}
+
+TEST(FormatCoordinate, AgreesWithTheLibrarysExactRoundingAcrossMagnitudes) {
+    std::vector<double> values = {
+        0.5, 1.5, 2.5, 0.05, 0.0005, 9.9995, 99.99949999, 0.95, 5e-324, 2.2250738585072014e-308, 1e-11,
+        4.9999999999e-11, 5e-11, 0x1p53 - 1, 0x1p53 - 0.5, 0x1p52 + 0.5, 0x1p53, 0x1p53 + 2, 1e17, 1e22,
+        123456789.98765432, 2095000.0000000005, 715000.00049999999,
+    };
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        // Random bit patterns over the exponents of 1e-12 to 1e18, and decimal-looking values.
+        const std::uint64_t bits = (random() & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t(983 + random() % 120) << 52;
+        values.push_back(std::bit_cast<double>(bits));
+        values.push_back(static_cast<double>(random() % 100000000000) / 1000.0);
+        values.push_back(static_cast<double>(random() % 2000000) / 8.0 + 0.0625);  // exact ties
+    }
+    for (double magnitude : values) {
+        for (const double value : {magnitude, -magnitude}) {
+            for (int places = 0; places <= 10; ++places)
+                ASSERT_EQ(FormatCoordinate(value, places, false), LibraryFixed(value, places))
+                    << std::hexfloat << value << " with " << places;
+        }
+    }
 }
 
 }  // namespace
