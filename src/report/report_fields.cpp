@@ -8,13 +8,14 @@ std::string PadTo80(std::string_view text) {
     return padded;
 }
 
-void AppendRightAligned(std::string& out, std::string_view lead, std::string_view value, std::size_t width) {
-    if (value.size() >= width) {
-        out += value;
-        return;
-    }
+std::string_view LeadBefore(std::string_view lead, std::string_view value, std::size_t width) {
+    if (value.size() >= width) return {};
     if (lead.size() + value.size() > width) lead.remove_prefix(lead.size() + value.size() - width);
-    out += lead;
+    return lead;
+}
+
+void AppendRightAligned(std::string& out, std::string_view lead, std::string_view value, std::size_t width) {
+    out += LeadBefore(lead, value, width);
     out += value;
 }
 

@@ -19,6 +19,9 @@ std::string PadTo80(std::string_view text);
 std::string RightAligned(std::string_view lead, std::string_view value, std::size_t width);
 void AppendRightAligned(std::string& out, std::string_view lead, std::string_view value, std::size_t width);
 
+// The part of lead that RightAligned puts before value.
+std::string_view LeadBefore(std::string_view lead, std::string_view value, std::size_t width);
+
 // text left-aligned in width: followed by spaces, cut to its first width characters.
 std::string LeftAligned(std::string_view text, std::size_t width);
 void AppendLeftAligned(std::string& out, std::string_view text, std::size_t width);

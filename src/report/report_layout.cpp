@@ -1,6 +1,8 @@
 #include "report/report_layout.h"
 
+#include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "report/number_format.h"
 #include "report/report_fields.h"
@@ -76,27 +78,52 @@ void BreakPage(AppState& state, ColumnHeaderKind kind) {
     WriteSectionHeading(state, kind);
 }
 
-void AppendCoordinateFields(std::string& out, const AppState& state, const PointRecord& record, int shot) {
-    const auto slot = static_cast<std::size_t>(shot);
-    CoordinateBuffer buffer;
-    AppendRightAligned(out, "        ", FormatCoordinate(buffer, record.X[slot], state.ReportHDecimals, true), 13);
-    AppendRightAligned(out, "        ", FormatCoordinate(buffer, record.Y[slot], state.ReportHDecimals, true), 13);
-    AppendRightAligned(out, "     ", FormatCoordinate(buffer, record.Elevation[slot], state.ReportVDecimals, true), 10);
+namespace {
+
+// A point line is built in a stack buffer and appended at once; the buffer
+// holds the longest line: CR LF, marker, number, description and three
+// fields of the longest number text.
+constexpr std::size_t FieldsCapacity = 3 * std::tuple_size_v<CoordinateBuffer>;
+constexpr std::size_t LineCapacity = 2 + 8 + 11 + 25 + FieldsCapacity;
+
+char* Put(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
 }
 
+// text cut or filled with blanks to width.
+char* PutLeftAligned(char* out, std::string_view text, std::size_t width) {
+    text = text.substr(0, width);
+    out = Put(out, text);
+    return std::fill_n(out, width - text.size(), ' ');
+}
+
+char* PutRightAligned(char* out, std::string_view lead, std::string_view value, std::size_t width) {
+    return Put(Put(out, LeadBefore(lead, value, width)), value);
+}
+
+char* PutCoordinateFields(char* out, const AppState& state, const PointRecord& record, int shot) {
+    const auto slot = static_cast<std::size_t>(shot);
+    CoordinateBuffer buffer;
+    out = PutRightAligned(out, "        ", FormatCoordinate(buffer, record.X[slot], state.ReportHDecimals, true), 13);
+    out = PutRightAligned(out, "        ", FormatCoordinate(buffer, record.Y[slot], state.ReportHDecimals, true), 13);
+    return PutRightAligned(out, "     ", FormatCoordinate(buffer, record.Elevation[slot], state.ReportVDecimals, true), 10);
+}
+
+}  // namespace
+
 std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot) {
-    std::string fields;
-    AppendCoordinateFields(fields, state, record, shot);
-    return fields;
+    char fields[FieldsCapacity];
+    return std::string(fields, PutCoordinateFields(fields, state, record, shot));
 }
 
 void AppendPointLine(AppState& state, const PointRecord& record, int shot, bool markControl) {
-    std::string& out = state.ReportText;
-    out += CrLf;
-    out += markControl && record.IsControl ? "       *" : "        ";
-    AppendLeftAligned(out, record.PointNumber, 11);
-    AppendLeftAligned(out, record.Description, 25);
-    AppendCoordinateFields(out, state, record, shot);
+    char line[LineCapacity];
+    char* end = Put(line, CrLf);
+    end = Put(end, markControl && record.IsControl ? "       *" : "        ");
+    end = PutLeftAligned(end, record.PointNumber, 11);
+    end = PutLeftAligned(end, record.Description, 25);
+    end = PutCoordinateFields(end, state, record, shot);
+    state.ReportText.append(line, end);
     ++state.Report.PageLineCount;
 }
 

@@ -29,7 +29,6 @@ void BreakPage(AppState& state, ColumnHeaderKind kind);
 
 // The X, Y and elevation columns of a point line (45..80) with the values in
 // slot shot of record: blank for 0, never cut, a long value moving the rest right.
-void AppendCoordinateFields(std::string& out, const AppState& state, const PointRecord& record, int shot);
 std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot);
 
 // Appends CR LF and the 80-column line of record with the readings in slot
