@@ -1,6 +1,7 @@
 #include "cli/batch_job.h"
 
 #include <algorithm>
+#include <future>
 #include <ostream>
 
 #include "cli/batch_interaction.h"
@@ -98,25 +99,37 @@ int ExportFormatCode(const AppState& state, const BatchOptions& o) {
     return state.ExpFType >= 0 ? 1 << state.ExpFType : 0;
 }
 
-bool WriteReport(AppState& state, BatchInteraction& ui, const BatchOptions& o, std::ostream& out) {
-    if (o.NoReport) return true;
+// Writes the report where the command line names; "" on success, else the message.
+std::string WriteReport(const AppState& state, const BatchOptions& o, std::ostream& out) {
+    if (o.NoReport) return {};
     if (o.Report == "-") {
         out << ReportFileLead(false) << state.ReportText << ReportFileEnd;
-        return true;
+        return {};
     }
-    state.ReportFileName = o.Report;
-    const std::string failure = WriteReportFile(state);
-    if (!failure.empty()) ui.ShowError(failure);
-    return failure.empty();
+    return WriteReportFile(state);
 }
 
-bool WriteExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode) {
-    if (!o.Export) return true;
+// Writes the export file when one is asked for; "" on success, else the message.
+std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode) {
+    if (!o.Export) return {};
     state.ExportFileName = *o.Export;
     state.ExportFormatCode = static_cast<std::uint8_t>(formatCode);
-    const std::string failure = ExportPoints(state);
-    if (!failure.empty()) ui.ShowError(failure);
-    return failure.empty();
+    return ExportPoints(state);
+}
+
+// The report is written while the export is made and written: the report
+// writer reads only the report text and the report file's name and mode,
+// which the export leaves alone. The messages come in that order.
+bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
+                          std::ostream& out) {
+    if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
+    std::future<std::string> reportWritten =
+        std::async(std::launch::async, [&state, &o, &out] { return WriteReport(state, o, out); });
+    const std::string exportFailure = WriteExport(state, o, formatCode);
+    const std::string reportFailure = reportWritten.get();
+    for (const std::string& failure : {reportFailure, exportFailure})
+        if (!failure.empty()) ui.ShowError(failure);
+    return reportFailure.empty() && exportFailure.empty();
 }
 
 }  // namespace
@@ -153,7 +166,7 @@ int RunBatchJob(const BatchOptions& o, std::ostream& out, std::ostream& errors) 
     if (!ApplyControlChoices(state, ui, o)) return 1;
     ComputeReport(state, ui, std::string());
     if (ui.Failed()) return 1;
-    return WriteReport(state, ui, o, out) && WriteExport(state, ui, o, formatCode) ? 0 : 1;
+    return WriteReportAndExport(state, ui, o, formatCode, out) ? 0 : 1;
 }
 
 }  // namespace qv::batch

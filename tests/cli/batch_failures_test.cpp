@@ -110,5 +110,36 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
     }
 }
 
+TEST(BatchFailures, WriteFailuresAreToldReportFirstAndTheOtherFileIsStillWritten) {
+    const TempDir dir;
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string exported = dir.Path() + "/points.csv";
+    const std::string lostReport = dir.Path() + "/no folder/report.txt";
+    const std::string lostExport = dir.Path() + "/no folder/points.csv";
+    const std::string reportMessage = "Unable To Write Report File:\n" + lostReport + "\n";
+    const std::string exportMessage = "Unable To Write Export File:\n" + lostExport + "\n";
+    struct Case {
+        std::string what;
+        std::string report;
+        std::string exported;
+        std::string message;
+    } const cases[] = {
+        {"report", lostReport, exported, reportMessage},
+        {"export", report, lostExport, exportMessage},
+        {"both", lostReport, lostExport, reportMessage + exportMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(report);
+        std::filesystem::remove(exported);
+        const BatchRun run = RunBatch({"-s", Source, "-t", Target, "-m", "4", "--report", c.report, "--export",
+                                       c.exported, "--format", "comma"});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, c.message);
+        EXPECT_EQ(std::filesystem::exists(report), c.report == report);
+        EXPECT_EQ(std::filesystem::exists(exported), c.exported == exported);
+    }
+}
+
 }  // namespace
 }  // namespace qv::test
