@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/compact_text.h"
 #include "core/shot_slots.h"
 
 namespace qv {
@@ -11,20 +12,21 @@ namespace qv {
 // One survey point. Slot 0 of X, Y and Elevation stands for the point
 // (the mean of its readings, later the transformed value); slots 1..ShotCount
 // hold the single readings ("shots") in the system's units.
+// The members are ordered so that a record packs into 160 bytes.
 struct PointRecord {
-    std::string PointNumber;
-    std::uint8_t InputFormat = 0;  // CoordinateFormat code of the file first read from
-    std::string RawText;           // kept from the first reading for the exports
-    std::string Feature;
-    std::string Description;
+    CompactText PointNumber;
+    CompactText RawText;  // kept from the first reading for the exports
+    CompactText Feature;
+    CompactText Description;
     int ShotCount = 0;
     int HorizontalShotCount = 0;
     int VerticalShotCount = 0;
+    int Next = 0;                  // index of the next record in list order; 0 ends the list
+    std::uint8_t InputFormat = 0;  // CoordinateFormat code of the file first read from
     bool IsControl = false;
     ShotSlots X;
     ShotSlots Y;
     ShotSlots Elevation;
-    int Next = 0;  // index of the next record in list order; 0 ends the list
 };
 
 // A list of points: Records[0] is the header (first link and the file's header

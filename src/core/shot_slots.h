@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 
 namespace qv {
 
@@ -23,12 +22,16 @@ public:
     ShotSlots(std::initializer_list<double> values) { Assign(values.begin(), values.size()); }
     ShotSlots(const ShotSlots& other) { Assign(other.begin(), other.size()); }
     ShotSlots(ShotSlots&& other) noexcept { Take(other); }
+    ~ShotSlots() { Release(); }
     ShotSlots& operator=(const ShotSlots& other) {
         if (this != &other) Assign(other.begin(), other.size());
         return *this;
     }
     ShotSlots& operator=(ShotSlots&& other) noexcept {
-        if (this != &other) Take(other);
+        if (this != &other) {
+            Release();
+            Take(other);
+        }
         return *this;
     }
     ShotSlots& operator=(std::initializer_list<double> values) {
@@ -61,40 +64,53 @@ public:
 private:
     static constexpr std::uint32_t InlineSlots = 2;
 
-    double* data() { return heap_ ? heap_.get() : inline_; }
-    const double* data() const { return heap_ ? heap_.get() : inline_; }
+    bool OnHeap() const { return capacity_ > InlineSlots; }
+    double* data() { return OnHeap() ? heap_ : inline_; }
+    const double* data() const { return OnHeap() ? heap_ : inline_; }
 
+    void Release() {
+        if (OnHeap()) delete[] heap_;
+        capacity_ = InlineSlots;
+        size_ = 0;
+    }
     void Reserve(size_type n) {
         if (n <= capacity_) return;
         const size_type capacity = std::max<size_type>(n, 2 * capacity_);
-        auto heap = std::make_unique<double[]>(capacity);
-        std::copy(begin(), end(), heap.get());
-        heap_ = std::move(heap);
+        double* heap = new double[capacity];
+        std::copy(begin(), end(), heap);
+        const size_type size = size_;
+        Release();
+        heap_ = heap;
         capacity_ = static_cast<std::uint32_t>(capacity);
+        size_ = static_cast<std::uint32_t>(size);
     }
     void Assign(const double* values, size_type n) {
         Reserve(n);
         std::copy(values, values + n, data());
         size_ = static_cast<std::uint32_t>(n);
     }
+    // Moves other's slots here (this holds none) and leaves other empty.
     void Take(ShotSlots& other) {
-        if (other.heap_) {
-            heap_ = std::move(other.heap_);
-            capacity_ = other.capacity_;
-            size_ = other.size_;
+        if (other.OnHeap()) {
+            heap_ = other.heap_;
         } else {
-            heap_.reset();
-            capacity_ = InlineSlots;
-            Assign(other.inline_, other.size_);
+            std::copy(other.inline_, other.inline_ + other.size_, inline_);
         }
+        capacity_ = other.capacity_;
+        size_ = other.size_;
         other.capacity_ = InlineSlots;
         other.size_ = 0;
     }
 
-    std::unique_ptr<double[]> heap_;
+    // The slots lie inside the object up to InlineSlots, beyond on the heap.
+    union {
+        double inline_[InlineSlots] = {0.0, 0.0};
+        double* heap_;
+    };
     std::uint32_t size_ = 1;
     std::uint32_t capacity_ = InlineSlots;
-    double inline_[InlineSlots] = {0.0, 0.0};
 };
+
+static_assert(sizeof(ShotSlots) == 24);
 
 }  // namespace qv

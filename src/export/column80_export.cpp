@@ -67,7 +67,7 @@ void AppendNewRecord(const PointRecord& point, int decimals, std::string& out) {
 }  // namespace
 
 void Write80Column(const AppState& state, std::string& out) {
-    const std::string& header = state.SourcePoints[0].RawText;
+    const std::string_view header = state.SourcePoints[0].RawText;
     if (state.FirstSourceFormat == CoordinateFormat::Column80 && !header.empty()) AppendLine(out, header);
     // Decimals that are not fixed (255) give three as well.
     const int decimals = std::min(state.ExportDecimals, MostDecimals);

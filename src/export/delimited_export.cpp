@@ -14,7 +14,7 @@ constexpr std::size_t BytesPerRecord = 64;
 // The header comment kept from the first source file, when it was of one of
 // the given formats.
 void AppendHeaderOf(const AppState& state, std::uint8_t formats, std::string& out) {
-    const std::string& header = state.SourcePoints[0].RawText;
+    const std::string_view header = state.SourcePoints[0].RawText;
     if ((state.FirstSourceFormat & formats) != 0 && !header.empty()) AppendLine(out, header);
 }
 

@@ -247,14 +247,15 @@ void LoadCoordinateFile(AppState& state, Interaction& ui) {
     if (!SettleUnits(state, ui)) return;
     AskPrefixesToDiscard(state, ui);
 
-    // Room for every reading as a new point spares the list repeated moves.
+    // Room for every reading as a new point spares the list repeated moves;
+    // that memory is made ready on another thread while the pass fills it.
     auto& records = state.WorkingPoints.Records;
-    if (records.capacity() < records.size() + readings) {
-        records.reserve(records.size() + readings);
-        AdviseHugePages(records.data() + records.size(), (records.capacity() - records.size()) * sizeof(PointRecord));
+    if (records.capacity() < records.size() + readings) records.reserve(records.size() + readings);
+    {
+        const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
+        ReadPass read(state, false);
+        if (!RunPass(state, ui, read, buffer) || !read.Stored()) return;
     }
-    ReadPass read(state, false);
-    if (!RunPass(state, ui, read, buffer) || !read.Stored()) return;
     AcceptLoadedFile(state);
 }
 

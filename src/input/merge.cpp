@@ -7,7 +7,7 @@
 
 namespace qv {
 
-SortKey PointSortKey(const std::string& pointNumber) {
+SortKey PointSortKey(std::string_view pointNumber) {
     constexpr std::size_t width = 9;
     unsigned char padded[width];
     const std::size_t n = std::min(pointNumber.size(), width);

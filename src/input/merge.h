@@ -18,7 +18,7 @@ struct SortKey {
     unsigned char Low = 0;   // character 9
     auto operator<=>(const SortKey&) const = default;
 };
-SortKey PointSortKey(const std::string& pointNumber);
+SortKey PointSortKey(std::string_view pointNumber);
 
 // Merges readings into WorkingPoints, with the results of the plain walk:
 // in input order a search through the records, in point-number order a walk

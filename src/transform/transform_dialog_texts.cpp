@@ -52,8 +52,8 @@ ControlPointTexts MakeControlPointTexts(const AppState& state, const TransformDi
 
     const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(c - 1)];
     const PointRecord& source = state.SourcePoints[pair.SourceIndex];
-    texts.lblPtNum = "Number : " + source.PointNumber;
-    texts.lblPtName = "Name : " + source.Description;
+    texts.lblPtNum = "Number : " + source.PointNumber.str();
+    texts.lblPtName = "Name : " + source.Description.str();
     texts.btnEnable = pair.Enabled;
     texts.txtWeight = FourDecimals(pair.Weight);
 

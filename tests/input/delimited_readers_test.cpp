@@ -233,7 +233,7 @@ TEST_F(GeopakReaderTest, SurvivesAnyBytes) {
         EXPECT_NO_THROW(Scan(text, delimiter));
         EXPECT_NO_THROW(Read(text, delimiter));
         const std::set<std::string> lines = LinesOf(text);
-        for (int i = 1; i <= Points().Count(); ++i) EXPECT_TRUE(lines.count(Points()[i].RawText));
+        for (int i = 1; i <= Points().Count(); ++i) EXPECT_TRUE(lines.count(Points()[i].RawText.str()));
     }
 }
 

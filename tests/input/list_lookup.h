@@ -10,7 +10,7 @@ namespace qv::test {
 // The point numbers of a list in list order.
 inline std::vector<std::string> PointNumbers(const PointList& list) {
     std::vector<std::string> numbers;
-    for (int i : Walk(list)) numbers.push_back(list[i].PointNumber);
+    for (int i : Walk(list)) numbers.emplace_back(list[i].PointNumber);
     return numbers;
 }
 

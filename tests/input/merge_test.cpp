@@ -22,7 +22,7 @@ Reading Shot(std::string pointNumber, double x, double y, double z = 0.0) {
 
 std::vector<std::string> NumbersInListOrder(const PointList& list) {
     std::vector<std::string> numbers;
-    for (int i : Walk(list)) numbers.push_back(list[i].PointNumber);
+    for (int i : Walk(list)) numbers.emplace_back(list[i].PointNumber);
     return numbers;
 }
 
@@ -187,8 +187,8 @@ public:
     }
 
 private:
-    static std::string Key(const std::string& pn) {
-        const std::string padded = "00000000" + pn;
+    static std::string Key(std::string_view pn) {
+        const std::string padded = "00000000" + std::string(pn);
         return ToUpper(padded.substr(padded.size() - 9));
     }
     bool sortByPN_;

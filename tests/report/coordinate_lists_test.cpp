@@ -28,7 +28,7 @@ const std::string ColumnsMetres =
 
 std::vector<std::string> NumbersInOrder(const PointList& list) {
     std::vector<std::string> numbers;
-    for (int i : Walk(list)) numbers.push_back(list[i].PointNumber);
+    for (int i : Walk(list)) numbers.emplace_back(list[i].PointNumber);
     return numbers;
 }
 
