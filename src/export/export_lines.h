@@ -52,13 +52,14 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
     const auto exported = [&](const PointRecord& point) { return state.ExpCntrl || !point.IsControl; };
     if (InRecordOrder(list)) {
         ReserveExportText(out, count * bytesPerPoint);
+        const BackgroundPrefault prefault(out.data() + out.size(), count * bytesPerPoint);
         for (std::size_t i = 1; i <= count; ++i)
             if (exported(list.Records[i])) appendPoint(list.Records[i], out);
         return;
     }
     PointTexts texts;
     texts.Text.reserve(count * bytesPerPoint);
-    AdviseHugePages(texts.Text.data(), texts.Text.capacity());
+    const BackgroundPrefault prefault(texts.Text.data(), count * bytesPerPoint);
     texts.Start.resize(count + 2);
     texts.Next.resize(count + 1);
     for (std::size_t i = 0; i <= count; ++i) {

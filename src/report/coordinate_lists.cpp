@@ -53,9 +53,13 @@ void WritePointLines(AppState& state, const PointList& points, bool skipControlP
 }  // namespace
 
 void WriteCoordinateLists(AppState& state) {
-    // The source list, the target list and later the transformed list.
-    ReserveReportLines(state, 2 * static_cast<std::size_t>(state.SourcePoints.Count()) +
-                                  static_cast<std::size_t>(state.TargetPoints.Count()));
+    // The source list, the target list and later the transformed list; the
+    // room's memory is made ready on another thread while the lists are written.
+    const std::size_t lines =
+        2 * static_cast<std::size_t>(state.SourcePoints.Count()) + static_cast<std::size_t>(state.TargetPoints.Count());
+    ReserveReportLines(state, lines);
+    const BackgroundPrefault prefault(state.ReportText.data() + state.ReportText.size(),
+                                      lines * (CrLf.size() + ReportWidth));
     state.CurrentUnits = state.SrcUnits;
     state.Report.SectionHeading = "SOURCE" + std::string(ListHeadingTail);
     state.Report.PageLineCount = LastPageLine + 1;
