@@ -7,6 +7,10 @@
 
 namespace qv {
 
+// Large enough that handing a batch over costs little, small enough that the
+// merge starts soon after the pass.
+static constexpr std::size_t BatchSize = 8192;
+
 ReadPass::ReadPass(AppState& state, bool scanOnly)
     : state_(state), scanOnly_(scanOnly), merger_(scanOnly ? nullptr : std::make_unique<PointMerger>(state)) {}
 
@@ -20,9 +24,38 @@ void ReadPass::Take(const Reading& reading) {
     ++taken_;
     if (scanOnly_) {
         ScanElevation(reading.PointNumber, reading.Z);
-    } else if (merger_->MergeReading(reading)) {
-        stored_ = true;
+        return;
     }
+    batch_.push_back(reading);
+    if (batch_.size() == BatchSize) HandOverBatch();
+}
+
+// Merges the readings in order; true when one of them was stored.
+static bool MergeBatch(PointMerger& merger, const std::vector<Reading>& batch) {
+    bool stored = false;
+    for (const Reading& reading : batch)
+        if (merger.MergeReading(reading)) stored = true;
+    return stored;
+}
+
+void ReadPass::HandOverBatch() {
+    if (merging_.valid() && merging_.get()) stored_ = true;
+    merging_ = std::async(std::launch::async,
+                          [merger = merger_.get(), batch = std::move(batch_)] { return MergeBatch(*merger, batch); });
+    batch_ = std::vector<Reading>();
+    batch_.reserve(BatchSize);
+}
+
+void ReadPass::MergeAll() {
+    if (merging_.valid() && merging_.get()) stored_ = true;
+    // The rest is merged here: a header line may ask for this after every reading.
+    if (MergeBatch(*merger_, batch_)) stored_ = true;
+    batch_.clear();
+}
+
+bool ReadPass::Stored() {
+    MergeAll();
+    return stored_;
 }
 
 void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
@@ -31,11 +64,15 @@ void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
 }
 
 void ReadPass::Finish() {
-    if (merger_) merger_->Finish();
+    if (!merger_) return;
+    MergeAll();
+    merger_->Finish();
 }
 
-bool ReadPass::MayKeepHeader() const {
-    return !scanOnly_ && state_.WorkingPoints.Count() == 0;
+bool ReadPass::MayKeepHeader() {
+    if (scanOnly_ || stored_) return false;  // a stored reading is a point in the list
+    MergeAll();
+    return state_.WorkingPoints.Count() == 0;
 }
 
 void ReadPass::SetHeaderComment(std::string_view text) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/app_state.h"
 #include "input/reading.h"
@@ -13,6 +15,10 @@ class PointMerger;
 // What a reader hands its findings to during one pass over a file. In the scan
 // pass a reading is only examined (elevation units, point-number prefix); in
 // the read pass it is merged into WorkingPoints and header comments are kept.
+// The read pass merges on another thread, a batch of readings at a time in
+// the order they were taken, while the reader goes on through the file; what
+// depends on the merged points (the header comment, Stored, Finish) waits
+// until every reading taken is merged.
 class ReadPass {
 public:
     ReadPass(AppState& state, bool scanOnly);
@@ -39,19 +45,26 @@ public:
     void Finish();
 
     // At least one reading was stored.
-    bool Stored() const { return stored_; }
+    bool Stored();
 
     // How many readings the pass was handed.
     std::size_t Taken() const { return taken_; }
 
 private:
-    bool MayKeepHeader() const;
+    bool MayKeepHeader();
+
+    // Starts merging the batch once the batch before it is merged.
+    void HandOverBatch();
+    // Waits until every reading taken is merged.
+    void MergeAll();
 
     AppState& state_;
     bool scanOnly_;
     bool stored_ = false;
     std::size_t taken_ = 0;
     std::unique_ptr<PointMerger> merger_;
+    std::vector<Reading> batch_;  // taken, not yet handed over
+    std::future<bool> merging_;   // the batch being merged: true when it stored a reading
 };
 
 }  // namespace qv

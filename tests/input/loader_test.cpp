@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/coordinate_format.h"
 #include "core/main_window_model.h"
@@ -61,6 +62,47 @@ TEST_F(LoaderTest, DetectsTheFormatFromTheFirstDataLine) {
               CoordinateFormat::GeopakDelimitedSemicolon);
     EXPECT_EQ(DetectFormat(File("nolf.txt", longComment + "$ c\n1,100,200/TREE"), delimiter),
               CoordinateFormat::GeopakDelimitedSlash);
+}
+
+TEST_F(LoaderTest, ALargeFileGivesThePointsOfAReadingAtATime) {
+    // Far more readings than one merge batch: the second readings of the odd
+    // points come thousands of lines after their first, behind a "$" line
+    // that is no header because points precede it.
+    constexpr int count = 20000;
+    std::string text = "$ Job 12\r\n";
+    for (int i = 1; i <= count; ++i)
+        text += std::to_string(i) + "," + std::to_string(1000 + i) + "," + std::to_string(2000 + i) + "," +
+                std::to_string(500 + i % 7) + "\r\n";
+    text += "$ late comment\r\n";
+    for (int i = 1; i <= count; i += 2)
+        text += std::to_string(i) + "," + std::to_string(1000 + i) + ".5," + std::to_string(2000 + i - 1) + ".5,0\r\n";
+    const std::string path = File("large.csv", text);
+
+    for (const bool sortByNumber : {true, false}) {
+        SCOPED_TRACE(sortByNumber);
+        state = AppState();
+        state.SortByPN = sortByNumber;
+        Load(path, FileKind::Source);
+        ASSERT_TRUE(ui.Errors.empty());
+        const PointList& points = state.SourcePoints;
+        ASSERT_EQ(points.Count(), count);
+        EXPECT_EQ(points[0].RawText, "$ Job 12");
+        EXPECT_TRUE(state.SourceHasMultiShot);
+        int expected = 1;
+        for (int index : Walk(points)) {
+            const PointRecord& point = points[index];
+            ASSERT_EQ(point.PointNumber, std::to_string(expected));
+            const bool twice = expected % 2 == 1;
+            ASSERT_EQ(point.ShotCount, twice ? 2 : 1) << expected;
+            ASSERT_EQ(point.HorizontalShotCount, twice ? 2 : 1) << expected;
+            ASSERT_EQ(point.VerticalShotCount, 1) << expected;
+            ASSERT_EQ(point.X[0], 1000 + expected + (twice ? 0.25 : 0.0)) << expected;
+            ASSERT_EQ(point.Y[0], 2000 + expected - (twice ? 0.25 : 0.0)) << expected;
+            ASSERT_EQ(point.Elevation[0], 500 + expected % 7) << expected;
+            ++expected;
+        }
+        EXPECT_EQ(expected, count + 1);
+    }
 }
 
 TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
