@@ -44,12 +44,18 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
+// Writes every piece, in blocks of 16 MiB; the system is asked to start
+// putting each block on disk at once, so that the fsync before the rename
+// that replaces a large file has little left to wait for.
 static bool WriteAll(int fd, FilePieces bytes) {
+    constexpr std::size_t block = std::size_t{16} << 20;
     for (const std::string_view piece : bytes) {
         std::size_t done = 0;
         while (done < piece.size()) {
-            const ssize_t n = ::write(fd, piece.data() + done, piece.size() - done);
+            const ssize_t n = ::write(fd, piece.data() + done, std::min(piece.size() - done, block));
             if (n <= 0) return false;
+            const off_t end = ::lseek(fd, 0, SEEK_CUR);
+            if (end >= n) ::sync_file_range(fd, end - n, n, SYNC_FILE_RANGE_WRITE);  // only a start: fsync makes sure
             done += static_cast<std::size_t>(n);
         }
     }
