@@ -40,9 +40,12 @@ void SplitCommaLine(std::string_view line, const ReadPass& pass, Reading& readin
     // A line without any comma is all point number, blanks included.
     const bool noComma = number.size() == line.size();
     reading.PointNumber.assign(noComma ? number : TrimBlanks(number));
-    reading.X = pass.Number(fields.Next());
-    reading.Y = pass.Number(fields.Next());
+    const std::string_view x = fields.Next();
+    const std::string_view y = fields.Next();
     reading.Z = pass.Number(fields.Next());
+    if (pass.ScanOnly()) return;  // the scan looks only at the number and the elevation
+    reading.X = pass.Number(x);
+    reading.Y = pass.Number(y);
     reading.Description.assign(TrimBlanks(fields.Next()));
     reading.Feature.assign(TrimBlanks(fields.Next()));
     reading.RawText.assign(TrimBlanks(fields.Rest()));
