@@ -1,7 +1,5 @@
 #include "input/prefixes.h"
 
-#include <algorithm>
-
 #include "core/text.h"
 
 namespace qv {
@@ -13,10 +11,10 @@ bool PointNumberPrefix(std::string_view pointNumber, std::string& prefix) {
     return true;
 }
 
-void CollectPrefix(AppState& state, std::string_view pointNumber) {
+void PrefixCollector::Collect(AppState& state, std::string_view pointNumber) {
     std::string prefix;
     if (!PointNumberPrefix(pointNumber, prefix)) return;
-    if (std::find(state.PrefixList.begin(), state.PrefixList.end(), prefix) != state.PrefixList.end()) return;
+    if (!seen_.insert(prefix).second) return;
     state.PrefixList.push_back(std::move(prefix));
     state.PrefixFound = true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/app_state.h"
@@ -12,8 +13,17 @@ namespace qv {
 // blanks trimmed; nothing when the number begins with such a digit.
 bool PointNumberPrefix(std::string_view pointNumber, std::string& prefix);
 
-// Adds the point number's prefix to PrefixList (once) and sets PrefixFound.
-void CollectPrefix(AppState& state, std::string_view pointNumber);
+// Adds point numbers' prefixes to PrefixList (each once, in the order first
+// found) and sets PrefixFound, for one pass over a file whose PrefixList
+// starts empty. The prefixes seen are indexed, so that a file of many
+// different prefixes is still collected in linear time.
+class PrefixCollector {
+public:
+    void Collect(AppState& state, std::string_view pointNumber);
+
+private:
+    std::unordered_set<std::string> seen_;
+};
 
 // The prefixes to discard from the text of the prefix dialog's box:
 // comma-separated items, trimmed, empty ones dropped, upper case.

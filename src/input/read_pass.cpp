@@ -60,7 +60,7 @@ bool ReadPass::Stored() {
 
 void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
     if (!state_.UnitsSuspect) state_.UnitsSuspect = CheckElevationUnits(state_.CurrentUnits, z);
-    CollectPrefix(state_, pointNumber);
+    prefixes_.Collect(state_, pointNumber);
 }
 
 void ReadPass::Finish() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "input/prefixes.h"
 #include "input/reading.h"
 
 namespace qv {
@@ -62,6 +63,7 @@ private:
     bool scanOnly_;
     bool stored_ = false;
     std::size_t taken_ = 0;
+    PrefixCollector prefixes_;  // scan pass
     std::unique_ptr<PointMerger> merger_;
     std::vector<Reading> batch_;  // taken, not yet handed over
     std::future<bool> merging_;   // the batch being merged: true when it stored a reading

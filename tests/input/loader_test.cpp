@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/coordinate_format.h"
 #include "core/main_window_model.h"
@@ -103,6 +104,24 @@ TEST_F(LoaderTest, ALargeFileGivesThePointsOfAReadingAtATime) {
         }
         EXPECT_EQ(expected, count + 1);
     }
+}
+
+TEST_F(LoaderTest, AFileOfManyDifferentPrefixesIsScannedInLinearTime) {
+    // Point numbers without a digit 1 to 9 are prefixes whole: 200,000 of
+    // them, each different, offered once each and in the order found.
+    constexpr int count = 200000;
+    std::string text;
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        std::string name = "P";
+        for (int n = i; n > 0; n /= 26) name.push_back(static_cast<char>('A' + n % 26));
+        text += name + ",1000,2000,900\n";
+        names.push_back(std::move(name));
+    }
+    Load(File("names.csv", text), FileKind::Source);
+    ASSERT_EQ(ui.PrefixQuestions.size(), 1u);
+    EXPECT_EQ(ui.PrefixQuestions[0].Prefixes, names);
+    EXPECT_EQ(state.SourcePoints.Count(), count);
 }
 
 TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
