@@ -31,6 +31,8 @@ PointMerger::PointMerger(AppState& state)
     };
     if (state_.SortByPN) {
         for (int i : Walk(list_)) indexFirst(i);
+        keys_.reserve(state.WorkingPoints.Records.capacity());
+        for (int i = 1; i <= list_.Count(); ++i) keys_.emplace_back(PointSortKey(list_[i].PointNumber), i);
     } else {
         for (int i = 1; i <= list_.Count(); ++i) indexFirst(i);
     }
@@ -44,20 +46,21 @@ int PointMerger::AddPoint(const Reading& reading, std::string pointNumber) {
     point.RawText = reading.RawText;
     point.Feature = reading.Feature;
     // In input order the new point ends the chain; in point-number order Finish links it.
-    if (!state_.SortByPN) list_[index - 1].Next = index;
+    if (state_.SortByPN) {
+        keys_.emplace_back(PointSortKey(point.PointNumber), index);
+    } else {
+        list_[index - 1].Next = index;
+    }
     added_ = true;
     return index;
 }
 
 void PointMerger::Finish() {
     if (!state_.SortByPN || !added_) return;
-    std::vector<std::pair<SortKey, int>> order;
-    order.reserve(static_cast<std::size_t>(list_.Count()));
-    for (int i = 1; i <= list_.Count(); ++i) order.emplace_back(PointSortKey(list_[i].PointNumber), i);
     // Files are often written in point-number order already.
-    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+    if (!std::is_sorted(keys_.begin(), keys_.end())) std::sort(keys_.begin(), keys_.end());
     int previous = 0;
-    for (const auto& entry : order) {
+    for (const auto& entry : keys_) {
         list_[previous].Next = entry.second;
         previous = entry.second;
     }

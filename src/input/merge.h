@@ -3,6 +3,8 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/point_number_index.h"
@@ -46,6 +48,7 @@ private:
     AppState& state_;
     PointList& list_;
     PointNumberIndex byNumber_;  // exact numbers in input order, letter case ignored in point-number order
+    std::vector<std::pair<SortKey, int>> keys_;  // point-number order: every record's key, made as it is added
     bool added_ = false;
 };
 
