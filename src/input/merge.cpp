@@ -101,6 +101,13 @@ void PointMerger::AddShot(PointRecord& point, const Reading& reading) const {
     }
 }
 
+void PointMerger::Prefetch(const Reading& reading) const {
+    if (!state_.DiscardPrefixes.empty()) return;
+    std::string_view pointNumber = reading.PointNumber;
+    pointNumber.remove_prefix(std::min(pointNumber.find_first_not_of('0'), pointNumber.size()));
+    byNumber_.Prefetch(pointNumber);
+}
+
 bool PointMerger::MergeReading(const Reading& reading) {
     if (reading.PointNumber.empty()) return false;
     if (!(reading.X != 0.0 && reading.Y != 0.0) && reading.Z == 0.0) return false;

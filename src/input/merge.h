@@ -37,6 +37,10 @@ public:
     // needed); false when the reading is not a valid point.
     bool MergeReading(const Reading& reading);
 
+    // Readies the index for a reading merged a little later (when no
+    // prefixes are discarded, which would change the number looked up).
+    void Prefetch(const Reading& reading) const;
+
     // Links the chain of a list kept in point-number order; called once the
     // pass's readings are merged.
     void Finish();

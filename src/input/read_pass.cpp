@@ -31,10 +31,14 @@ void ReadPass::Take(const Reading& reading) {
 }
 
 // Merges the readings in order; true when one of them was stored.
+// The index is readied a few readings ahead, so that its lookups overlap.
 static bool MergeBatch(PointMerger& merger, const std::vector<Reading>& batch) {
+    constexpr std::size_t ahead = 8;
     bool stored = false;
-    for (const Reading& reading : batch)
-        if (merger.MergeReading(reading)) stored = true;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (i + ahead < batch.size()) merger.Prefetch(batch[i + ahead]);
+        if (merger.MergeReading(batch[i])) stored = true;
+    }
     return stored;
 }
 
