@@ -54,15 +54,19 @@ char* WriteDigits(Wide number, char* out) {
 // point and places decimals.
 char* WriteFixed(Wide scaled, int places, char* out) {
     char digits[40];
-    const auto count = static_cast<std::size_t>(WriteDigits(scaled, digits) - digits);
+    char* end = WriteDigits(scaled, digits);
+    const auto count = static_cast<std::size_t>(end - digits);
     const auto decimals = static_cast<std::size_t>(places);
-    const std::size_t zeros = count < decimals + 1 ? decimals + 1 - count : 0;
-    const std::size_t integerDigits = count + zeros - decimals;
-    for (std::size_t i = 0; i < count + zeros; ++i) {
-        if (i == integerDigits) *out++ = '.';
-        *out++ = i < zeros ? '0' : digits[i - zeros];
+    if (count > decimals) {
+        out = std::copy(digits, end - decimals, out);
+        if (decimals == 0) return out;
+        *out++ = '.';
+        return std::copy(end - decimals, end, out);
     }
-    return out;
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, decimals - count, '0');
+    return std::copy(digits, end, out);
 }
 
 // Drops trailing zeros after the first decimal.
