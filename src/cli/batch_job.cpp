@@ -117,14 +117,15 @@ std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode) 
     return ExportPoints(state);
 }
 
-// The report is written while the export is made and written: the report
-// writer reads only the report text and the report file's name and mode,
-// which the export leaves alone. The messages come in that order.
+// The report is written while the export is made and written (after it when
+// no thread can be had): the report writer reads only the report text and the
+// report file's name and mode, which the export leaves alone. The messages
+// come in that order.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
                           std::ostream& out) {
     if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
     std::future<std::string> reportWritten =
-        std::async(std::launch::async, [&state, &o, &out] { return WriteReport(state, o, out); });
+        std::async(std::launch::async | std::launch::deferred, [&state, &o, &out] { return WriteReport(state, o, out); });
     const std::string exportFailure = WriteExport(state, o, formatCode);
     const std::string reportFailure = reportWritten.get();
     for (const std::string& failure : {reportFailure, exportFailure})

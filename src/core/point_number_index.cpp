@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
+#include <utility>
 
 #include "core/huge_pages.h"
 #include "core/text.h"
@@ -9,14 +11,16 @@
 namespace qv {
 
 PointNumberIndex::PointNumberIndex(const PointList& list, bool ignoreCase, std::size_t expectedCount)
-    : list_(list), ignoreCase_(ignoreCase), slots_(FreeSlots(std::bit_ceil(std::max<std::size_t>(64, 2 * expectedCount)))) {}
+    : list_(list), ignoreCase_(ignoreCase), slots_(std::bit_ceil(std::max<std::size_t>(64, 2 * expectedCount))) {}
 
-std::vector<PointNumberIndex::Slot> PointNumberIndex::FreeSlots(std::size_t n) {
-    std::vector<Slot> slots;
-    slots.reserve(n);
-    AdviseHugePages(slots.data(), n * sizeof(Slot));
-    slots.resize(n);
-    return slots;
+PointNumberIndex::SlotTable::SlotTable(std::size_t n) : slots_(static_cast<Slot*>(std::calloc(n, sizeof(Slot)))), size_(n) {
+    if (!slots_) throw std::bad_alloc();
+    AdviseHugePages(slots_.get(), n * sizeof(Slot));
+}
+
+void PointNumberIndex::SlotTable::swap(SlotTable& other) noexcept {
+    std::swap(slots_, other.slots_);
+    std::swap(size_, other.size_);
 }
 
 std::uint32_t PointNumberIndex::Hash(std::string_view pointNumber) const {
@@ -60,11 +64,11 @@ void PointNumberIndex::Place(Slot slot) {
 }
 
 void PointNumberIndex::Grow() {
-    std::vector<Slot> old = FreeSlots(slots_.size() * 2);
+    SlotTable old(slots_.size() * 2);
     old.swap(slots_);
     used_ = 0;
-    for (const Slot& slot : old)
-        if (slot.Index != 0) Place(slot);
+    for (std::size_t i = 0; i < old.size(); ++i)
+        if (old[i].Index != 0) Place(old[i]);
 }
 
 }  // namespace qv

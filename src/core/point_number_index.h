@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "core/point_list.h"
 
@@ -34,8 +35,24 @@ private:
         std::int32_t Index = 0;  // 0 marks a free slot
     };
 
-    // n free slots, a large table on huge pages: its probes land anywhere.
-    static std::vector<Slot> FreeSlots(std::size_t n);
+    // n free slots from calloc, a large table on huge pages (its probes land
+    // anywhere). Fresh memory from the system comes zeroed, so the table's
+    // pages cost nothing until used, and then on the thread that uses them.
+    class SlotTable {
+    public:
+        explicit SlotTable(std::size_t n);
+        std::size_t size() const { return size_; }
+        Slot& operator[](std::size_t i) { return slots_.get()[i]; }
+        const Slot& operator[](std::size_t i) const { return slots_.get()[i]; }
+        void swap(SlotTable& other) noexcept;
+
+    private:
+        struct Free {
+            void operator()(Slot* slots) const { std::free(slots); }
+        };
+        std::unique_ptr<Slot, Free> slots_;
+        std::size_t size_;
+    };
 
     std::uint32_t Hash(std::string_view pointNumber) const;
     bool Same(std::string_view a, std::string_view b) const;
@@ -44,7 +61,7 @@ private:
 
     const PointList& list_;
     bool ignoreCase_;
-    std::vector<Slot> slots_;
+    SlotTable slots_;
     std::size_t used_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +51,24 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
     const PointList& list = state.SourcePoints;
     const std::size_t count = static_cast<std::size_t>(list.Count());
     const auto exported = [&](const PointRecord& point) { return state.ExpCntrl || !point.IsControl; };
+    const auto appendRecords = [&](std::size_t first, std::size_t last, std::string& text) {
+        for (std::size_t i = first; i <= last; ++i)
+            if (exported(list.Records[i])) appendPoint(list.Records[i], text);
+    };
     if (InRecordOrder(list)) {
+        // The second half's texts are made on another thread meanwhile (here,
+        // later, when no thread can be had) and appended after the first's.
+        const std::size_t half = count / 2;
+        std::string secondHalf;
+        std::future<void> second = std::async(std::launch::async | std::launch::deferred, [&] {
+            ReserveExportText(secondHalf, (count - half) * bytesPerPoint);
+            appendRecords(half + 1, count, secondHalf);
+        });
         ReserveExportText(out, count * bytesPerPoint);
         const BackgroundPrefault prefault(out.data() + out.size(), count * bytesPerPoint);
-        for (std::size_t i = 1; i <= count; ++i)
-            if (exported(list.Records[i])) appendPoint(list.Records[i], out);
+        appendRecords(1, half, out);
+        second.get();
+        out += secondHalf;
         return;
     }
     PointTexts texts;

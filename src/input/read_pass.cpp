@@ -44,7 +44,7 @@ static bool MergeBatch(PointMerger& merger, const std::vector<Reading>& batch) {
 
 void ReadPass::HandOverBatch() {
     if (merging_.valid() && merging_.get()) stored_ = true;
-    merging_ = std::async(std::launch::async,
+    merging_ = std::async(std::launch::async | std::launch::deferred,
                           [merger = merger_.get(), batch = std::move(batch_)] { return MergeBatch(*merger, batch); });
     batch_ = std::vector<Reading>();
     batch_.reserve(BatchSize);

@@ -16,8 +16,9 @@ class PointMerger;
 // What a reader hands its findings to during one pass over a file. In the scan
 // pass a reading is only examined (elevation units, point-number prefix); in
 // the read pass it is merged into WorkingPoints and header comments are kept.
-// The read pass merges on another thread, a batch of readings at a time in
-// the order they were taken, while the reader goes on through the file; what
+// The read pass merges on another thread (where none can be had, when the
+// batch is waited for), a batch of readings at a time in the order they were
+// taken, while the reader goes on through the file; what
 // depends on the merged points (the header comment, Stored, Finish) waits
 // until every reading taken is merged.
 class ReadPass {
