@@ -51,6 +51,7 @@ void ReadPass::HandOverBatch() {
 }
 
 void ReadPass::MergeAll() {
+    if (!merger_) return;  // the scan pass merges nothing
     if (merging_.valid() && merging_.get()) stored_ = true;
     // The rest is merged here: a header line may ask for this after every reading.
     if (MergeBatch(*merger_, batch_)) stored_ = true;
@@ -68,9 +69,8 @@ void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
 }
 
 void ReadPass::Finish() {
-    if (!merger_) return;
     MergeAll();
-    merger_->Finish();
+    if (merger_) merger_->Finish();
 }
 
 bool ReadPass::MayKeepHeader() {
