@@ -5,10 +5,12 @@
 namespace qv {
 namespace {
 
+// Each point is transformed on its own, so the records are taken in memory
+// order rather than list order: the same result, read in sequence.
 template <class Transform>
 void TransformSourcePoints(AppState& state, Transform transform) {
     PointList& list = state.SourcePoints;
-    for (int i : Walk(list)) {
+    for (int i = 1; i <= list.Count(); ++i) {
         PointRecord& point = list[i];
         if (!state.TransformControlPoints && point.IsControl) continue;
         const PlanePoint t = transform(point.X[0], point.Y[0]);
