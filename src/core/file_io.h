@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -175,9 +175,13 @@ void AcceptLoadedFile(AppState& state) {
 
 }  // namespace
 
-// The file's bytes through the end of its first data line (neither empty nor
-// a "$" comment), or the whole file when it has none: all that detection
-// needs of a large file.
+// A line detection reads: neither empty nor a "$" comment.
+static bool IsDataLine(std::string_view line) {
+    return !line.empty() && line[0] != '$';
+}
+
+// The file's bytes through the end of its first data line, or the whole file
+// when it has none: all that detection needs of a large file.
 static bool ReadThroughFirstDataLine(const std::string& fileName, std::string& bytes) {
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (file == nullptr) return false;
@@ -193,7 +197,7 @@ static bool ReadThroughFirstDataLine(const std::string& fileName, std::string& b
         for (std::size_t lf; !found && (lf = bytes.find('\n', lineStart)) != std::string::npos; lineStart = lf + 1) {
             std::string_view line(bytes.data() + lineStart, lf - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            found = !line.empty() && line[0] != '$';
+            found = IsDataLine(line);
         }
     }
     const bool failed = std::ferror(file) != 0;
@@ -209,9 +213,9 @@ std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
     bool read = false;
     while (lines.Next(line)) {
         read = true;
-        if (!line.empty() && line[0] != '$') break;
+        if (IsDataLine(line)) break;
     }
-    if (!read || line.empty() || line[0] == '$') return CoordinateFormat::Unrecognized;
+    if (!read || !IsDataLine(line)) return CoordinateFormat::Unrecognized;
     return FormatOfDataLine(line, geopakDelimiter);
 }
 

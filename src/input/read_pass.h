@@ -18,9 +18,9 @@ class PointMerger;
 // the read pass it is merged into WorkingPoints and header comments are kept.
 // The read pass merges on another thread (where none can be had, when the
 // batch is waited for), a batch of readings at a time in the order they were
-// taken, while the reader goes on through the file; what
-// depends on the merged points (the header comment, Stored, Finish) waits
-// until every reading taken is merged.
+// taken, while the reader goes on through the file; what depends on the
+// merged points (the header comment, Stored, Finish) waits until every
+// reading taken is merged.
 class ReadPass {
 public:
     ReadPass(AppState& state, bool scanOnly);

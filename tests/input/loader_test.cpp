@@ -106,9 +106,10 @@ TEST_F(LoaderTest, ALargeFileGivesThePointsOfAReadingAtATime) {
     }
 }
 
-TEST_F(LoaderTest, AFileOfManyDifferentPrefixesIsScannedInLinearTime) {
+TEST_F(LoaderTest, AFileOfManyDifferentPrefixesOffersEachOnceInOrder) {
     // Point numbers without a digit 1 to 9 are prefixes whole: 200,000 of
-    // them, each different, offered once each and in the order found.
+    // them, each different, offered once each and in the order found. A scan
+    // that searched the list for every number would take minutes here.
     constexpr int count = 200000;
     std::string text;
     std::vector<std::string> names;
