@@ -25,4 +25,7 @@ private:
     std::size_t pos_ = 0;
 };
 
+// How many lines a LineReader gives for these bytes.
+std::size_t CountLines(std::string_view bytes);
+
 }  // namespace qv

@@ -85,19 +85,52 @@ bool ReadWithFormatReader(AppState& state, Interaction& ui, LineReader& lines, R
     }
 }
 
-// One pass of the format's reader over a freshly opened file, read into the
-// memory of buffer. False when the load stops (the file cannot be opened, or
-// has no points where the format needs a header); the user has been told.
+// Reads the file's bytes into the memory of buffer; false (the user has been
+// told) when it cannot be opened.
+bool ReadBytes(AppState& state, Interaction& ui, std::string& buffer) {
+    if (ReadFileInto(state.LoadFileName, buffer)) return true;
+    ShowLoadError(state, ui, "Unable To Open Specified File:");
+    return false;
+}
+
+// One pass of the format's reader over the file's bytes, handed back in
+// buffer afterwards. False when the format needs a header the file lacks (the
+// user has been told).
 bool RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::string& buffer) {
-    if (!ReadFileInto(state.LoadFileName, buffer)) {
-        ShowLoadError(state, ui, "Unable To Open Specified File:");
-        return false;
-    }
     LineReader lines(std::move(buffer));
     const bool finished = ReadWithFormatReader(state, ui, lines, pass);
     pass.Finish();
     buffer = lines.TakeBytes();
     return finished;
+}
+
+struct PassOutcome {
+    bool Finished = false;  // the reader went through the file
+    bool Stored = false;    // at least one reading was merged
+    std::size_t Taken = 0;  // readings handed to the pass
+};
+
+// A pass that reads into WorkingPoints, with room for that many new points:
+// it spares the list repeated moves, and the memory is made ready on another
+// thread while the pass fills it.
+PassOutcome ReadPoints(AppState& state, Interaction& ui, PassKind kind, std::size_t readings, std::string& buffer) {
+    auto& records = state.WorkingPoints.Records;
+    if (records.capacity() < records.size() + readings) records.reserve(records.size() + readings);
+    const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
+    ReadPass pass(state, kind);
+    PassOutcome outcome;
+    outcome.Finished = RunPass(state, ui, pass, buffer);
+    outcome.Stored = outcome.Finished && pass.Stored();
+    outcome.Taken = pass.Taken();
+    return outcome;
+}
+
+PassOutcome ScanPoints(AppState& state, Interaction& ui, std::string& buffer) {
+    ReadPass pass(state, PassKind::Scan);
+    PassOutcome outcome;
+    outcome.Finished = RunPass(state, ui, pass, buffer);
+    outcome.Taken = pass.Taken();
+    return outcome;
 }
 
 // Prepares WorkingPoints as a copy of the system's list; a first file of a
@@ -173,6 +206,37 @@ void AcceptLoadedFile(AppState& state) {
     BuildControlPoints(state);
 }
 
+// Examines the file (elevation units, point-number prefixes), settles what
+// the examination asks, and reads its points into WorkingPoints; true when
+// points were read. The file is examined and read in one pass, and read again
+// only when the answers change how it is to be read.
+bool ExamineAndRead(AppState& state, Interaction& ui) {
+    std::string buffer;  // the file's bytes, read again for a second pass into the same memory
+    if (!ReadBytes(state, ui, buffer)) return false;
+    bool& multiShot = state.LoadKind == FileKind::Source ? state.SourceHasMultiShot : state.TargetHasMultiShot;
+    const bool hadMultiShot = multiShot;
+    const std::vector<std::string> discardBefore = state.DiscardPrefixes;
+
+    // SDMS files are examined by their elevation lines rather than their
+    // readings, in a pass of their own.
+    const bool scanApart = state.CurrentFormat == CoordinateFormat::SdmsPoints;
+    PassOutcome outcome = scanApart ? ScanPoints(state, ui, buffer)
+                                    : ReadPoints(state, ui, PassKind::ScanAndRead, CountLines(buffer), buffer);
+    if (!outcome.Finished) return false;
+    if (!SettleUnits(state, ui)) {
+        multiShot = hadMultiShot;
+        return false;
+    }
+    AskPrefixesToDiscard(state, ui);
+    if (scanApart || state.UnitFactor != 1.0 || state.DiscardPrefixes != discardBefore) {
+        multiShot = hadMultiShot;
+        if (!scanApart) PrepareWorkingPoints(state);  // the system's list again, without the points read
+        if (!ReadBytes(state, ui, buffer)) return false;
+        outcome = ReadPoints(state, ui, PassKind::Read, outcome.Taken, buffer);
+    }
+    return outcome.Stored;
+}
+
 }  // namespace
 
 // A line detection reads: neither empty nor a "$" comment.
@@ -241,26 +305,7 @@ void LoadCoordinateFile(AppState& state, Interaction& ui) {
     state.UnitFactor = 1.0;
     state.PrefixFound = false;
     state.UnitsSuspect = false;
-    std::string buffer;  // the file's bytes, read again for each pass into the same memory
-    std::size_t readings;
-    {
-        ReadPass scan(state, true);
-        if (!RunPass(state, ui, scan, buffer)) return;
-        readings = scan.Taken();
-    }
-    if (!SettleUnits(state, ui)) return;
-    AskPrefixesToDiscard(state, ui);
-
-    // Room for every reading as a new point spares the list repeated moves;
-    // that memory is made ready on another thread while the pass fills it.
-    auto& records = state.WorkingPoints.Records;
-    if (records.capacity() < records.size() + readings) records.reserve(records.size() + readings);
-    {
-        const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
-        ReadPass read(state, false);
-        if (!RunPass(state, ui, read, buffer) || !read.Stored()) return;
-    }
-    AcceptLoadedFile(state);
+    if (ExamineAndRead(state, ui)) AcceptLoadedFile(state);
 }
 
 }  // namespace qv

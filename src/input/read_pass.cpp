@@ -11,8 +11,8 @@ namespace qv {
 // merge starts soon after the pass.
 static constexpr std::size_t BatchSize = 8192;
 
-ReadPass::ReadPass(AppState& state, bool scanOnly)
-    : state_(state), scanOnly_(scanOnly), merger_(scanOnly ? nullptr : std::make_unique<PointMerger>(state)) {}
+ReadPass::ReadPass(AppState& state, PassKind kind)
+    : state_(state), kind_(kind), merger_(kind == PassKind::Scan ? nullptr : std::make_unique<PointMerger>(state)) {}
 
 ReadPass::~ReadPass() = default;
 
@@ -22,10 +22,8 @@ double ReadPass::Number(std::string_view text) const {
 
 void ReadPass::Take(const Reading& reading) {
     ++taken_;
-    if (scanOnly_) {
-        ScanElevation(reading.PointNumber, reading.Z);
-        return;
-    }
+    if (kind_ != PassKind::Read) ScanElevation(reading.PointNumber, reading.Z);
+    if (kind_ == PassKind::Scan) return;
     batch_.push_back(reading);
     if (batch_.size() == BatchSize) HandOverBatch();
 }
@@ -74,7 +72,7 @@ void ReadPass::Finish() {
 }
 
 bool ReadPass::MayKeepHeader() {
-    if (scanOnly_ || stored_) return false;  // a stored reading is a point in the list
+    if (kind_ == PassKind::Scan || stored_) return false;  // a stored reading is a point in the list
     MergeAll();
     return state_.WorkingPoints.Count() == 0;
 }

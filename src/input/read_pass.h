@@ -13,9 +13,15 @@ namespace qv {
 
 class PointMerger;
 
+// What a pass over a file does with a reading: examine it only (elevation
+// units, point-number prefix), merge it into WorkingPoints (keeping header
+// comments), or both at once.
+enum class PassKind { Scan, Read, ScanAndRead };
+
 // What a reader hands its findings to during one pass over a file. In the scan
-// pass a reading is only examined (elevation units, point-number prefix); in
-// the read pass it is merged into WorkingPoints and header comments are kept.
+// pass a reading is only examined; in the read pass it is merged into
+// WorkingPoints and header comments are kept; a pass that does both serves a
+// file whose examination, as is usual, changes nothing the merge depends on.
 // The read pass merges on another thread (where none can be had, when the
 // batch is waited for), a batch of readings at a time in the order they were
 // taken, while the reader goes on through the file; what depends on the
@@ -23,27 +29,27 @@ class PointMerger;
 // reading taken is merged.
 class ReadPass {
 public:
-    ReadPass(AppState& state, bool scanOnly);
+    ReadPass(AppState& state, PassKind kind);
     ~ReadPass();
 
-    bool ScanOnly() const { return scanOnly_; }
+    bool ScanOnly() const { return kind_ == PassKind::Scan; }
 
     // ParseNumber with the user's locale.
     double Number(std::string_view text) const;
 
-    // Scan pass: ScanElevation(PointNumber, Z); read pass: MergeReading.
+    // Scan pass: ScanElevation(PointNumber, Z); read pass: MergeReading; or both.
     void Take(const Reading& reading);
 
     // The scan pass's look at one reading: the unit test of its elevation
     // while no suspect elevation was found, then its point-number prefix.
     void ScanElevation(std::string_view pointNumber, double z);
 
-    // The list's header comment (element 0's raw text); changed only in the
-    // read pass and only while WorkingPoints holds no point.
+    // The list's header comment (element 0's raw text); changed only by a
+    // pass that reads and only while WorkingPoints holds no point.
     void SetHeaderComment(std::string_view text);
     void AppendHeaderLine(std::string_view text);  // the line and a backquote
 
-    // Ends the pass: the read pass links the list's chain.
+    // Ends the pass: a pass that reads links the list's chain.
     void Finish();
 
     // At least one reading was stored.
@@ -61,10 +67,10 @@ private:
     void MergeAll();
 
     AppState& state_;
-    bool scanOnly_;
+    PassKind kind_;
     bool stored_ = false;
     std::size_t taken_ = 0;
-    PrefixCollector prefixes_;  // scan pass
+    PrefixCollector prefixes_;  // a pass that scans
     std::unique_ptr<PointMerger> merger_;
     std::vector<Reading> batch_;  // taken, not yet handed over
     std::future<bool> merging_;   // the batch being merged: true when it stored a reading

@@ -212,13 +212,14 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     EXPECT_TRUE(ui.Errors.empty());
 }
 
-// Removes the file being loaded when the unit question is asked.
+// Removes the file being loaded when the unit question is asked, and has its
+// coordinates converted, for which the file is read again.
 struct VanishingFile : ScriptedInteraction {
     std::string path;
     UnitAnswer AskUnits(const std::string& question) override {
         std::remove(path.c_str());
         ScriptedInteraction::AskUnits(question);
-        return UnitAnswer::No;
+        return UnitAnswer::Yes;
     }
 };
 
@@ -321,6 +322,45 @@ TEST_F(LoaderTest, PrefixesChosenForOneFileApplyToLaterFiles) {
     Load(third, FileKind::Target);
     EXPECT_EQ(state.DiscardPrefixes, std::vector<std::string>{"A"});
     EXPECT_EQ(ControlCountLabel(state), "2 Common Control Points in Memory");
+}
+
+TEST_F(LoaderTest, APrefixAnswerThatChangesTheNumbersReadsTheFileAnew) {
+    // "A1" and "1" are one point only while prefix A is discarded.
+    const std::string content = "$ Job 7\nA1,1000,2000,900\n1,1001,2001,901\n";
+    struct Case {
+        std::vector<std::string> discardBefore;
+        std::optional<std::string> answer;
+        std::vector<std::string> numbers;
+        bool multiShot;
+    } const cases[] = {
+        {{}, std::nullopt, {"1", "A1"}, false},
+        {{}, "A", {"1"}, true},
+        {{"A"}, "", {"1", "A1"}, false},
+        {{"A"}, std::nullopt, {"1"}, true},
+    };
+    for (const auto& c : cases) {
+        AppState fresh;
+        ScriptedInteraction answers;
+        fresh.DiscardPrefixes = c.discardBefore;
+        answers.PrefixAnswers = {c.answer};
+        fresh.LoadFileName = File("p.txt", content);
+        fresh.LoadKind = FileKind::Source;
+        LoadCoordinateFile(fresh, answers);
+        ASSERT_EQ(answers.PrefixQuestions.size(), 1u);
+        std::vector<std::string> numbers;
+        for (int i : Walk(fresh.SourcePoints)) numbers.emplace_back(fresh.SourcePoints[i].PointNumber);
+        EXPECT_EQ(numbers, c.numbers) << c.answer.value_or("(kept)");
+        EXPECT_EQ(fresh.SourceHasMultiShot, c.multiShot) << c.answer.value_or("(kept)");
+        EXPECT_EQ(fresh.SourcePoints[0].RawText, "$ Job 7");
+    }
+}
+
+TEST_F(LoaderTest, ACancelledLoadLeavesTheMultiShotFlagAsItWas) {
+    ui.UnitAnswers = {UnitAnswer::Cancel};
+    Load(File("c.txt", "1,1000,2000,250\n1,1100,2100,0\n"), FileKind::Source);
+    ASSERT_EQ(ui.UnitQuestions.size(), 1u);
+    EXPECT_EQ(state.SourcePoints.Count(), 0);
+    EXPECT_FALSE(state.SourceHasMultiShot);
 }
 
 TEST_F(LoaderTest, ALoadAfterAComputationReturnsToSettingsMode) {

@@ -51,7 +51,7 @@ std::string WithCrLf(const std::string& text) {
 // The header search and the reader over one text, as the loader runs a pass.
 bool ReadListing(AppState& state, const std::string& text, bool scanOnly, PrintPointLayout* layoutOut = nullptr) {
     LineReader lines(text);
-    ReadPass pass(state, scanOnly);
+    ReadPass pass(state, scanOnly ? PassKind::Scan : PassKind::Read);
     PrintPointLayout layout;
     std::string firstPointLine;
     if (!FindPrintPointHeader(lines, layout, firstPointLine)) return false;

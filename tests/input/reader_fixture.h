@@ -45,7 +45,7 @@ protected:
     template <typename Reader>
     bool Pass(std::string text, bool scanOnly, Reader read) {
         LineReader lines(std::move(text));
-        ReadPass pass(state, scanOnly);
+        ReadPass pass(state, scanOnly ? PassKind::Scan : PassKind::Read);
         read(lines, pass);
         pass.Finish();
         return pass.Stored();

@@ -18,7 +18,7 @@ using test::PointNumbers;
 // Positions the file at its first record and reads it, as the loader runs a pass.
 bool ReadSdms(AppState& state, const std::string& text, bool scanOnly) {
     LineReader lines(text);
-    ReadPass pass(state, scanOnly);
+    ReadPass pass(state, scanOnly ? PassKind::Scan : PassKind::Read);
     std::string acLine;
     if (!FindFirstSdmsRecord(lines, pass, acLine)) return false;
     ReadSdmsPoints(lines, acLine, pass);
@@ -154,7 +154,7 @@ TEST(SdmsReader, FirstRecordSearch) {
     for (const auto& c : cases) {
         AppState state = SourceState();
         LineReader lines(c.text);
-        ReadPass pass(state, false);
+        ReadPass pass(state, PassKind::Read);
         std::string acLine;
         EXPECT_EQ(FindFirstSdmsRecord(lines, pass, acLine), c.found) << c.text;
         if (c.found) {
