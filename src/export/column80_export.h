@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "core/app_state.h"
+#include "export/export_lines.h"
 
 namespace qv {
 
@@ -10,6 +9,6 @@ namespace qv {
 // decimals: a point read from an 80-column file keeps its record with columns
 // 35 to 66 (X, Y, Z) rewritten, any other point gets a new record; the first
 // 80-column file's header comment first.
-void Write80Column(const AppState& state, std::string& out);
+void Write80Column(const AppState& state, ExportOutput& out);
 
 }  // namespace qv

@@ -21,8 +21,8 @@ static char GeopakDelimiterOf(std::uint8_t formatCode) {
     }
 }
 
-std::string ExportText(const AppState& state) {
-    std::string text;
+ExportOutput ExportText(const AppState& state) {
+    ExportOutput text;
     switch (state.ExportFormatCode) {
     case CoordinateFormat::CommaDelimited:
         WriteCommaDelimited(state, text);
@@ -50,8 +50,8 @@ std::string ExportText(const AppState& state) {
 }
 
 std::string ExportPoints(AppState& state) {
-    const std::string text = ExportText(state);
-    if (!ReplaceFile(state.ExportFileName, {text}))
+    const ExportOutput text = ExportText(state);
+    if (!ReplaceFile(state.ExportFileName, {text.Text, text.Rest}))
         return "Unable To Write Export File:\r\n" + state.ExportFileName;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
     return {};

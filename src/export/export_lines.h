@@ -21,6 +21,15 @@ std::string_view CoordinateText(CoordinateBuffer& buffer, double value, int deci
 // An elevation as the delimited and SDMS exports write it: empty for 0.
 std::string_view ElevationText(CoordinateBuffer& buffer, double value, int decimals);
 
+// An export's bytes: Text, then Rest. The points of a large list are made in
+// two halves at once, the second into Rest, which is written after Text
+// rather than copied behind it. Lines before the points go into Text, lines
+// after them into Rest.
+struct ExportOutput {
+    std::string Text;
+    std::string Rest;
+};
+
 // The texts of a list's points, made in the order of the records, and the
 // list's links.
 struct PointTexts {
@@ -46,7 +55,7 @@ bool InRecordOrder(const PointList& list);
 // in memory and then copied in list order, so that a large list is read from
 // memory in sequence.
 template <typename AppendPoint>
-void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_t bytesPerPoint,
+void AppendPointsInListOrder(const AppState& state, ExportOutput& out, std::size_t bytesPerPoint,
                              AppendPoint appendPoint) {
     const PointList& list = state.SourcePoints;
     const std::size_t count = static_cast<std::size_t>(list.Count());
@@ -56,19 +65,17 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
             if (exported(list.Records[i])) appendPoint(list.Records[i], text);
     };
     if (InRecordOrder(list)) {
-        // The second half's texts are made on another thread meanwhile (here,
-        // later, when no thread can be had) and appended after the first's.
+        // The second half's texts are made into Rest on another thread
+        // meanwhile (here, later, when no thread can be had).
         const std::size_t half = count / 2;
-        std::string secondHalf;
         std::future<void> second = std::async(std::launch::async | std::launch::deferred, [&] {
-            ReserveExportText(secondHalf, (count - half) * bytesPerPoint);
-            appendRecords(half + 1, count, secondHalf);
+            ReserveExportText(out.Rest, (count - half) * bytesPerPoint);
+            appendRecords(half + 1, count, out.Rest);
         });
-        ReserveExportText(out, count * bytesPerPoint);
-        const BackgroundPrefault prefault(out.data() + out.size(), count * bytesPerPoint);
-        appendRecords(1, half, out);
+        ReserveExportText(out.Text, half * bytesPerPoint);
+        const BackgroundPrefault prefault(out.Text.data() + out.Text.size(), half * bytesPerPoint);
+        appendRecords(1, half, out.Text);
         second.get();
-        out += secondHalf;
         return;
     }
     PointTexts texts;
@@ -83,7 +90,7 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
         if (i > 0 && exported(point)) appendPoint(point, texts.Text);
     }
     texts.Start[count + 1] = texts.Text.size();
-    AppendInListOrder(texts, out);
+    AppendInListOrder(texts, out.Text);
 }
 
 }  // namespace qv

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <string>
-
 #include "core/app_state.h"
+#include "export/export_lines.h"
 
 namespace qv {
 
 // Appends a Geopak COGO command file to out: one "STO POI" line per exported
 // point with its northing and easting, elevation, feature and description,
 // then "$ END".
-void WriteGeopakInputNE(const AppState& state, std::string& out);
+void WriteGeopakInputNE(const AppState& state, ExportOutput& out);
 
 // The same with the coordinates as X and Y; a feature code of blanks is left out.
-void WriteGeopakInputXY(const AppState& state, std::string& out);
+void WriteGeopakInputXY(const AppState& state, ExportOutput& out);
 
 }  // namespace qv
