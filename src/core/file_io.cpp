@@ -1,7 +1,5 @@
 #include "core/file_io.h"
 
-#include "core/huge_pages.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,36 +9,17 @@
 
 namespace qv {
 
-bool ReadFileInto(const std::string& path, std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        bytes.clear();
-        return false;
-    }
-    // Read straight into the buffer, sized by the file and grown if it grows.
-    struct stat info{};
-    std::size_t size = ::fstat(::fileno(file), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    if (size > bytes.capacity()) {
-        bytes.reserve(size + (1 << 16));
-        AdviseHugePages(bytes.data(), bytes.capacity());
-    }
-    // The buffer is only ever enlarged here, so memory it already holds is not filled again.
-    std::size_t filled = 0;
-    for (;;) {
-        bytes.resize(std::max(bytes.size(), std::max(size, filled) + (1 << 16)));
-        const std::size_t n = std::fread(bytes.data() + filled, 1, bytes.size() - filled, file);
-        filled += n;
-        if (n == 0) break;
-    }
-    bytes.resize(filled);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+OpenFile OpenForReading(const std::string& path) {
+    return OpenFile(std::fopen(path.c_str(), "rb"));
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
+    const OpenFile file = OpenForReading(path);
+    if (!file) return std::nullopt;
     std::string bytes;
-    if (!ReadFileInto(path, bytes)) return std::nullopt;
+    char block[1 << 16];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, file.get())) > 0;) bytes.append(block, n);
+    if (std::ferror(file.get()) != 0) return std::nullopt;
     return bytes;
 }
 

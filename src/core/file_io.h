@@ -1,18 +1,25 @@
 #pragma once
 
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qv {
 
+// A file open for reading, closed when the object goes.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// The file opened for reading bytes; empty when it cannot be opened.
+OpenFile OpenForReading(const std::string& path);
+
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
-
-// Reads the whole file into bytes, reusing their memory; false when it
-// cannot be opened or read.
-bool ReadFileInto(const std::string& path, std::string& bytes);
 
 // The bytes of a write, given as pieces written one after the other.
 using FilePieces = std::initializer_list<std::string_view>;

@@ -1,31 +1,46 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace qv {
 
-// Reads the lines of a file held in memory. A line ends at LF; a CR before the
-// LF is dropped. A final line without LF counts; a final LF opens no empty line.
+// Reads the lines of bytes held in memory, or of an open file a block at a
+// time, so that a large file is never held whole. A line ends at LF; a CR
+// before the LF is dropped. A final line without LF counts; a final LF opens
+// no empty line.
 class LineReader {
 public:
-    explicit LineReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit LineReader(std::string bytes) : buffer_(std::move(bytes)), end_(buffer_.size()) {}
+    // Reads from the file's current position; the file stays open for its owner.
+    explicit LineReader(std::FILE* file) : file_(file) {}
 
-    // The next line; valid until the reader is destroyed. False at the end.
+    // The next line; valid until the next call of Next or AtEnd. False at the
+    // end of the bytes, and when reading the file fails.
     bool Next(std::string_view& line);
 
     // True once the last line has been read (the end of the file is reached).
-    bool AtEnd() const { return pos_ >= bytes_.size(); }
+    bool AtEnd();
 
-    // Hands the bytes back, so that their memory can serve the next file.
-    std::string TakeBytes() { return std::move(bytes_); }
+    // Reading the file failed: the lines given are not the whole file.
+    bool Failed() const { return failed_; }
 
 private:
-    std::string bytes_;
-    std::size_t pos_ = 0;
+    // Moves the unread bytes to the front of the buffer and reads more of the
+    // file after them; false when the file has no more.
+    bool ReadMore();
+
+    std::string buffer_;
+    std::size_t pos_ = 0;       // the first unread byte
+    std::size_t end_ = 0;       // the end of the bytes read into the buffer
+    std::size_t searched_ = 0;  // unread bytes known to hold no LF
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
 };
 
-// How many lines a LineReader gives for these bytes.
-std::size_t CountLines(std::string_view bytes);
+// How many lines a LineReader gives for the rest of the file; the file is
+// left at its end. Reading it may fail; the count is then of what was read.
+std::size_t CountLines(std::FILE* file);
 
 }  // namespace qv

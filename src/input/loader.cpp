@@ -85,23 +85,24 @@ bool ReadWithFormatReader(AppState& state, Interaction& ui, LineReader& lines, R
     }
 }
 
-// Reads the file's bytes into the memory of buffer; false (the user has been
-// told) when it cannot be opened.
-bool ReadBytes(AppState& state, Interaction& ui, std::string& buffer) {
-    if (ReadFileInto(state.LoadFileName, buffer)) return true;
-    ShowLoadError(state, ui, "Unable To Open Specified File:");
-    return false;
+// The file being loaded, opened for a pass; empty (the user has been told)
+// when it cannot be opened.
+OpenFile OpenLoadFile(AppState& state, Interaction& ui) {
+    OpenFile file = OpenForReading(state.LoadFileName);
+    if (!file) ShowLoadError(state, ui, "Unable To Open Specified File:");
+    return file;
 }
 
-// One pass of the format's reader over the file's bytes, handed back in
-// buffer afterwards. False when the format needs a header the file lacks (the
-// user has been told).
-bool RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::string& buffer) {
-    LineReader lines(std::move(buffer));
+// One pass of the format's reader over a freshly opened file. False when the
+// load stops (the file cannot be opened or read, or has no points where the
+// format needs a header); the user has been told.
+bool RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::FILE* file) {
+    LineReader lines(file);
     const bool finished = ReadWithFormatReader(state, ui, lines, pass);
     pass.Finish();
-    buffer = lines.TakeBytes();
-    return finished;
+    if (!lines.Failed()) return finished;
+    ShowLoadError(state, ui, "Unable To Open Specified File:");
+    return false;
 }
 
 struct PassOutcome {
@@ -113,22 +114,22 @@ struct PassOutcome {
 // A pass that reads into WorkingPoints, with room for that many new points:
 // it spares the list repeated moves, and the memory is made ready on another
 // thread while the pass fills it.
-PassOutcome ReadPoints(AppState& state, Interaction& ui, PassKind kind, std::size_t readings, std::string& buffer) {
+PassOutcome ReadPoints(AppState& state, Interaction& ui, PassKind kind, std::size_t readings, std::FILE* file) {
     auto& records = state.WorkingPoints.Records;
     if (records.capacity() < records.size() + readings) records.reserve(records.size() + readings);
     const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
     ReadPass pass(state, kind);
     PassOutcome outcome;
-    outcome.Finished = RunPass(state, ui, pass, buffer);
+    outcome.Finished = RunPass(state, ui, pass, file);
     outcome.Stored = outcome.Finished && pass.Stored();
     outcome.Taken = pass.Taken();
     return outcome;
 }
 
-PassOutcome ScanPoints(AppState& state, Interaction& ui, std::string& buffer) {
+PassOutcome ScanPoints(AppState& state, Interaction& ui, std::FILE* file) {
     ReadPass pass(state, PassKind::Scan);
     PassOutcome outcome;
-    outcome.Finished = RunPass(state, ui, pass, buffer);
+    outcome.Finished = RunPass(state, ui, pass, file);
     outcome.Taken = pass.Taken();
     return outcome;
 }
@@ -211,30 +212,39 @@ void AcceptLoadedFile(AppState& state) {
 // points were read. The file is examined and read in one pass, and read again
 // only when the answers change how it is to be read.
 bool ExamineAndRead(AppState& state, Interaction& ui) {
-    std::string buffer;  // the file's bytes, read again for a second pass into the same memory
-    if (!ReadBytes(state, ui, buffer)) return false;
     bool& multiShot = state.LoadKind == FileKind::Source ? state.SourceHasMultiShot : state.TargetHasMultiShot;
     const bool hadMultiShot = multiShot;
+    // A pass whose points are not kept leaves the flag as it was.
+    const auto dropPass = [&] {
+        multiShot = hadMultiShot;
+        return false;
+    };
+    OpenFile file = OpenLoadFile(state, ui);
+    if (!file) return false;
     const std::vector<std::string> discardBefore = state.DiscardPrefixes;
 
     // SDMS files are examined by their elevation lines rather than their
     // readings, in a pass of their own.
     const bool scanApart = state.CurrentFormat == CoordinateFormat::SdmsPoints;
-    PassOutcome outcome = scanApart ? ScanPoints(state, ui, buffer)
-                                    : ReadPoints(state, ui, PassKind::ScanAndRead, CountLines(buffer), buffer);
-    if (!outcome.Finished) return false;
-    if (!SettleUnits(state, ui)) {
-        multiShot = hadMultiShot;
-        return false;
+    PassOutcome outcome;
+    if (scanApart) {
+        outcome = ScanPoints(state, ui, file.get());
+    } else {
+        // Every line may be a new point.
+        const std::size_t lines = CountLines(file.get());
+        std::rewind(file.get());
+        outcome = ReadPoints(state, ui, PassKind::ScanAndRead, lines, file.get());
     }
+    if (!outcome.Finished || !SettleUnits(state, ui)) return dropPass();
     AskPrefixesToDiscard(state, ui);
     if (scanApart || state.UnitFactor != 1.0 || state.DiscardPrefixes != discardBefore) {
-        multiShot = hadMultiShot;
+        dropPass();
         if (!scanApart) PrepareWorkingPoints(state);  // the system's list again, without the points read
-        if (!ReadBytes(state, ui, buffer)) return false;
-        outcome = ReadPoints(state, ui, PassKind::Read, outcome.Taken, buffer);
+        file = OpenLoadFile(state, ui);  // the file as it is now, as for every pass
+        if (!file) return false;
+        outcome = ReadPoints(state, ui, PassKind::Read, outcome.Taken, file.get());
     }
-    return outcome.Stored;
+    return outcome.Stored || dropPass();
 }
 
 }  // namespace
@@ -244,43 +254,16 @@ static bool IsDataLine(std::string_view line) {
     return !line.empty() && line[0] != '$';
 }
 
-// The file's bytes through the end of its first data line, or the whole file
-// when it has none: all that detection needs of a large file.
-static bool ReadThroughFirstDataLine(const std::string& fileName, std::string& bytes) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (file == nullptr) return false;
-    constexpr std::size_t chunk = 1 << 16;
-    std::size_t lineStart = 0;
-    bool found = false;
-    while (!found) {
-        const std::size_t filled = bytes.size();
-        bytes.resize(filled + chunk);
-        const std::size_t n = std::fread(bytes.data() + filled, 1, chunk, file);
-        bytes.resize(filled + n);
-        if (n == 0) break;
-        for (std::size_t lf; !found && (lf = bytes.find('\n', lineStart)) != std::string::npos; lineStart = lf + 1) {
-            std::string_view line(bytes.data() + lineStart, lf - lineStart);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            found = IsDataLine(line);
-        }
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
-
+// Detection reads the file only up to its first data line.
 std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
-    std::string bytes;
-    if (!ReadThroughFirstDataLine(fileName, bytes)) return CoordinateFormat::CannotOpen;
-    LineReader lines(std::move(bytes));
+    const OpenFile file = OpenForReading(fileName);
+    if (!file) return CoordinateFormat::CannotOpen;
+    LineReader lines(file.get());
     std::string_view line;
-    bool read = false;
-    while (lines.Next(line)) {
-        read = true;
-        if (IsDataLine(line)) break;
-    }
-    if (!read || !IsDataLine(line)) return CoordinateFormat::Unrecognized;
-    return FormatOfDataLine(line, geopakDelimiter);
+    bool found = false;
+    while (!found && lines.Next(line)) found = IsDataLine(line);
+    if (lines.Failed()) return CoordinateFormat::CannotOpen;
+    return found ? FormatOfDataLine(line, geopakDelimiter) : CoordinateFormat::Unrecognized;
 }
 
 void LoadCoordinateFile(AppState& state, Interaction& ui) {

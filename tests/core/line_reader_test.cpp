@@ -3,30 +3,86 @@
 #include <string>
 #include <vector>
 
+#include "core/file_io.h"
 #include "core/line_reader.h"
+#include "support/temp_dir.h"
 
 namespace qv {
 namespace {
 
-TEST(LineReader, GivesLinesWithoutTheirEndsAndCountsThemAlike) {
-    struct Case {
-        std::string bytes;
-        std::vector<std::string> lines;
-    } const cases[] = {
+std::vector<std::string> AllLines(LineReader& reader) {
+    std::vector<std::string> lines;
+    for (std::string_view line; reader.Next(line);) lines.emplace_back(line);
+    return lines;
+}
+
+struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+// Small texts, and texts whose lines cross the reader's blocks of 256 KiB:
+// a CR LF split between two blocks, and lines longer than a block.
+std::vector<Case> Cases() {
+    constexpr std::size_t block = 1 << 18;
+    const std::string beforeBoundary(block - 1, 'a');
+    const std::string longLine(2 * block + 5, 'b');
+    return {
         {"", {}},
         {"\n", {""}},
         {"a\r\nb\n", {"a", "b"}},
         {"a\r\n\r\nlast", {"a", "", "last"}},
         {"a\rb\r", {"a\rb\r"}},  // a CR without LF ends no line and is kept
         {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+        {beforeBoundary + "\r\nnext\r\n", {beforeBoundary, "next"}},
+        {"1\n" + longLine + "\r\n" + longLine, {"1", longLine, longLine}},
     };
-    for (const auto& c : cases) {
-        LineReader reader(c.bytes);
-        std::vector<std::string> lines;
-        for (std::string_view line; reader.Next(line);) lines.emplace_back(line);
-        EXPECT_EQ(lines, c.lines) << c.bytes;
-        EXPECT_EQ(CountLines(c.bytes), c.lines.size()) << c.bytes;
+}
+
+TEST(LineReader, GivesLinesWithoutTheirEndsFromMemoryAndFromAFile) {
+    test::TempDir dir;
+    for (const Case& c : Cases()) {
+        const std::string shown = c.bytes.substr(0, 20);
+        LineReader inMemory(c.bytes);
+        EXPECT_EQ(AllLines(inMemory), c.lines) << shown;
+
+        const OpenFile file = OpenForReading(dir.Write("lines.txt", c.bytes));
+        ASSERT_TRUE(file);
+        LineReader fromFile(file.get());
+        EXPECT_EQ(AllLines(fromFile), c.lines) << shown;
+        EXPECT_FALSE(fromFile.Failed());
     }
+}
+
+TEST(LineReader, CountsTheLinesOfAFileAsTheReaderGivesThem) {
+    test::TempDir dir;
+    for (const Case& c : Cases()) {
+        const OpenFile file = OpenForReading(dir.Write("lines.txt", c.bytes));
+        ASSERT_TRUE(file);
+        EXPECT_EQ(CountLines(file.get()), c.lines.size()) << c.bytes.substr(0, 20);
+    }
+}
+
+TEST(LineReader, KnowsItIsAtTheEndOnlyAfterTheLastLine) {
+    test::TempDir dir;
+    const OpenFile file = OpenForReading(dir.Write("two.txt", "AC:SS\nPN:1"));
+    LineReader lines(file.get());
+    std::string_view line;
+    ASSERT_TRUE(lines.Next(line));
+    EXPECT_FALSE(lines.AtEnd());
+    ASSERT_TRUE(lines.Next(line));
+    EXPECT_EQ(line, "PN:1");
+    EXPECT_TRUE(lines.AtEnd());
+}
+
+TEST(LineReader, AFolderCannotBeReadAndSaysSo) {
+    test::TempDir dir;
+    const OpenFile folder = OpenForReading(dir.Path());
+    ASSERT_TRUE(folder);  // opening a folder succeeds; reading it fails
+    LineReader lines(folder.get());
+    std::string_view line;
+    EXPECT_FALSE(lines.Next(line));
+    EXPECT_TRUE(lines.Failed());
 }
 
 }  // namespace
