@@ -2,6 +2,7 @@
 
 #include "core/parse_number.h"
 #include "input/merge.h"
+#include "input/merge_worker.h"
 #include "input/prefixes.h"
 #include "input/units.h"
 
@@ -11,8 +12,12 @@ namespace qv {
 // merge starts soon after the pass.
 static constexpr std::size_t BatchSize = 8192;
 
-ReadPass::ReadPass(AppState& state, PassKind kind)
-    : state_(state), kind_(kind), merger_(kind == PassKind::Scan ? nullptr : std::make_unique<PointMerger>(state)) {}
+ReadPass::ReadPass(AppState& state, PassKind kind) : state_(state), kind_(kind) {
+    if (kind == PassKind::Scan) return;
+    merger_ = std::make_unique<PointMerger>(state);
+    worker_ = std::make_unique<MergeWorker>(*merger_);
+    batch_.reserve(BatchSize);
+}
 
 ReadPass::~ReadPass() = default;
 
@@ -25,32 +30,12 @@ void ReadPass::Take(const Reading& reading) {
     if (kind_ != PassKind::Read) ScanElevation(reading.PointNumber, reading.Z);
     if (kind_ == PassKind::Scan) return;
     batch_.push_back(reading);
-    if (batch_.size() == BatchSize) HandOverBatch();
-}
-
-// Merges the readings in order; true when one of them was stored.
-// The index is readied a few readings ahead, so that its lookups overlap.
-static bool MergeBatch(PointMerger& merger, const std::vector<Reading>& batch) {
-    constexpr std::size_t ahead = 8;
-    bool stored = false;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        if (i + ahead < batch.size()) merger.Prefetch(batch[i + ahead]);
-        if (merger.MergeReading(batch[i])) stored = true;
-    }
-    return stored;
-}
-
-void ReadPass::HandOverBatch() {
-    if (merging_.valid() && merging_.get()) stored_ = true;
-    merging_ = std::async(std::launch::async | std::launch::deferred,
-                          [merger = merger_.get(), batch = std::move(batch_)] { return MergeBatch(*merger, batch); });
-    batch_ = std::vector<Reading>();
-    batch_.reserve(BatchSize);
+    if (batch_.size() == BatchSize) worker_->HandOver(batch_);
 }
 
 void ReadPass::MergeAll() {
     if (!merger_) return;  // the scan pass merges nothing
-    if (merging_.valid() && merging_.get()) stored_ = true;
+    if (worker_->Wait()) stored_ = true;
     // The rest is merged here: a header line may ask for this after every reading.
     if (MergeBatch(*merger_, batch_)) stored_ = true;
     batch_.clear();

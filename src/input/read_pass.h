@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 
 namespace qv {
 
+class MergeWorker;
 class PointMerger;
 
 // What a pass over a file does with a reading: examine it only (elevation
@@ -22,11 +22,10 @@ enum class PassKind { Scan, Read, ScanAndRead };
 // pass a reading is only examined; in the read pass it is merged into
 // WorkingPoints and header comments are kept; a pass that does both serves a
 // file whose examination, as is usual, changes nothing the merge depends on.
-// The read pass merges on another thread (where none can be had, when the
-// batch is waited for), a batch of readings at a time in the order they were
-// taken, while the reader goes on through the file; what depends on the
-// merged points (the header comment, Stored, Finish) waits until every
-// reading taken is merged.
+// A pass that reads merges on another thread, a batch of readings at a time
+// in the order they were taken, while the reader goes on through the file;
+// what depends on the merged points (the header comment, Stored, Finish)
+// waits until every reading taken is merged.
 class ReadPass {
 public:
     ReadPass(AppState& state, PassKind kind);
@@ -61,8 +60,6 @@ public:
 private:
     bool MayKeepHeader();
 
-    // Starts merging the batch once the batch before it is merged.
-    void HandOverBatch();
     // Waits until every reading taken is merged.
     void MergeAll();
 
@@ -72,8 +69,8 @@ private:
     std::size_t taken_ = 0;
     PrefixCollector prefixes_;  // a pass that scans
     std::unique_ptr<PointMerger> merger_;
-    std::vector<Reading> batch_;  // taken, not yet handed over
-    std::future<bool> merging_;   // the batch being merged: true when it stored a reading
+    std::unique_ptr<MergeWorker> worker_;  // merges into merger_
+    std::vector<Reading> batch_;           // taken, not yet handed over
 };
 
 }  // namespace qv
