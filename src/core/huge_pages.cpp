@@ -38,7 +38,11 @@ BackgroundPrefault::BackgroundPrefault(void* block, std::size_t bytes) {
     try {
         helper_ = std::thread([pages] {
             // Populating never changes what the writer has already written.
-            ::madvise(reinterpret_cast<void*>(pages.first), pages.end - pages.first, MADV_POPULATE_WRITE);
+            // Page by page, since populating holds the process's memory map:
+            // another thread that maps memory (a new thread, a large
+            // allocation) waits only for one page, not for the whole block.
+            for (std::uintptr_t page = pages.first; page < pages.end; page += HugePage)
+                ::madvise(reinterpret_cast<void*>(page), HugePage, MADV_POPULATE_WRITE);
         });
     } catch (const std::system_error&) {
         // No thread to spare: the writer meets the pages itself.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/huge_pages.h"
 #include "core/text.h"
 #include "input/prefixes.h"
 
@@ -32,6 +33,7 @@ PointMerger::PointMerger(AppState& state)
     if (state_.SortByPN) {
         for (int i : Walk(list_)) indexFirst(i);
         keys_.reserve(state.WorkingPoints.Records.capacity());
+        AdviseHugePages(keys_.data(), keys_.capacity() * sizeof(keys_[0]));
         for (int i = 1; i <= list_.Count(); ++i) keys_.emplace_back(PointSortKey(list_[i].PointNumber), i);
     } else {
         for (int i = 1; i <= list_.Count(); ++i) indexFirst(i);
