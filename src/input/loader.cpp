@@ -113,12 +113,13 @@ struct PassOutcome {
 
 // A pass that reads into WorkingPoints, with room for that many new points:
 // it spares the list repeated moves, and the memory is made ready on another
-// thread while the pass fills it.
+// thread while the pass fills it. The pass takes its own memory first, as
+// mapping memory waits while memory is being made ready.
 PassOutcome ReadPoints(AppState& state, Interaction& ui, PassKind kind, std::size_t readings, std::FILE* file) {
     auto& records = state.WorkingPoints.Records;
     if (records.capacity() < records.size() + readings) records.reserve(records.size() + readings);
-    const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
     ReadPass pass(state, kind);
+    const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
     PassOutcome outcome;
     outcome.Finished = RunPass(state, ui, pass, file);
     outcome.Stored = outcome.Finished && pass.Stored();

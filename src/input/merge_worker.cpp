@@ -17,7 +17,8 @@ bool MergeBatch(PointMerger& merger, const std::vector<Reading>& batch) {
     return stored;
 }
 
-MergeWorker::MergeWorker(PointMerger& merger) : merger_(merger) {
+MergeWorker::MergeWorker(PointMerger& merger, std::size_t batchSize) : merger_(merger) {
+    handedOver_.reserve(batchSize);
     try {
         thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {

@@ -18,13 +18,14 @@ class PointMerger;
 // merged as it is handed over.
 class MergeWorker {
 public:
-    explicit MergeWorker(PointMerger& merger);
+    // Both batches take room for batchSize readings at once.
+    MergeWorker(PointMerger& merger, std::size_t batchSize);
     ~MergeWorker();
     MergeWorker(const MergeWorker&) = delete;
     MergeWorker& operator=(const MergeWorker&) = delete;
 
     // Hands the batch over once the one before it is merged; batch comes back
-    // empty, with the memory of an earlier batch.
+    // empty, with the memory of the other batch.
     void HandOver(std::vector<Reading>& batch);
 
     // Waits until every batch handed over is merged; true when one of them

@@ -15,7 +15,7 @@ static constexpr std::size_t BatchSize = 8192;
 ReadPass::ReadPass(AppState& state, PassKind kind) : state_(state), kind_(kind) {
     if (kind == PassKind::Scan) return;
     merger_ = std::make_unique<PointMerger>(state);
-    worker_ = std::make_unique<MergeWorker>(*merger_);
+    worker_ = std::make_unique<MergeWorker>(*merger_, BatchSize);
     batch_.reserve(BatchSize);
 }
 
