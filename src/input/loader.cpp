@@ -94,8 +94,8 @@ OpenFile OpenLoadFile(AppState& state, Interaction& ui) {
 }
 
 // One pass of the format's reader over a freshly opened file. False when the
-// load stops (the file cannot be opened or read, or has no points where the
-// format needs a header); the user has been told.
+// load stops (the file cannot be read, or has no points where the format
+// needs a header); the user has been told.
 bool RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::FILE* file) {
     LineReader lines(file);
     const bool finished = ReadWithFormatReader(state, ui, lines, pass);
@@ -245,7 +245,8 @@ bool ExamineAndRead(AppState& state, Interaction& ui) {
         if (!file) return false;
         outcome = ReadPoints(state, ui, PassKind::Read, outcome.Taken, file.get());
     }
-    return outcome.Stored || dropPass();
+    if (!outcome.Stored) return dropPass();
+    return true;
 }
 
 }  // namespace
