@@ -224,9 +224,11 @@ bool ExamineAndRead(AppState& state, Interaction& ui) {
     if (!file) return false;
     const std::vector<std::string> discardBefore = state.DiscardPrefixes;
 
-    // SDMS files are examined by their elevation lines rather than their
-    // readings, in a pass of their own.
-    const bool scanApart = state.CurrentFormat == CoordinateFormat::SdmsPoints;
+    // Listings give a point several lines, so their line count would reserve
+    // room for several times their points: they are examined in a pass of
+    // their own (SDMS files by their elevation lines rather than readings).
+    constexpr std::uint8_t listings = CoordinateFormat::SdmsPoints | CoordinateFormat::GeopakPrintPoints;
+    const bool scanApart = (state.CurrentFormat & listings) != 0;
     PassOutcome outcome;
     if (scanApart) {
         outcome = ScanPoints(state, ui, file.get());

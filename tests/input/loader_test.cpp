@@ -355,6 +355,19 @@ TEST_F(LoaderTest, APrefixAnswerThatChangesTheNumbersReadsTheFileAnew) {
     }
 }
 
+TEST_F(LoaderTest, AListingReservesRoomForItsPointsNotItsLines) {
+    std::string text = "          COGO PRINT POINTS   Copyright (c) 2001\n"
+                       " Point             Northing        Easting    Station  Elevation\n"
+                       "------------ -------------- -------------- ---------- ----------\n";
+    constexpr int count = 300;
+    for (int i = 1; i <= count; ++i)
+        text += " " + std::to_string(i) + "            725611.9040   2101432.1180   10+00.00    862.417\n" +
+                "            Feature: CP\n            Description: IRON ROD FOUND\n";
+    Load(File("listing.txt", text), FileKind::Source);
+    ASSERT_EQ(state.SourcePoints.Count(), count);
+    EXPECT_LT(state.SourcePoints.Records.capacity(), 2u * (count + 1));
+}
+
 TEST_F(LoaderTest, ACancelledLoadLeavesTheMultiShotFlagAsItWas) {
     ui.UnitAnswers = {UnitAnswer::Cancel};
     Load(File("c.txt", "1,1000,2000,250\n1,1100,2100,0\n"), FileKind::Source);
