@@ -93,23 +93,28 @@ OpenFile OpenLoadFile(AppState& state, Interaction& ui) {
     return file;
 }
 
-// One pass of the format's reader over a freshly opened file. False when the
-// load stops (the file cannot be read, or has no points where the format
-// needs a header); the user has been told.
-bool RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::FILE* file) {
-    LineReader lines(file);
-    const bool finished = ReadWithFormatReader(state, ui, lines, pass);
-    pass.Finish();
-    if (!lines.Failed()) return finished;
-    ShowLoadError(state, ui, "Unable To Open Specified File:");
-    return false;
-}
-
 struct PassOutcome {
     bool Finished = false;  // the reader went through the file
     bool Stored = false;    // at least one reading was merged
     std::size_t Taken = 0;  // readings handed to the pass
 };
+
+// One pass of the format's reader over a freshly opened file. Not Finished
+// when the load stops (the file cannot be read, or has no points where the
+// format needs a header); the user has been told.
+PassOutcome RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::FILE* file) {
+    LineReader lines(file);
+    PassOutcome outcome;
+    outcome.Finished = ReadWithFormatReader(state, ui, lines, pass);
+    pass.Finish();
+    if (lines.Failed()) {
+        ShowLoadError(state, ui, "Unable To Open Specified File:");
+        outcome.Finished = false;
+    }
+    outcome.Stored = outcome.Finished && pass.Stored();
+    outcome.Taken = pass.Taken();
+    return outcome;
+}
 
 // A pass that reads into WorkingPoints, with room for that many new points:
 // it spares the list repeated moves, and the memory is made ready on another
@@ -120,19 +125,7 @@ PassOutcome ReadPoints(AppState& state, Interaction& ui, PassKind kind, std::siz
     if (records.capacity() < records.size() + readings) records.reserve(records.size() + readings);
     ReadPass pass(state, kind);
     const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
-    PassOutcome outcome;
-    outcome.Finished = RunPass(state, ui, pass, file);
-    outcome.Stored = outcome.Finished && pass.Stored();
-    outcome.Taken = pass.Taken();
-    return outcome;
-}
-
-PassOutcome ScanPoints(AppState& state, Interaction& ui, std::FILE* file) {
-    ReadPass pass(state, PassKind::Scan);
-    PassOutcome outcome;
-    outcome.Finished = RunPass(state, ui, pass, file);
-    outcome.Taken = pass.Taken();
-    return outcome;
+    return RunPass(state, ui, pass, file);
 }
 
 // Prepares WorkingPoints as a copy of the system's list; a first file of a
@@ -231,7 +224,8 @@ bool ExamineAndRead(AppState& state, Interaction& ui) {
     const bool scanApart = (state.CurrentFormat & listings) != 0;
     PassOutcome outcome;
     if (scanApart) {
-        outcome = ScanPoints(state, ui, file.get());
+        ReadPass scan(state, PassKind::Scan);
+        outcome = RunPass(state, ui, scan, file.get());
     } else {
         // Every line may be a new point.
         const std::size_t lines = CountLines(file.get());
