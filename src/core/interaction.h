@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     // text of its discard box when the user discards, nothing to keep all.
     virtual std::optional<std::string> AskPrefixes(const std::string& fileName,
                                                    const std::vector<std::string>& prefixes) = 0;
+
+    // How far the file being loaded has been read, told a few times a second
+    // at most; false asks the load to stop, which then changes nothing.
+    virtual bool ContinueLoad(std::uint64_t /*bytesRead*/, std::uint64_t /*fileSize*/) { return true; }
 
     // The file type dialog for a file named on the command line.
     virtual FileKind AskFileKind(const std::string& fileName) = 0;

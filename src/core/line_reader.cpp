@@ -42,22 +42,20 @@ bool LineReader::ReadMore() {
     // A line longer than the buffer doubles it.
     if (buffer_.size() < end_ + Block) buffer_.resize(std::max(end_ + Block, 2 * buffer_.size()));
     const std::size_t n = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
-    end_ += n;
-    if (n > 0) return true;
-    failed_ = std::ferror(file_) != 0;
-    file_ = nullptr;
-    return false;
-}
-
-std::size_t CountLines(std::FILE* file) {
-    std::string block(Block, '\0');
-    std::size_t lines = 0;
-    bool lineOpen = false;  // the last block read ended inside a line
-    for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), file)) > 0;) {
-        lines += static_cast<std::size_t>(std::count(block.data(), block.data() + n, '\n'));
-        lineOpen = block[n - 1] != '\n';
+    if (n == 0) {
+        failed_ = std::ferror(file_) != 0;
+        file_ = nullptr;
+        return false;
     }
-    return lines + (lineOpen ? 1 : 0);
+    bytesRead_ += n;
+    if (observer_ && !observer_(bytesRead_)) {
+        stopped_ = true;
+        file_ = nullptr;
+        pos_ = end_ = 0;  // the lines end before the unread bytes
+        return false;
+    }
+    end_ += n;
+    return true;
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,13 @@ namespace qv {
 class LineReader {
 public:
     explicit LineReader(std::string bytes) : buffer_(std::move(bytes)), end_(buffer_.size()) {}
+    // Told after each block read from a file, with the bytes read so far;
+    // false stops the reading there, as if the file ended.
+    using BlockObserver = std::function<bool(std::uint64_t bytesRead)>;
+
     // Reads from the file's current position; the file stays open for its owner.
-    explicit LineReader(std::FILE* file) : file_(file) {}
+    explicit LineReader(std::FILE* file, BlockObserver observer = {})
+        : file_(file), observer_(std::move(observer)) {}
 
     // The next line; valid until the next call of Next or AtEnd. False at the
     // end of the bytes, and when reading the file fails.
@@ -26,6 +33,9 @@ public:
     // Reading the file failed: the lines given are not the whole file.
     bool Failed() const { return failed_; }
 
+    // The observer stopped the reading: the lines given are not the whole file.
+    bool Stopped() const { return stopped_; }
+
 private:
     // Moves the unread bytes to the front of the buffer and reads more of the
     // file after them; false when the file has no more.
@@ -36,11 +46,10 @@ private:
     std::size_t end_ = 0;       // the end of the bytes read into the buffer
     std::size_t searched_ = 0;  // unread bytes known to hold no LF
     std::FILE* file_ = nullptr;
+    BlockObserver observer_;
+    std::uint64_t bytesRead_ = 0;
     bool failed_ = false;
+    bool stopped_ = false;
 };
-
-// How many lines a LineReader gives for the rest of the file; the file is
-// left at its end. Reading it may fail; the count is then of what was read.
-std::size_t CountLines(std::FILE* file);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/compact_text.h"
+#include "core/room.h"
 #include "core/shot_slots.h"
 
 namespace qv {
@@ -29,11 +30,13 @@ struct PointRecord {
     ShotSlots Elevation;
 };
 
+using PointRecords = std::vector<PointRecord, RoomAllocator<PointRecord>>;
+
 // A list of points: Records[0] is the header (first link and the file's header
 // comment in RawText), the points are Records[1..Count()] in creation order, and
 // list order follows the Next links from Records[0].
 struct PointList {
-    std::vector<PointRecord> Records = std::vector<PointRecord>(1);
+    PointRecords Records = PointRecords(1);
 
     int Count() const { return static_cast<int>(Records.size()) - 1; }
     PointRecord& operator[](int i) { return Records[static_cast<std::size_t>(i)]; }

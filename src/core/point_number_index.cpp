@@ -2,26 +2,14 @@
 
 #include <algorithm>
 #include <bit>
-#include <new>
 #include <utility>
 
-#include "core/huge_pages.h"
 #include "core/text.h"
 
 namespace qv {
 
 PointNumberIndex::PointNumberIndex(const PointList& list, bool ignoreCase, std::size_t expectedCount)
     : list_(list), ignoreCase_(ignoreCase), slots_(std::bit_ceil(std::max<std::size_t>(64, 2 * expectedCount))) {}
-
-PointNumberIndex::SlotTable::SlotTable(std::size_t n) : slots_(static_cast<Slot*>(std::calloc(n, sizeof(Slot)))), size_(n) {
-    if (!slots_) throw std::bad_alloc();
-    AdviseHugePages(slots_.get(), n * sizeof(Slot));
-}
-
-void PointNumberIndex::SlotTable::swap(SlotTable& other) noexcept {
-    std::swap(slots_, other.slots_);
-    std::swap(size_, other.size_);
-}
 
 std::uint32_t PointNumberIndex::Hash(std::string_view pointNumber) const {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
@@ -46,10 +34,6 @@ int PointNumberIndex::Find(std::string_view pointNumber) const {
     }
 }
 
-void PointNumberIndex::Prefetch(std::string_view pointNumber) const {
-    __builtin_prefetch(&slots_[Hash(pointNumber) & (slots_.size() - 1)]);
-}
-
 void PointNumberIndex::Add(int index) {
     if ((used_ + 1) * 2 > slots_.size()) Grow();
     Place(Slot{Hash(list_[index].PointNumber), index});
@@ -64,8 +48,7 @@ void PointNumberIndex::Place(Slot slot) {
 }
 
 void PointNumberIndex::Grow() {
-    SlotTable old(slots_.size() * 2);
-    old.swap(slots_);
+    SlotTable old = std::exchange(slots_, SlotTable(slots_.size() * 2));
     used_ = 0;
     for (std::size_t i = 0; i < old.size(); ++i)
         if (old[i].Index != 0) Place(old[i]);

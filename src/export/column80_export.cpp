@@ -66,9 +66,9 @@ void AppendNewRecord(const PointRecord& point, int decimals, std::string& out) {
 
 }  // namespace
 
-void Write80Column(const AppState& state, ExportOutput& out) {
+void Write80Column(const AppState& state, std::string& out) {
     const std::string_view header = state.SourcePoints[0].RawText;
-    if (state.FirstSourceFormat == CoordinateFormat::Column80 && !header.empty()) AppendLine(out.Text, header);
+    if (state.FirstSourceFormat == CoordinateFormat::Column80 && !header.empty()) AppendLine(out, header);
     // Decimals that are not fixed (255) give three as well.
     const int decimals = std::min(state.ExportDecimals, MostDecimals);
     AppendPointsInListOrder(state, out, RecordWidth + CrLf.size(), [&](const PointRecord& point, std::string& text) {

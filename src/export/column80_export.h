@@ -9,6 +9,6 @@ namespace qv {
 // decimals: a point read from an 80-column file keeps its record with columns
 // 35 to 66 (X, Y, Z) rewritten, any other point gets a new record; the first
 // 80-column file's header comment first.
-void Write80Column(const AppState& state, ExportOutput& out);
+void Write80Column(const AppState& state, std::string& out);
 
 }  // namespace qv

@@ -13,9 +13,9 @@ constexpr std::size_t BytesPerRecord = 64;
 
 // The header comment kept from the first source file, when it was of one of
 // the given formats.
-void AppendHeaderOf(const AppState& state, std::uint8_t formats, ExportOutput& out) {
+void AppendHeaderOf(const AppState& state, std::uint8_t formats, std::string& out) {
     const std::string_view header = state.SourcePoints[0].RawText;
-    if ((state.FirstSourceFormat & formats) != 0 && !header.empty()) AppendLine(out.Text, header);
+    if ((state.FirstSourceFormat & formats) != 0 && !header.empty()) AppendLine(out, header);
 }
 
 // number,X,Y,Z with the export's decimals.
@@ -28,7 +28,7 @@ void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::str
 
 }  // namespace
 
-void WriteCommaDelimited(const AppState& state, ExportOutput& out) {
+void WriteCommaDelimited(const AppState& state, std::string& out) {
     AppendHeaderOf(state, CoordinateFormat::CommaDelimited, out);
     const bool keepFields = state.FirstSourceFormat == CoordinateFormat::CommaDelimited;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
@@ -43,7 +43,7 @@ void WriteCommaDelimited(const AppState& state, ExportOutput& out) {
     });
 }
 
-void WriteGeopakDelimited(const AppState& state, char delimiter, ExportOutput& out) {
+void WriteGeopakDelimited(const AppState& state, char delimiter, std::string& out) {
     // A header comment is a "$" line in either delimiter's files.
     AppendHeaderOf(state, CoordinateFormat::GeopakDelimitedSemicolon | CoordinateFormat::GeopakDelimitedSlash, out);
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {

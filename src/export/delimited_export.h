@@ -8,11 +8,11 @@ namespace qv {
 // Appends the comma-delimited records of the exported points to out:
 // number,X,Y,Z,description,feature and the fields kept from a comma file, with
 // empty fields at the end dropped; the first comma file's header comment first.
-void WriteCommaDelimited(const AppState& state, ExportOutput& out);
+void WriteCommaDelimited(const AppState& state, std::string& out);
 
 // Appends the Geopak delimited records of the exported points to out:
 // number,X,Y,Z[,feature][<delimiter>description], or number,X,Y,Z,<delimiter>
 // when both texts are empty; the first Geopak delimited file's header comment first.
-void WriteGeopakDelimited(const AppState& state, char delimiter, ExportOutput& out);
+void WriteGeopakDelimited(const AppState& state, char delimiter, std::string& out);
 
 }  // namespace qv

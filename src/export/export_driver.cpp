@@ -21,8 +21,8 @@ static char GeopakDelimiterOf(std::uint8_t formatCode) {
     }
 }
 
-ExportOutput ExportText(const AppState& state) {
-    ExportOutput text;
+std::string ExportText(const AppState& state) {
+    std::string text;
     switch (state.ExportFormatCode) {
     case CoordinateFormat::CommaDelimited:
         WriteCommaDelimited(state, text);
@@ -50,8 +50,8 @@ ExportOutput ExportText(const AppState& state) {
 }
 
 std::string ExportPoints(AppState& state) {
-    const ExportOutput text = ExportText(state);
-    if (!ReplaceFile(state.ExportFileName, {text.Text, text.Rest}))
+    const std::string text = ExportText(state);
+    if (!ReplaceFile(state.ExportFileName, {text}))
         return "Unable To Write Export File:\r\n" + state.ExportFileName;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
     return {};

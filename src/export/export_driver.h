@@ -3,13 +3,12 @@
 #include <string>
 
 #include "core/app_state.h"
-#include "export/export_lines.h"
 
 namespace qv {
 
 // The bytes of an export of the transformed points (SourcePoints) in the
 // format ExportFormatCode names; empty for a code that names no format.
-ExportOutput ExportText(const AppState& state);
+std::string ExportText(const AppState& state);
 
 // Writes ExportText to ExportFileName, replacing the file as a whole; the
 // Geopak delimited formats make their delimiter GeopakDelimiter. A failure

@@ -1,6 +1,6 @@
 #include "export/export_lines.h"
 
-#include "core/huge_pages.h"
+#include "core/room.h"
 #include "core/text.h"
 #include "report/number_format.h"
 #include "report/report_fields.h"
@@ -9,9 +9,7 @@ namespace qv {
 
 void ReserveExportText(std::string& out, std::size_t bytes) {
     constexpr std::size_t slack = 4096;
-    if (out.capacity() >= out.size() + bytes + slack) return;
-    out.reserve(out.size() + bytes + slack);
-    AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
+    ReserveRoom(out, bytes + slack);
 }
 
 bool InRecordOrder(const PointList& list) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/app_state.h"
-#include "core/huge_pages.h"
 #include "report/number_format.h"
 
 namespace qv {
@@ -21,15 +19,6 @@ std::string_view CoordinateText(CoordinateBuffer& buffer, double value, int deci
 // An elevation as the delimited and SDMS exports write it: empty for 0.
 std::string_view ElevationText(CoordinateBuffer& buffer, double value, int decimals);
 
-// An export's bytes: Text, then Rest. The points of a large list are made in
-// two halves at once, the second into Rest, which is written after Text
-// rather than copied behind it. Lines before the points go into Text, lines
-// after them into Rest.
-struct ExportOutput {
-    std::string Text;
-    std::string Rest;
-};
-
 // The texts of a list's points, made in the order of the records, and the
 // list's links.
 struct PointTexts {
@@ -41,46 +30,33 @@ struct PointTexts {
 // Appends the point texts to out following the links from record 0.
 void AppendInListOrder(const PointTexts& texts, std::string& out);
 
-// Makes room for about bytes more at the end of out, on huge pages, with
-// room for a closing line too, so that neither moves the whole text.
+// Makes room for about bytes more at the end of out, with room for a
+// closing line too, so that neither moves the whole text.
 void ReserveExportText(std::string& out, std::size_t bytes);
 
 // True when the list's order is the order of its records.
 bool InRecordOrder(const PointList& list);
 
-// Calls appendPoint(point, text) for every point of SourcePoints that an
-// export writes (enabled control points only when ExpCntrl is set) and
-// appends the texts to out in list order. When the list order differs from
-// the order of the records, the texts are made in the order the records lie
-// in memory and then copied in list order, so that a large list is read from
-// memory in sequence.
+// Calls appendPoint(point, out) for every point of SourcePoints that an
+// export writes (enabled control points only when ExpCntrl is set), in list
+// order, on the calling thread. When the list order differs from the order
+// of the records, the texts are made in the order the records lie in memory
+// and then copied in list order, so that a large list is read from memory in
+// sequence.
 template <typename AppendPoint>
-void AppendPointsInListOrder(const AppState& state, ExportOutput& out, std::size_t bytesPerPoint,
+void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_t bytesPerPoint,
                              AppendPoint appendPoint) {
     const PointList& list = state.SourcePoints;
     const std::size_t count = static_cast<std::size_t>(list.Count());
     const auto exported = [&](const PointRecord& point) { return state.ExpCntrl || !point.IsControl; };
-    const auto appendRecords = [&](std::size_t first, std::size_t last, std::string& text) {
-        for (std::size_t i = first; i <= last; ++i)
-            if (exported(list.Records[i])) appendPoint(list.Records[i], text);
-    };
     if (InRecordOrder(list)) {
-        // The second half's texts are made into Rest on another thread
-        // meanwhile (here, later, when no thread can be had).
-        const std::size_t half = count / 2;
-        std::future<void> second = std::async(std::launch::async | std::launch::deferred, [&] {
-            ReserveExportText(out.Rest, (count - half) * bytesPerPoint);
-            appendRecords(half + 1, count, out.Rest);
-        });
-        ReserveExportText(out.Text, half * bytesPerPoint);
-        const BackgroundPrefault prefault(out.Text.data() + out.Text.size(), half * bytesPerPoint);
-        appendRecords(1, half, out.Text);
-        second.get();
+        ReserveExportText(out, count * bytesPerPoint);
+        for (std::size_t i = 1; i <= count; ++i)
+            if (exported(list.Records[i])) appendPoint(list.Records[i], out);
         return;
     }
     PointTexts texts;
-    texts.Text.reserve(count * bytesPerPoint);
-    const BackgroundPrefault prefault(texts.Text.data(), count * bytesPerPoint);
+    ReserveExportText(texts.Text, count * bytesPerPoint);
     texts.Start.resize(count + 2);
     texts.Next.resize(count + 1);
     for (std::size_t i = 0; i <= count; ++i) {
@@ -90,7 +66,7 @@ void AppendPointsInListOrder(const AppState& state, ExportOutput& out, std::size
         if (i > 0 && exported(point)) appendPoint(point, texts.Text);
     }
     texts.Start[count + 1] = texts.Text.size();
-    AppendInListOrder(texts, out.Text);
+    AppendInListOrder(texts, out);
 }
 
 }  // namespace qv

@@ -31,17 +31,17 @@ void AppendStorePoint(const PointRecord& point, Axes axes, int decimals, std::st
     out.append(CrLf);
 }
 
-void WriteGeopakInput(const AppState& state, Axes axes, ExportOutput& out) {
+void WriteGeopakInput(const AppState& state, Axes axes, std::string& out) {
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         AppendStorePoint(point, axes, state.ExportDecimals, text);
     });
-    AppendLine(out.Rest, "$ END");
+    AppendLine(out, "$ END");
 }
 
 }  // namespace
 
-void WriteGeopakInputNE(const AppState& state, ExportOutput& out) { WriteGeopakInput(state, Axes::NorthEast, out); }
+void WriteGeopakInputNE(const AppState& state, std::string& out) { WriteGeopakInput(state, Axes::NorthEast, out); }
 
-void WriteGeopakInputXY(const AppState& state, ExportOutput& out) { WriteGeopakInput(state, Axes::XY, out); }
+void WriteGeopakInputXY(const AppState& state, std::string& out) { WriteGeopakInput(state, Axes::XY, out); }
 
 }  // namespace qv

@@ -72,9 +72,9 @@ void AppendNewGroup(const PointRecord& point, const Values& values, std::string&
 
 }  // namespace
 
-void WriteSdmsPoints(const AppState& state, ExportOutput& out) {
+void WriteSdmsPoints(const AppState& state, std::string& out) {
     if (state.FirstSourceFormat == CoordinateFormat::SdmsPoints)
-        ForEachRecord(state.SourcePoints[0].RawText, [&](std::string_view line) { AppendLine(out.Text, line); });
+        ForEachRecord(state.SourcePoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
     const int decimals = state.ExportDecimals;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const Values values(point, decimals);

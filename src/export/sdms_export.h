@@ -9,6 +9,6 @@ namespace qv {
 // SDMS file as its own records with the coordinate values replaced, any other
 // point as a new group AC, PN, XC, YC, ZC or ZZ, FE, PD; the first SDMS file's
 // header lines first.
-void WriteSdmsPoints(const AppState& state, ExportOutput& out);
+void WriteSdmsPoints(const AppState& state, std::string& out);
 
 }  // namespace qv

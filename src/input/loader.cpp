@@ -1,11 +1,12 @@
 #include "input/loader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
-#include "core/huge_pages.h"
 #include "core/line_reader.h"
 #include "core/main_window_model.h"
 #include "core/text.h"
@@ -47,104 +48,113 @@ void ShowLoadError(const AppState& state, Interaction& ui, const char* message) 
     if (!state.FromCommandLine) ShowFileError(ui, message, state.LoadFileName);
 }
 
-// Runs the format's reader over the file; false when the format's header is
-// missing (the user has been told).
-bool ReadWithFormatReader(AppState& state, Interaction& ui, LineReader& lines, ReadPass& pass) {
+// The message of a file whose format needs a header that is missing; null
+// when the format's reader went through the file.
+const char* ReadWithFormatReader(AppState& state, LineReader& lines, ReadPass& pass) {
     switch (state.CurrentFormat) {
     case CoordinateFormat::CommaDelimited:
         ReadCommaDelimited(lines, pass);
-        return true;
+        return nullptr;
     case CoordinateFormat::GeopakDelimitedSemicolon:
     case CoordinateFormat::GeopakDelimitedSlash:
         ReadGeopakDelimited(lines, state.GeopakDelimiter, pass);
-        return true;
+        return nullptr;
     case CoordinateFormat::Column80:
         ReadColumn80(lines, pass);
-        return true;
+        return nullptr;
     case CoordinateFormat::GeopakPrintPoints: {
         PrintPointLayout layout;
         std::string firstPointLine;
-        if (!FindPrintPointHeader(lines, layout, firstPointLine)) {
-            ShowFileError(ui, "No Geopak Points Found in", state.LoadFileName);
-            return false;
-        }
+        if (!FindPrintPointHeader(lines, layout, firstPointLine)) return "No Geopak Points Found in";
         ReadPrintPoints(lines, layout, std::move(firstPointLine), pass);
-        return true;
+        return nullptr;
     }
     case CoordinateFormat::SdmsPoints: {
         std::string acLine;
-        if (!FindFirstSdmsRecord(lines, pass, acLine)) {
-            ShowFileError(ui, "No SDMS AC: Code Found in", state.LoadFileName);
-            return false;
-        }
+        if (!FindFirstSdmsRecord(lines, pass, acLine)) return "No SDMS AC: Code Found in";
         ReadSdmsPoints(lines, std::move(acLine), pass);
-        return true;
+        return nullptr;
     }
     default:
-        return false;
+        return "";
     }
 }
 
-// The file being loaded, opened for a pass; empty (the user has been told)
-// when it cannot be opened.
-OpenFile OpenLoadFile(AppState& state, Interaction& ui) {
-    OpenFile file = OpenForReading(state.LoadFileName);
-    if (!file) ShowLoadError(state, ui, "Unable To Open Specified File:");
-    return file;
+// The system's list that the file being loaded goes to.
+PointList& SystemList(AppState& state) {
+    return state.LoadKind == FileKind::Source ? state.SourcePoints : state.TargetPoints;
 }
 
-struct PassOutcome {
-    bool Finished = false;  // the reader went through the file
-    bool Stored = false;    // at least one reading was merged
-    std::size_t Taken = 0;  // readings handed to the pass
+// Tells the interaction how far the file has been read: each time another
+// 32nd of the file, and at least 32 MiB, has been read, which is a few times
+// a second at the speed files are read.
+class ProgressTeller {
+public:
+    ProgressTeller(Interaction& ui, std::FILE* file) : ui_(ui) {
+        struct stat status{};
+        if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0) size_ = static_cast<std::uint64_t>(status.st_size);
+        step_ = std::max<std::uint64_t>(size_ / 32, std::uint64_t{32} << 20);
+        next_ = step_;
+    }
+
+    bool operator()(std::uint64_t bytesRead) {
+        if (bytesRead < next_) return true;
+        next_ = bytesRead + step_;
+        return ui_.ContinueLoad(bytesRead, size_);
+    }
+
+private:
+    Interaction& ui_;
+    std::uint64_t size_ = 0;
+    std::uint64_t step_ = 0;
+    std::uint64_t next_ = 0;
 };
 
-// One pass of the format's reader over a freshly opened file. Not Finished
-// when the load stops (the file cannot be read, or has no points where the
-// format needs a header); the user has been told.
-PassOutcome RunPass(AppState& state, Interaction& ui, ReadPass& pass, std::FILE* file) {
-    LineReader lines(file);
+enum class PassEnd { Done, Failed, Stopped };
+
+struct PassOutcome {
+    PassEnd End = PassEnd::Failed;
+    PassResult Result;
+};
+
+// One pass of the format's reader over the file, opened afresh. A pass that
+// reads merges into a copy of the system's list. Failed when the file cannot
+// be read or has no points where the format needs a header (the user has
+// been told); Stopped, silently, when the user stops the load.
+PassOutcome RunPass(AppState& state, Interaction& ui, PassKind kind) {
     PassOutcome outcome;
-    outcome.Finished = ReadWithFormatReader(state, ui, lines, pass);
-    pass.Finish();
+    const OpenFile file = OpenForReading(state.LoadFileName);
+    if (!file) {
+        ShowLoadError(state, ui, "Unable To Open Specified File:");
+        return outcome;
+    }
+    ReadPass pass(PassSettingsOf(state), kind, kind == PassKind::Scan ? PointList() : SystemList(state));
+    LineReader lines(file.get(), ProgressTeller(ui, file.get()));
+    const char* missingHeader = ReadWithFormatReader(state, lines, pass);
+    outcome.Result = pass.Finish();
+    if (lines.Stopped()) {
+        outcome.End = PassEnd::Stopped;
+        return outcome;
+    }
+    outcome.End = missingHeader ? PassEnd::Failed : PassEnd::Done;
+    if (missingHeader && *missingHeader) ShowFileError(ui, missingHeader, state.LoadFileName);
     if (lines.Failed()) {
         ShowLoadError(state, ui, "Unable To Open Specified File:");
-        outcome.Finished = false;
+        outcome.End = PassEnd::Failed;
     }
-    outcome.Stored = outcome.Finished && pass.Stored();
-    outcome.Taken = pass.Taken();
     return outcome;
 }
 
-// A pass that reads into WorkingPoints, with room for that many new points:
-// it spares the list repeated moves, and the memory is made ready on another
-// thread while the pass fills it. The pass takes its own memory first, as
-// mapping memory waits while memory is being made ready.
-PassOutcome ReadPoints(AppState& state, Interaction& ui, PassKind kind, std::size_t readings, std::FILE* file) {
-    auto& records = state.WorkingPoints.Records;
-    if (records.capacity() < records.size() + readings) records.reserve(records.size() + readings);
-    ReadPass pass(state, kind);
-    const BackgroundPrefault prefault(records.data() + records.size(), readings * sizeof(PointRecord));
-    return RunPass(state, ui, pass, file);
-}
-
-// Prepares WorkingPoints as a copy of the system's list; a first file of a
-// system also fixes the folders, names and format that follow from it.
-void PrepareWorkingPoints(AppState& state) {
+// A first file of a system fixes the folders, names and format that follow from it.
+void PrepareSystem(AppState& state) {
+    if (SystemList(state).Count() != 0) return;
+    EmptyList(SystemList(state));
     if (state.LoadKind == FileKind::Source) {
-        if (state.SourcePoints.Count() == 0) {
-            state.InputFolder = ParentFolder(state.LoadFileName);
-            state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(Today()) + ".txt";
-            EmptyList(state.SourcePoints);
-            state.FirstSourceFormat = state.CurrentFormat;
-        }
-        state.WorkingPoints = state.SourcePoints;
-    } else {
-        if (state.TargetPoints.Count() == 0) {
-            if (state.InputFolder.empty()) state.InputFolder = ParentFolder(state.LoadFileName);
-            EmptyList(state.TargetPoints);
-        }
-        state.WorkingPoints = state.TargetPoints;
+        state.InputFolder = ParentFolder(state.LoadFileName);
+        state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(Today()) + ".txt";
+        state.FirstSourceFormat = state.CurrentFormat;
+    } else if (state.InputFolder.empty()) {
+        state.InputFolder = ParentFolder(state.LoadFileName);
     }
 }
 
@@ -187,63 +197,81 @@ void AskPrefixesToDiscard(AppState& state, Interaction& ui) {
 }
 
 // Takes the points read into the system's list and records the file.
-void AcceptLoadedFile(AppState& state) {
+void AcceptLoadedFile(AppState& state, PassResult& result) {
     if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
-    // WorkingPoints is not read again before the next load or report fills it anew.
+    // WorkingPoints is not read again before the next load fills it anew.
+    state.WorkingPoints = std::move(result.Points);
+    SystemList(state) = std::move(state.WorkingPoints);
+    EmptyList(state.WorkingPoints);
     if (state.LoadKind == FileKind::Source) {
-        state.SourcePoints = std::move(state.WorkingPoints);
+        state.SourceHasMultiShot = state.SourceHasMultiShot || result.MultiShot;
         state.SourceFileNames.push_back(state.LoadFileName);
     } else {
-        state.TargetPoints = std::move(state.WorkingPoints);
+        state.TargetHasMultiShot = state.TargetHasMultiShot || result.MultiShot;
         state.TargetFileNames.push_back(state.LoadFileName);
     }
-    EmptyList(state.WorkingPoints);
     BuildControlPoints(state);
 }
 
-// Examines the file (elevation units, point-number prefixes), settles what
-// the examination asks, and reads its points into WorkingPoints; true when
-// points were read. The file is examined and read in one pass, and read again
-// only when the answers change how it is to be read.
-bool ExamineAndRead(AppState& state, Interaction& ui) {
-    bool& multiShot = state.LoadKind == FileKind::Source ? state.SourceHasMultiShot : state.TargetHasMultiShot;
-    const bool hadMultiShot = multiShot;
-    // A pass whose points are not kept leaves the flag as it was.
-    const auto dropPass = [&] {
-        multiShot = hadMultiShot;
-        return false;
-    };
-    OpenFile file = OpenLoadFile(state, ui);
-    if (!file) return false;
-    const std::vector<std::string> discardBefore = state.DiscardPrefixes;
+LoadOutcome Outcome(PassEnd end) {
+    return end == PassEnd::Stopped ? LoadOutcome::Cancelled : LoadOutcome::NotLoaded;
+}
 
-    // Listings give a point several lines, so their line count would reserve
-    // room for several times their points: they are examined in a pass of
-    // their own (SDMS files by their elevation lines rather than readings).
-    constexpr std::uint8_t listings = CoordinateFormat::SdmsPoints | CoordinateFormat::GeopakPrintPoints;
-    const bool scanApart = (state.CurrentFormat & listings) != 0;
-    PassOutcome outcome;
-    if (scanApart) {
-        ReadPass scan(state, PassKind::Scan);
-        outcome = RunPass(state, ui, scan, file.get());
-    } else {
-        // Every line may be a new point.
-        const std::size_t lines = CountLines(file.get());
-        std::rewind(file.get());
-        outcome = ReadPoints(state, ui, PassKind::ScanAndRead, lines, file.get());
-    }
-    if (!outcome.Finished || !SettleUnits(state, ui)) return dropPass();
+// Examines the file (elevation units, point-number prefixes), settles what
+// the examination asks, reads its points and takes them into the system's
+// list. The file is examined and read in one pass, and read again only when
+// the answers change how it is to be read. SDMS files are examined by their
+// elevation lines rather than their readings, in a pass of their own.
+LoadOutcome ExamineAndRead(AppState& state, Interaction& ui) {
+    const std::vector<std::string> discardBefore = state.DiscardPrefixes;
+    const bool scanApart = state.CurrentFormat == CoordinateFormat::SdmsPoints;
+    PassOutcome outcome = RunPass(state, ui, scanApart ? PassKind::Scan : PassKind::ScanAndRead);
+    if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
+    TakeScanFindings(state, outcome.Result);
+    if (!SettleUnits(state, ui)) return LoadOutcome::NotLoaded;
     AskPrefixesToDiscard(state, ui);
     if (scanApart || state.UnitFactor != 1.0 || state.DiscardPrefixes != discardBefore) {
-        dropPass();
-        if (!scanApart) PrepareWorkingPoints(state);  // the system's list again, without the points read
-        file = OpenLoadFile(state, ui);  // the file as it is now, as for every pass
-        if (!file) return false;
-        outcome = ReadPoints(state, ui, PassKind::Read, outcome.Taken, file.get());
+        outcome = RunPass(state, ui, PassKind::Read);
+        if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
     }
-    if (!outcome.Stored) return dropPass();
-    return true;
+    if (!outcome.Result.Stored) return LoadOutcome::NotLoaded;
+    AcceptLoadedFile(state, outcome.Result);
+    return LoadOutcome::Loaded;
 }
+
+// What a load may change before its points are taken, so that a stopped
+// load can put it back.
+struct LoadRestorePoint {
+    explicit LoadRestorePoint(const AppState& state)
+        : format(state.CurrentFormat), firstSourceFormat(state.FirstSourceFormat),
+          geopakDelimiter(state.GeopakDelimiter), inputFolder(state.InputFolder),
+          defaultReportFileName(state.DefaultReportFileName), unitFactor(state.UnitFactor),
+          unitsSuspect(state.UnitsSuspect), prefixFound(state.PrefixFound), prefixList(state.PrefixList),
+          discardPrefixes(state.DiscardPrefixes), srcUnits(state.SrcUnits), tgtUnits(state.TgtUnits) {}
+
+    void PutBack(AppState& state) const {
+        state.CurrentFormat = format;
+        state.FirstSourceFormat = firstSourceFormat;
+        state.GeopakDelimiter = geopakDelimiter;
+        state.InputFolder = inputFolder;
+        state.DefaultReportFileName = defaultReportFileName;
+        state.UnitFactor = unitFactor;
+        state.UnitsSuspect = unitsSuspect;
+        state.PrefixFound = prefixFound;
+        state.PrefixList = prefixList;
+        state.DiscardPrefixes = discardPrefixes;
+        state.SrcUnits = srcUnits;
+        state.TgtUnits = tgtUnits;
+    }
+
+    std::uint8_t format, firstSourceFormat;
+    char geopakDelimiter;
+    std::string inputFolder, defaultReportFileName;
+    double unitFactor;
+    bool unitsSuspect, prefixFound;
+    std::vector<std::string> prefixList, discardPrefixes;
+    bool srcUnits, tgtUnits;
+};
 
 }  // namespace
 
@@ -264,29 +292,32 @@ std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
     return found ? FormatOfDataLine(line, geopakDelimiter) : CoordinateFormat::Unrecognized;
 }
 
-void LoadCoordinateFile(AppState& state, Interaction& ui) {
+LoadOutcome LoadCoordinateFile(AppState& state, Interaction& ui) {
     state.CurrentUnits = state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits;
     const auto& loaded = state.LoadKind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
-    if (std::find(loaded.begin(), loaded.end(), state.LoadFileName) != loaded.end()) return;
+    if (std::find(loaded.begin(), loaded.end(), state.LoadFileName) != loaded.end()) return LoadOutcome::NotLoaded;
 
+    const LoadRestorePoint before(state);
     state.CurrentFormat = DetectFormat(state.LoadFileName, state.GeopakDelimiter);
     if (state.CurrentFormat == CoordinateFormat::Unrecognized) {
         ShowLoadError(state, ui, "Unrecognized File Format in");
-        return;
+        return LoadOutcome::NotLoaded;
     }
     if (state.CurrentFormat == CoordinateFormat::CannotOpen) {
         ShowLoadError(state, ui, "Unable To Open Specified File:");
-        return;
+        return LoadOutcome::NotLoaded;
     }
     state.PrefixList.clear();
     EmptyList(state.WorkingPoints);
-    if (state.LoadKind == FileKind::Skip) return;
-    PrepareWorkingPoints(state);
+    if (state.LoadKind == FileKind::Skip) return LoadOutcome::NotLoaded;
+    PrepareSystem(state);
 
     state.UnitFactor = 1.0;
     state.PrefixFound = false;
     state.UnitsSuspect = false;
-    if (ExamineAndRead(state, ui)) AcceptLoadedFile(state);
+    const LoadOutcome outcome = ExamineAndRead(state, ui);
+    if (outcome == LoadOutcome::Cancelled) before.PutBack(state);
+    return outcome;
 }
 
 }  // namespace qv

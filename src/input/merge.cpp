@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/huge_pages.h"
 #include "core/text.h"
 #include "input/prefixes.h"
 
@@ -21,19 +20,26 @@ SortKey PointSortKey(std::string_view pointNumber) {
     return key;
 }
 
-PointMerger::PointMerger(AppState& state)
-    : state_(state),
-      list_(state.WorkingPoints),
-      // The records the loader reserved tell how many points the pass may bring.
-      byNumber_(state.WorkingPoints, state.SortByPN, state.WorkingPoints.Records.capacity()) {
+MergeSettings MergeSettingsOf(const AppState& state) {
+    return {state.DiscardPrefixes, state.UnitFactor, state.SortByPN, state.CurrentFormat};
+}
+
+bool IsStorableReading(const Reading& reading) {
+    return !reading.PointNumber.empty() && ((reading.X != 0.0 && reading.Y != 0.0) || reading.Z != 0.0);
+}
+
+PointMerger::PointMerger(PointList list, MergeSettings settings)
+    : settings_(std::move(settings)),
+      list_(std::move(list)),
+      byNumber_(list_, settings_.SortByPN, static_cast<std::size_t>(list_.Count())),
+      meanPending_(list_.Records.size(), false) {
     // The first record of a number wins, as the walk or the search finds it first.
     const auto indexFirst = [this](int i) {
         if (byNumber_.Find(list_[i].PointNumber) == 0) byNumber_.Add(i);
     };
-    if (state_.SortByPN) {
+    if (settings_.SortByPN) {
         for (int i : Walk(list_)) indexFirst(i);
-        keys_.reserve(state.WorkingPoints.Records.capacity());
-        AdviseHugePages(keys_.data(), keys_.capacity() * sizeof(keys_[0]));
+        keys_.reserve(list_.Records.size());
         for (int i = 1; i <= list_.Count(); ++i) keys_.emplace_back(PointSortKey(list_[i].PointNumber), i);
     } else {
         for (int i = 1; i <= list_.Count(); ++i) indexFirst(i);
@@ -44,11 +50,12 @@ int PointMerger::AddPoint(const Reading& reading, std::string pointNumber) {
     const int index = list_.Count() + 1;
     PointRecord& point = list_.Records.emplace_back();
     point.PointNumber = std::move(pointNumber);
-    point.InputFormat = state_.CurrentFormat;
+    point.InputFormat = settings_.InputFormat;
     point.RawText = reading.RawText;
     point.Feature = reading.Feature;
+    meanPending_.push_back(false);
     // In input order the new point ends the chain; in point-number order Finish links it.
-    if (state_.SortByPN) {
+    if (settings_.SortByPN) {
         keys_.emplace_back(PointSortKey(point.PointNumber), index);
     } else {
         list_[index - 1].Next = index;
@@ -58,7 +65,8 @@ int PointMerger::AddPoint(const Reading& reading, std::string pointNumber) {
 }
 
 void PointMerger::Finish() {
-    if (!state_.SortByPN || !added_) return;
+    FormPendingMeans();
+    if (!settings_.SortByPN || !added_) return;
     // Files are often written in point-number order already.
     if (!std::is_sorted(keys_.begin(), keys_.end())) std::sort(keys_.begin(), keys_.end());
     int previous = 0;
@@ -79,7 +87,29 @@ static double MeanOfShots(const ShotSlots& values, int count, Carries carries) {
     return sum / count;
 }
 
-void PointMerger::AddShot(PointRecord& point, const Reading& reading) const {
+// Slot 0 of each coordinate that a shot carries: the mean of those shots.
+static void FormMeans(PointRecord& point) {
+    if (point.HorizontalShotCount > 0) {
+        const auto hasPosition = [&](std::size_t k) { return point.X[k] != 0.0 && point.Y[k] != 0.0; };
+        point.X[0] = MeanOfShots(point.X, point.HorizontalShotCount, hasPosition);
+        point.Y[0] = MeanOfShots(point.Y, point.HorizontalShotCount, hasPosition);
+    }
+    if (point.VerticalShotCount > 0) {
+        const auto hasElevation = [&](std::size_t k) { return point.Elevation[k] != 0.0; };
+        point.Elevation[0] = MeanOfShots(point.Elevation, point.VerticalShotCount, hasElevation);
+    }
+}
+
+void PointMerger::FormPendingMeans() {
+    for (int index : pendingMeans_) {
+        FormMeans(list_[index]);
+        meanPending_[static_cast<std::size_t>(index)] = false;
+    }
+    pendingMeans_.clear();
+}
+
+void PointMerger::AddShot(int index, const Reading& reading) {
+    PointRecord& point = list_[index];
     const bool horizontal = reading.X != 0.0 && reading.Y != 0.0;
     const bool vertical = reading.Z != 0.0;
     const std::size_t n = static_cast<std::size_t>(++point.ShotCount);
@@ -88,33 +118,27 @@ void PointMerger::AddShot(PointRecord& point, const Reading& reading) const {
     point.Elevation.resize(n + 1, 0.0);
     if (point.Description.empty()) point.Description = reading.Description;
     if (horizontal) {
-        point.X[n] = state_.UnitFactor * reading.X;
-        point.Y[n] = state_.UnitFactor * reading.Y;
+        point.X[n] = settings_.UnitFactor * reading.X;
+        point.Y[n] = settings_.UnitFactor * reading.Y;
         ++point.HorizontalShotCount;
-        const auto hasPosition = [&](std::size_t k) { return point.X[k] != 0.0 && point.Y[k] != 0.0; };
-        point.X[0] = MeanOfShots(point.X, point.HorizontalShotCount, hasPosition);
-        point.Y[0] = MeanOfShots(point.Y, point.HorizontalShotCount, hasPosition);
     }
     if (vertical) {
-        point.Elevation[n] = state_.UnitFactor * reading.Z;
+        point.Elevation[n] = settings_.UnitFactor * reading.Z;
         ++point.VerticalShotCount;
-        const auto hasElevation = [&](std::size_t k) { return point.Elevation[k] != 0.0; };
-        point.Elevation[0] = MeanOfShots(point.Elevation, point.VerticalShotCount, hasElevation);
     }
-}
-
-void PointMerger::Prefetch(const Reading& reading) const {
-    if (!state_.DiscardPrefixes.empty()) return;
-    std::string_view pointNumber = reading.PointNumber;
-    pointNumber.remove_prefix(std::min(pointNumber.find_first_not_of('0'), pointNumber.size()));
-    byNumber_.Prefetch(pointNumber);
+    if (n == 1) {
+        FormMeans(point);
+    } else if (!meanPending_[static_cast<std::size_t>(index)]) {
+        meanPending_[static_cast<std::size_t>(index)] = true;
+        pendingMeans_.push_back(index);
+    }
+    if (point.HorizontalShotCount > 1 || point.VerticalShotCount > 1) multiShot_ = true;
 }
 
 bool PointMerger::MergeReading(const Reading& reading) {
-    if (reading.PointNumber.empty()) return false;
-    if (!(reading.X != 0.0 && reading.Y != 0.0) && reading.Z == 0.0) return false;
+    if (!IsStorableReading(reading)) return false;
 
-    std::string pointNumber = DiscardPrefix(state_.DiscardPrefixes, reading.PointNumber);
+    std::string pointNumber = DiscardPrefix(settings_.DiscardPrefixes, reading.PointNumber);
     pointNumber.erase(0, pointNumber.find_first_not_of('0'));
 
     int index = byNumber_.Find(pointNumber);
@@ -124,9 +148,7 @@ bool PointMerger::MergeReading(const Reading& reading) {
     }
     PointRecord& point = list_[index];
     if (point.Feature.empty()) point.Feature = reading.Feature;
-    AddShot(point, reading);
-    if (point.HorizontalShotCount > 1 || point.VerticalShotCount > 1)
-        (state_.LoadKind == FileKind::Source ? state_.SourceHasMultiShot : state_.TargetHasMultiShot) = true;
+    AddShot(index, reading);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/app_state.h"
 #include "core/point_number_index.h"
+#include "core/room.h"
 #include "input/reading.h"
 
 namespace qv {
@@ -22,38 +23,66 @@ struct SortKey {
 };
 SortKey PointSortKey(std::string_view pointNumber);
 
-// Merges readings into WorkingPoints, with the results of the plain walk:
+// What the merge of one pass needs of the program state, copied when the
+// pass starts so that the merge reads nothing the program may change meanwhile.
+struct MergeSettings {
+    std::vector<std::string> DiscardPrefixes;
+    double UnitFactor = 1.0;
+    bool SortByPN = true;
+    std::uint8_t InputFormat = 0;  // the format code of the file read
+};
+MergeSettings MergeSettingsOf(const AppState& state);
+
+// A reading can be stored: it has a point number and a position or an elevation.
+bool IsStorableReading(const Reading& reading);
+
+// Merges readings into a list of its own, with the results of the plain walk:
 // in input order a search through the records, in point-number order a walk
 // along the chain that places a new point after every point whose key is
 // equal or smaller. That walk keeps the chain sorted by key and, among equal
 // keys, by creation, so the merge finds points through a hash index and
 // links the chain once, by sorting, when the pass is finished. The list must
 // have been built in the same order mode from its first point on.
+//
+// The mean of a point's readings is formed once, when the pass is finished,
+// over all of its readings in order, so that a point read many times costs
+// the same per reading.
 class PointMerger {
 public:
-    explicit PointMerger(AppState& state);
+    // Merges into list (a copy of the system's list, or an empty one).
+    PointMerger(PointList list, MergeSettings settings);
+    PointMerger(const PointMerger&) = delete;
+    PointMerger& operator=(const PointMerger&) = delete;
 
     // Stores the reading as a new shot of its point (creating the point when
     // needed); false when the reading is not a valid point.
     bool MergeReading(const Reading& reading);
 
-    // Readies the index for a reading merged a little later (when no
-    // prefixes are discarded, which would change the number looked up).
-    void Prefetch(const Reading& reading) const;
-
-    // Links the chain of a list kept in point-number order; called once the
-    // pass's readings are merged.
+    // Links the chain of a list kept in point-number order and forms the
+    // means of the points read more than once; called once the pass's
+    // readings are merged.
     void Finish();
+
+    // The list, for its header comment; its points are complete after Finish.
+    PointList& List() { return list_; }
+
+    // A point of the list has more than one horizontal or vertical reading
+    // since a reading of this pass.
+    bool MultiShot() const { return multiShot_; }
 
 private:
     int AddPoint(const Reading& reading, std::string pointNumber);
-    void AddShot(PointRecord& point, const Reading& reading) const;
+    void AddShot(int index, const Reading& reading);
+    void FormPendingMeans();
 
-    AppState& state_;
-    PointList& list_;
+    MergeSettings settings_;
+    PointList list_;
     PointNumberIndex byNumber_;  // exact numbers in input order, letter case ignored in point-number order
-    std::vector<std::pair<SortKey, int>> keys_;  // point-number order: every record's key, made as it is added
+    std::vector<std::pair<SortKey, int>, RoomAllocator<std::pair<SortKey, int>>> keys_;  // point-number order
+    std::vector<bool> meanPending_;  // by record index: a second reading came in this pass
+    std::vector<int> pendingMeans_;  // the records so marked, in the order marked
     bool added_ = false;
+    bool multiShot_ = false;
 };
 
 }  // namespace qv

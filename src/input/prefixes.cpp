@@ -1,5 +1,7 @@
 #include "input/prefixes.h"
 
+#include <utility>
+
 #include "core/text.h"
 
 namespace qv {
@@ -11,12 +13,16 @@ bool PointNumberPrefix(std::string_view pointNumber, std::string& prefix) {
     return true;
 }
 
-void PrefixCollector::Collect(AppState& state, std::string_view pointNumber) {
+void PrefixCollector::Collect(std::string_view pointNumber) {
     std::string prefix;
     if (!PointNumberPrefix(pointNumber, prefix)) return;
     if (!seen_.insert(prefix).second) return;
-    state.PrefixList.push_back(std::move(prefix));
-    state.PrefixFound = true;
+    found_.push_back(std::move(prefix));
+}
+
+std::vector<std::string> PrefixCollector::Take() {
+    seen_.clear();
+    return std::exchange(found_, {});
 }
 
 std::vector<std::string> ParseDiscardPrefixes(std::string_view boxText) {

@@ -13,15 +13,18 @@ namespace qv {
 // blanks trimmed; nothing when the number begins with such a digit.
 bool PointNumberPrefix(std::string_view pointNumber, std::string& prefix);
 
-// Adds point numbers' prefixes to PrefixList (each once, in the order first
-// found) and sets PrefixFound, for one pass over a file whose PrefixList
-// starts empty. The prefixes seen are indexed, so that a file of many
-// different prefixes is still collected in linear time.
+// Collects the prefixes of point numbers, each once, in the order first
+// found. The prefixes seen are indexed, so that a file of many different
+// prefixes is still collected in linear time.
 class PrefixCollector {
 public:
-    void Collect(AppState& state, std::string_view pointNumber);
+    void Collect(std::string_view pointNumber);
+
+    // The prefixes collected; the collector is left empty.
+    std::vector<std::string> Take();
 
 private:
+    std::vector<std::string> found_;
     std::unordered_set<std::string> seen_;
 };
 

@@ -1,73 +1,61 @@
 #include "input/read_pass.h"
 
 #include "core/parse_number.h"
-#include "input/merge.h"
-#include "input/merge_worker.h"
-#include "input/prefixes.h"
 #include "input/units.h"
 
 namespace qv {
 
-// Large enough that handing a batch over costs little, small enough that the
-// merge starts soon after the pass.
-static constexpr std::size_t BatchSize = 8192;
-
-ReadPass::ReadPass(AppState& state, PassKind kind) : state_(state), kind_(kind) {
-    if (kind == PassKind::Scan) return;
-    merger_ = std::make_unique<PointMerger>(state);
-    worker_ = std::make_unique<MergeWorker>(*merger_, BatchSize);
-    batch_.reserve(BatchSize);
+PassSettings PassSettingsOf(const AppState& state) {
+    return {state.LocaleDecimalSeparator, state.CurrentUnits, MergeSettingsOf(state)};
 }
 
-ReadPass::~ReadPass() = default;
+void TakeScanFindings(AppState& state, const PassResult& result) {
+    state.UnitsSuspect = result.UnitsSuspect;
+    state.PrefixList = result.Prefixes;
+    state.PrefixFound = !result.Prefixes.empty();
+}
+
+ReadPass::ReadPass(PassSettings settings, PassKind kind, PointList list)
+    : settings_(std::move(settings)), kind_(kind) {
+    if (kind != PassKind::Scan) merger_.emplace(std::move(list), settings_.Merge);
+}
 
 double ReadPass::Number(std::string_view text) const {
-    return ParseNumber(text, state_.LocaleDecimalSeparator);
+    return ParseNumber(text, settings_.DecimalSeparator);
 }
 
 void ReadPass::Take(const Reading& reading) {
-    ++taken_;
+    ++result_.Taken;
     if (kind_ != PassKind::Read) ScanElevation(reading.PointNumber, reading.Z);
-    if (kind_ == PassKind::Scan) return;
-    batch_.push_back(reading);
-    if (batch_.size() == BatchSize) worker_->HandOver(batch_);
-}
-
-void ReadPass::MergeAll() {
-    if (!merger_) return;  // the scan pass merges nothing
-    if (worker_->Wait()) stored_ = true;
-    // The rest is merged here: a header line may ask for this after every reading.
-    if (MergeBatch(*merger_, batch_)) stored_ = true;
-    batch_.clear();
-}
-
-bool ReadPass::Stored() {
-    MergeAll();
-    return stored_;
+    if (merger_ && merger_->MergeReading(reading)) result_.Stored = true;
 }
 
 void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
-    if (!state_.UnitsSuspect) state_.UnitsSuspect = CheckElevationUnits(state_.CurrentUnits, z);
-    prefixes_.Collect(state_, pointNumber);
+    if (!result_.UnitsSuspect) result_.UnitsSuspect = CheckElevationUnits(settings_.EnglishUnits, z);
+    prefixes_.Collect(pointNumber);
 }
 
-void ReadPass::Finish() {
-    MergeAll();
-    if (merger_) merger_->Finish();
-}
-
-bool ReadPass::MayKeepHeader() {
-    if (kind_ == PassKind::Scan || stored_) return false;  // a stored reading is a point in the list
-    MergeAll();
-    return state_.WorkingPoints.Count() == 0;
+PointList* ReadPass::HeaderList() {
+    if (!merger_ || merger_->List().Count() != 0) return nullptr;
+    return &merger_->List();
 }
 
 void ReadPass::SetHeaderComment(std::string_view text) {
-    if (MayKeepHeader()) state_.WorkingPoints[0].RawText = text;
+    if (PointList* list = HeaderList()) (*list)[0].RawText = text;
 }
 
 void ReadPass::AppendHeaderLine(std::string_view text) {
-    if (MayKeepHeader()) state_.WorkingPoints[0].RawText.append(text).push_back('`');
+    if (PointList* list = HeaderList()) (*list)[0].RawText.append(text).push_back('`');
+}
+
+PassResult ReadPass::Finish() {
+    if (merger_) {
+        merger_->Finish();
+        result_.MultiShot = merger_->MultiShot();
+        result_.Points = std::move(merger_->List());
+    }
+    result_.Prefixes = prefixes_.Take();
+    return std::move(result_);
 }
 
 }  // namespace qv

@@ -1,42 +1,60 @@
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/app_state.h"
+#include "input/merge.h"
 #include "input/prefixes.h"
 #include "input/reading.h"
 
 namespace qv {
 
-class MergeWorker;
-class PointMerger;
-
 // What a pass over a file does with a reading: examine it only (elevation
-// units, point-number prefix), merge it into WorkingPoints (keeping header
+// units, point-number prefix), merge it into the pass's list (keeping header
 // comments), or both at once.
 enum class PassKind { Scan, Read, ScanAndRead };
 
+// What a pass needs of the program state, copied when it starts.
+struct PassSettings {
+    char DecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
+    bool EnglishUnits = true;     // the units of the system the file goes to
+    MergeSettings Merge;
+};
+PassSettings PassSettingsOf(const AppState& state);
+
+// What a pass found, handed over when it ends.
+struct PassResult {
+    PointList Points;             // the list with the pass's readings merged (passes that read)
+    bool Stored = false;          // at least one reading was merged
+    bool MultiShot = false;       // a point of the list was read again in this pass
+    std::size_t Taken = 0;        // readings handed to the pass
+    bool UnitsSuspect = false;    // an elevation does not fit the system's units (passes that scan)
+    std::vector<std::string> Prefixes;  // point-number prefixes, each once in the order found
+};
+
+// Takes a scan's findings into the state: UnitsSuspect, PrefixList, PrefixFound.
+void TakeScanFindings(AppState& state, const PassResult& result);
+
 // What a reader hands its findings to during one pass over a file. In the scan
-// pass a reading is only examined; in the read pass it is merged into
-// WorkingPoints and header comments are kept; a pass that does both serves a
+// pass a reading is only examined; in the read pass it is merged into the
+// pass's list and header comments are kept; a pass that does both serves a
 // file whose examination, as is usual, changes nothing the merge depends on.
-// A pass that reads merges on another thread, a batch of readings at a time
-// in the order they were taken, while the reader goes on through the file;
-// what depends on the merged points (the header comment, Stored, Finish)
-// waits until every reading taken is merged.
+// The pass owns what it fills and touches no program state: Finish hands it
+// over.
 class ReadPass {
 public:
-    ReadPass(AppState& state, PassKind kind);
-    ~ReadPass();
+    // list: what a pass that reads merges into (a copy of the system's list).
+    ReadPass(PassSettings settings, PassKind kind, PointList list = PointList());
 
     bool ScanOnly() const { return kind_ == PassKind::Scan; }
 
     // ParseNumber with the user's locale.
     double Number(std::string_view text) const;
 
-    // Scan pass: ScanElevation(PointNumber, Z); read pass: MergeReading; or both.
+    // Scan pass: ScanElevation(PointNumber, Z); read pass: the merge; or both.
     void Take(const Reading& reading);
 
     // The scan pass's look at one reading: the unit test of its elevation
@@ -44,33 +62,23 @@ public:
     void ScanElevation(std::string_view pointNumber, double z);
 
     // The list's header comment (element 0's raw text); changed only by a
-    // pass that reads and only while WorkingPoints holds no point.
+    // pass that reads and only while its list holds no point.
     void SetHeaderComment(std::string_view text);
     void AppendHeaderLine(std::string_view text);  // the line and a backquote
 
-    // Ends the pass: a pass that reads links the list's chain.
-    void Finish();
-
-    // At least one reading was stored.
-    bool Stored();
-
-    // How many readings the pass was handed.
-    std::size_t Taken() const { return taken_; }
+    // Ends the pass: the list's chain is linked and the means formed, and
+    // everything the pass found is handed over.
+    PassResult Finish();
 
 private:
-    bool MayKeepHeader();
+    // The list whose header a comment may set, or null.
+    PointList* HeaderList();
 
-    // Waits until every reading taken is merged.
-    void MergeAll();
-
-    AppState& state_;
+    PassSettings settings_;
     PassKind kind_;
-    bool stored_ = false;
-    std::size_t taken_ = 0;
-    PrefixCollector prefixes_;  // a pass that scans
-    std::unique_ptr<PointMerger> merger_;
-    std::unique_ptr<MergeWorker> worker_;  // merges into merger_
-    std::vector<Reading> batch_;           // taken, not yet handed over
+    PassResult result_;
+    PrefixCollector prefixes_;              // a pass that scans
+    std::optional<PointMerger> merger_;     // a pass that reads
 };
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/huge_pages.h"
+#include "core/room.h"
 #include "report/report_fields.h"
 #include "report/report_layout.h"
 
@@ -28,14 +28,9 @@ void StartList(AppState& state, int count) {
 }
 
 // Room in the report for about lines more point lines with their page
-// headers, made at once and on huge pages, so that a large report is never
-// moved while it grows.
+// headers, made at once, so that a large report is never moved while it grows.
 void ReserveReportLines(AppState& state, std::size_t lines) {
-    std::string& text = state.ReportText;
-    const std::size_t needed = text.size() + lines * (CrLf.size() + ReportWidth) * 6 / 5 + 65536;
-    if (text.capacity() >= needed) return;
-    text.reserve(needed);
-    AdviseHugePages(text.data() + text.size(), text.capacity() - text.size());
+    ReserveRoom(state.ReportText, lines * (CrLf.size() + ReportWidth) * 6 / 5 + 65536);
 }
 
 // One line per point of the list in list order, breaking pages as they fill.
@@ -53,13 +48,9 @@ void WritePointLines(AppState& state, const PointList& points, bool skipControlP
 }  // namespace
 
 void WriteCoordinateLists(AppState& state) {
-    // The source list, the target list and later the transformed list; the
-    // room's memory is made ready on another thread while the lists are written.
-    const std::size_t lines =
-        2 * static_cast<std::size_t>(state.SourcePoints.Count()) + static_cast<std::size_t>(state.TargetPoints.Count());
-    ReserveReportLines(state, lines);
-    const BackgroundPrefault prefault(state.ReportText.data() + state.ReportText.size(),
-                                      lines * (CrLf.size() + ReportWidth));
+    // The source list, the target list and later the transformed list.
+    ReserveReportLines(state, 2 * static_cast<std::size_t>(state.SourcePoints.Count()) +
+                                  static_cast<std::size_t>(state.TargetPoints.Count()));
     state.CurrentUnits = state.SrcUnits;
     state.Report.SectionHeading = "SOURCE" + std::string(ListHeadingTail);
     state.Report.PageLineCount = LastPageLine + 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,13 +56,30 @@ TEST(LineReader, GivesLinesWithoutTheirEndsFromMemoryAndFromAFile) {
     }
 }
 
-TEST(LineReader, CountsTheLinesOfAFileAsTheReaderGivesThem) {
+TEST(LineReader, TellsTheBytesReadAndStopsWhenTheObserverSaysSo) {
     test::TempDir dir;
-    for (const Case& c : Cases()) {
-        const OpenFile file = OpenForReading(dir.Write("lines.txt", c.bytes));
-        ASSERT_TRUE(file);
-        EXPECT_EQ(CountLines(file.get()), c.lines.size()) << c.bytes.substr(0, 20);
-    }
+    // A million bytes of 10-byte lines: several blocks of the reader.
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) bytes += "123456789\n";
+    const std::string path = dir.Write("blocks.txt", bytes);
+
+    const OpenFile whole = OpenForReading(path);
+    std::vector<std::uint64_t> told;
+    LineReader all(whole.get(), [&](std::uint64_t read) {
+        told.push_back(read);
+        return true;
+    });
+    EXPECT_EQ(AllLines(all).size(), 100000u);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), bytes.size());
+    EXPECT_FALSE(all.Stopped());
+
+    const OpenFile stopped = OpenForReading(path);
+    LineReader some(stopped.get(), [](std::uint64_t) { return false; });
+    EXPECT_TRUE(AllLines(some).empty());  // stopped at the first block
+    EXPECT_TRUE(some.Stopped());
+    EXPECT_FALSE(some.Failed());
 }
 
 TEST(LineReader, KnowsItIsAtTheEndOnlyAfterTheLastLine) {

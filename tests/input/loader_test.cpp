@@ -396,3 +396,131 @@ TEST_F(LoaderTest, SkipExaminesButLoadsNothing) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A file of a few points at its start and a long tail of comment lines, far
+// larger than the bytes read between two progress reports.
+std::string PointsThenLongTail(const std::string& points, std::size_t tailBytes) {
+    std::string text = points;
+    const std::string comment = "$" + std::string(4094, 'c') + "\r\n";
+    while (text.size() < points.size() + tailBytes) text += comment;
+    return text + "PT9,3000,4000,900\r\n";
+}
+
+TEST_F(LoaderTest, ProgressIsToldAsTheFileIsReadAndTheLiveStateWaitsForTheEnd) {
+    Load(File("first.csv", "1,1000,2000,900\n"), FileKind::Source);
+    const std::string text = PointsThenLongTail("1,1001,2001,902\r\n2,1100,2100,901\r\n", 70 << 20);
+    const std::string path = File("big.csv", text);
+    std::vector<std::uint64_t> told;
+    ui.Progress = [&](std::uint64_t bytesRead, std::uint64_t fileSize) {
+        told.push_back(bytesRead);
+        EXPECT_EQ(fileSize, text.size());
+        // While the pass runs, the system's list and flags are those of before.
+        EXPECT_EQ(state.SourcePoints.Count(), 1);
+        EXPECT_EQ(state.SourcePoints[1].ShotCount, 1);
+        EXPECT_FALSE(state.SourceHasMultiShot);
+        EXPECT_EQ(state.SourceFileNames.size(), 1u);
+        return true;
+    };
+    Load(path, FileKind::Source);
+    ASSERT_EQ(state.SourcePoints.Count(), 3);
+    EXPECT_TRUE(state.SourceHasMultiShot);
+    // A report each 32 MiB read, none beyond the file.
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_GE(told[0], 32u << 20);
+    EXPECT_GE(told[1] - told[0], 32u << 20);
+    EXPECT_LE(told[1], text.size());
+}
+
+TEST_F(LoaderTest, AStoppedLoadChangesNothingAndSaysNothing) {
+    Load(File("first.csv", "A1,1000,2000,900\n"), FileKind::Source);
+    ASSERT_EQ(ui.PrefixQuestions.size(), 1u);
+    const AppState before = state;
+    // The prefix answer changes the numbers, so the file is read a second
+    // time; the load is stopped half-way through either pass.
+    const std::string path = File("big.csv", PointsThenLongTail("PT1,1001,2001,902\r\n2,1100,2100,901\r\n", 80 << 20));
+    for (int stopAt : {1, 3}) {
+        SCOPED_TRACE(stopAt);
+        state = before;
+        ui.PrefixAnswers = {std::optional<std::string>("PT")};
+        int reports = 0;
+        ui.Progress = [&](std::uint64_t, std::uint64_t) { return ++reports != stopAt; };
+        EXPECT_EQ(LoadCoordinateFile((state.LoadFileName = path, state.LoadKind = FileKind::Source, state), ui),
+                  LoadOutcome::Cancelled);
+        EXPECT_EQ(reports, stopAt);
+        EXPECT_TRUE(ui.Errors.empty());
+        EXPECT_EQ(state.SourcePoints.Count(), 1);
+        EXPECT_EQ(state.SourcePoints[1].ShotCount, 1);
+        EXPECT_EQ(state.SourceFileNames, before.SourceFileNames);
+        EXPECT_EQ(state.ControlPoints.size(), before.ControlPoints.size());
+        EXPECT_FALSE(state.SourceHasMultiShot);
+        EXPECT_EQ(state.DiscardPrefixes, before.DiscardPrefixes);
+        EXPECT_EQ(state.PrefixList, before.PrefixList);
+        EXPECT_EQ(state.PrefixFound, before.PrefixFound);
+        EXPECT_EQ(state.WorkingPoints.Count(), 0);
+    }
+    EXPECT_EQ(ui.PrefixQuestions.size(), 2u);  // asked in the second case only
+}
+
+TEST_F(LoaderTest, RoomFollowsThePointsNotTheLines) {
+    // Three points among ten megabytes of empty or comment lines, and twenty
+    // points read five thousand times each.
+    const std::string blank = "1,1000,2000,900\r\n" + std::string(10 << 20, '\n') + "2,1,2,900\r\n3,4,5,900\r\n";
+    std::string comments = "1,1000,2000,900\r\n";
+    while (comments.size() < (10u << 20)) comments += "$\r\n";
+    comments += "2,1,2,900\r\n3,4,5,900\r\n";
+    std::string repeated;
+    for (int reading = 0; reading < 5000; ++reading)
+        for (int point = 1; point <= 20; ++point) repeated += std::to_string(point) + ",1000,2000,900\r\n";
+    struct Case {
+        const char* name;
+        const std::string& text;
+        int points;
+    } const cases[] = {{"blank", blank, 3}, {"comments", comments, 3}, {"repeated", repeated, 20}};
+    for (const auto& c : cases) {
+        state = AppState();
+        const std::string path = File(c.name, c.text);
+        Load(path, FileKind::Source);
+        Load(path, FileKind::Target);
+        for (const PointList* list : {&state.SourcePoints, &state.TargetPoints}) {
+            ASSERT_EQ(list->Count(), c.points) << c.name;
+            EXPECT_LE(list->Records.capacity(), 2u * (c.points + 1)) << c.name;
+        }
+    }
+}
+
+TEST_F(LoaderTest, TheMeanOfManyReadingsAddsThemInTheOrderRead) {
+    // 65,536 readings of one point, and of its number in as many letter cases.
+    std::string text;
+    std::string cases;
+    double sumX = 0.0, sumY = 0.0, sumZ = 0.0;
+    for (int i = 0; i < 65536; ++i) {
+        const double x = 1000.1 + i % 97 * 0.37, y = 2000.3 + i % 89 * 0.11, z = 500.7 + i % 13 * 0.013;
+        char line[96];
+        std::snprintf(line, sizeof line, ",%.17g,%.17g,%.17g\r\n", x, y, z);
+        text += "P7" + std::string(line);
+        std::string number = "abcdefghijklmnop";
+        for (int bit = 0; bit < 16; ++bit)
+            if ((i >> bit) & 1) number[bit] = static_cast<char>(number[bit] - 'a' + 'A');
+        cases += number + line;
+        sumX += x;
+        sumY += y;
+        sumZ += z;
+    }
+    for (const std::string& content : {text, cases}) {
+        state = AppState();
+        Load(File("many.csv", content), FileKind::Source);
+        ASSERT_EQ(state.SourcePoints.Count(), 1);
+        const PointRecord& point = state.SourcePoints[1];
+        EXPECT_EQ(point.ShotCount, 65536);
+        EXPECT_EQ(point.X[0], sumX / 65536);
+        EXPECT_EQ(point.Y[0], sumY / 65536);
+        EXPECT_EQ(point.Elevation[0], sumZ / 65536);
+        EXPECT_TRUE(state.SourceHasMultiShot);
+    }
+}
+
+}  // namespace
+}  // namespace qv

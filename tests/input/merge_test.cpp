@@ -29,10 +29,13 @@ std::vector<std::string> NumbersInListOrder(const PointList& list) {
 struct MergeTest : ::testing::Test {
     AppState state;
     void SetUp() override { state.LoadKind = FileKind::Source; }
+    // One pass of one reading, its list and multi-shot flag taken into the state.
     bool Merge(const Reading& r) {
-        PointMerger merger(state);
+        PointMerger merger(state.WorkingPoints, MergeSettingsOf(state));
         const bool stored = merger.MergeReading(r);
         merger.Finish();
+        state.WorkingPoints = std::move(merger.List());
+        state.SourceHasMultiShot = state.SourceHasMultiShot || merger.MultiShot();
         return stored;
     }
     const PointList& list() const { return state.WorkingPoints; }
@@ -215,7 +218,7 @@ TEST(MergeIndex, GivesTheChainOfThePlainWalkInBothOrders) {
             WalkingMerge walk(sortByPN);
             // Several passes, as several files of one system, each with a fresh index.
             for (int file = 0; file < 3; ++file) {
-                PointMerger merger(state);
+                PointMerger merger(state.WorkingPoints, MergeSettingsOf(state));
                 for (int i = 0; i < 80; ++i) {
                     const std::string pn = RandomPointNumber(rng);
                     const double x = 1 + rng() % 1000, y = 1 + rng() % 1000;
@@ -223,6 +226,7 @@ TEST(MergeIndex, GivesTheChainOfThePlainWalkInBothOrders) {
                     walk.Merge(pn, x, y);
                 }
                 merger.Finish();
+                state.WorkingPoints = std::move(merger.List());
             }
             const PointList& got = state.WorkingPoints;
             ASSERT_EQ(got.Count(), walk.list.Count());

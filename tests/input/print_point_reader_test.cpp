@@ -7,6 +7,7 @@
 #include "input/list_lookup.h"
 #include "input/print_point_reader.h"
 #include "input/read_pass.h"
+#include "input/state_pass.h"
 
 namespace qv {
 namespace {
@@ -51,12 +52,12 @@ std::string WithCrLf(const std::string& text) {
 // The header search and the reader over one text, as the loader runs a pass.
 bool ReadListing(AppState& state, const std::string& text, bool scanOnly, PrintPointLayout* layoutOut = nullptr) {
     LineReader lines(text);
-    ReadPass pass(state, scanOnly ? PassKind::Scan : PassKind::Read);
+    test::StatePass run(state, scanOnly ? PassKind::Scan : PassKind::Read);
     PrintPointLayout layout;
     std::string firstPointLine;
     if (!FindPrintPointHeader(lines, layout, firstPointLine)) return false;
-    ReadPrintPoints(lines, layout, firstPointLine, pass);
-    pass.Finish();
+    ReadPrintPoints(lines, layout, firstPointLine, run.pass);
+    run.Finish();
     if (layoutOut != nullptr) *layoutOut = layout;
     return true;
 }

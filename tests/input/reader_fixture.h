@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/line_reader.h"
 #include "input/read_pass.h"
+#include "input/state_pass.h"
 
 namespace qv {
 
@@ -45,10 +46,9 @@ protected:
     template <typename Reader>
     bool Pass(std::string text, bool scanOnly, Reader read) {
         LineReader lines(std::move(text));
-        ReadPass pass(state, scanOnly ? PassKind::Scan : PassKind::Read);
-        read(lines, pass);
-        pass.Finish();
-        return pass.Stored();
+        test::StatePass run(state, scanOnly ? PassKind::Scan : PassKind::Read);
+        read(lines, run.pass);
+        return run.Finish();
     }
 
     const PointList& Points() const { return state.WorkingPoints; }

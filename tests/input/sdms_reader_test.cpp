@@ -7,6 +7,7 @@
 #include "input/list_lookup.h"
 #include "input/read_pass.h"
 #include "input/sdms_reader.h"
+#include "input/state_pass.h"
 
 namespace qv {
 namespace {
@@ -18,11 +19,11 @@ using test::PointNumbers;
 // Positions the file at its first record and reads it, as the loader runs a pass.
 bool ReadSdms(AppState& state, const std::string& text, bool scanOnly) {
     LineReader lines(text);
-    ReadPass pass(state, scanOnly ? PassKind::Scan : PassKind::Read);
+    test::StatePass run(state, scanOnly ? PassKind::Scan : PassKind::Read);
     std::string acLine;
-    if (!FindFirstSdmsRecord(lines, pass, acLine)) return false;
-    ReadSdmsPoints(lines, acLine, pass);
-    pass.Finish();
+    if (!FindFirstSdmsRecord(lines, run.pass, acLine)) return false;
+    ReadSdmsPoints(lines, acLine, run.pass);
+    run.Finish();
     return true;
 }
 
@@ -154,7 +155,7 @@ TEST(SdmsReader, FirstRecordSearch) {
     for (const auto& c : cases) {
         AppState state = SourceState();
         LineReader lines(c.text);
-        ReadPass pass(state, PassKind::Read);
+        ReadPass pass(PassSettingsOf(state), PassKind::Read);
         std::string acLine;
         EXPECT_EQ(FindFirstSdmsRecord(lines, pass, acLine), c.found) << c.text;
         if (c.found) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -24,6 +25,10 @@ public:
     std::vector<PrefixQuestion> PrefixQuestions;
     std::deque<std::optional<std::string>> PrefixAnswers;
 
+    // What the user does while a file loads: told the bytes read and the
+    // file's size; false stops the load. Nothing keeps loading.
+    std::function<bool(std::uint64_t, std::uint64_t)> Progress;
+
     std::vector<std::string> FileKindQuestions;
     std::deque<FileKind> FileKindAnswers;
 
@@ -43,6 +48,10 @@ public:
                                            const std::vector<std::string>& prefixes) override {
         PrefixQuestions.push_back({fileName, prefixes});
         return Next(PrefixAnswers, std::optional<std::string>());
+    }
+
+    bool ContinueLoad(std::uint64_t bytesRead, std::uint64_t fileSize) override {
+        return !Progress || Progress(bytesRead, fileSize);
     }
 
     FileKind AskFileKind(const std::string& fileName) override {
