@@ -1,0 +1,38 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "core/settings.h"
+#include "core/startup.h"
+#include "ui/main_window.h"
+#include "ui/prompts.h"
+
+namespace {
+
+// Qt aborts without a display; say so and point at the batch program instead.
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fputs("quorvel: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set).\n"
+                   "quorvel-batch runs the whole job from the command line.\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    const std::string folder = qv::SettingsFolder(std::getenv("APPDATA"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const std::string settingsPath = qv::EnsureSettingsFolder(folder) ? qv::SettingsPathIn(folder) : std::string();
+    qv::AppState state = qv::InitialState();
+    state.LocaleDecimalSeparator = qv::UserDecimalSeparator();
+    qv::ui::DesktopPrompts prompts;
+    qv::ui::MainWindow window(state, prompts, settingsPath);
+    window.show();
+    return app.exec();
+}

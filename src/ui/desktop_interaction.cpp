@@ -1,0 +1,79 @@
+#include "ui/desktop_interaction.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+#include "ui/file_type_dialog.h"
+#include "ui/prefix_dialog.h"
+#include "ui/prompts.h"
+#include "ui/qt_text.h"
+#include "ui/transform_window.h"
+
+namespace qv::ui {
+
+DesktopInteraction::DesktopInteraction(AppState& state, Prompts& prompts, QWidget* owner,
+                                       ReportWindow::ChooseReportFile chooseReportFile)
+    : state_(state), prompts_(prompts), owner_(owner), chooseReportFile_(std::move(chooseReportFile)) {}
+
+DesktopInteraction::~DesktopInteraction() = default;
+
+void DesktopInteraction::ShowError(const std::string& message) {
+    ShowErrorMessage(prompts_, owner_, FromPath(message));
+}
+
+UnitAnswer DesktopInteraction::AskUnits(const std::string& question) {
+    const auto button = prompts_.Message(owner_, QMessageBox::Question, QString::fromLatin1(UnitsTitle),
+                                         FromPath(question), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (button == QMessageBox::Yes) return UnitAnswer::Yes;
+    if (button == QMessageBox::No) return UnitAnswer::No;
+    return UnitAnswer::Cancel;
+}
+
+std::optional<std::string> DesktopInteraction::AskPrefixes(const std::string& fileName,
+                                                           const std::vector<std::string>& prefixes) {
+    if (!prefixDialog_) prefixDialog_ = std::make_unique<PrefixDialog>(owner_);
+    return prefixDialog_->Ask(prompts_, fileName, prefixes);
+}
+
+FileKind DesktopInteraction::AskFileKind(const std::string& fileName) {
+    if (!fileTypeDialog_) fileTypeDialog_ = std::make_unique<FileTypeDialog>(owner_);
+    return fileTypeDialog_->Ask(prompts_, fileName);
+}
+
+void DesktopInteraction::ShowReport(const std::string&) {
+    if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(state_, prompts_, chooseReportFile_, owner_);
+    reportWindow_->ShowReport();
+}
+
+void DesktopInteraction::RunTransformationDialog(AppState& state) {
+    // The dialog has no owner window.
+    if (!transformWindow_) transformWindow_ = std::make_unique<TransformWindow>(state, *this, prompts_);
+    transformWindow_->Run();
+}
+
+void DesktopInteraction::BeginLoad() {
+    loadTime_.start();
+}
+
+bool DesktopInteraction::ContinueLoad(std::uint64_t bytesRead, std::uint64_t fileSize) {
+    if (!progress_ && loadTime_.isValid() && loadTime_.elapsed() >= 500) {
+        progress_ = std::make_unique<QProgressDialog>("Loading " + FromPath(state_.LoadFileName), "Cancel", 0, 1000, owner_);
+        progress_->setObjectName("dlgLoadProgress");
+        progress_->setWindowTitle("Quorvel");
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(0);
+    }
+    if (progress_) {
+        progress_->setValue(fileSize > 0 ? static_cast<int>(std::min<std::uint64_t>(999, bytesRead * 1000 / fileSize)) : 0);
+        QApplication::processEvents();
+        if (progress_->wasCanceled()) return false;
+    }
+    return true;
+}
+
+void DesktopInteraction::EndLoad() {
+    progress_.reset();
+    loadTime_.invalidate();
+}
+
+}  // namespace qv::ui

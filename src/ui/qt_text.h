@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QFile>
+#include <QString>
+
+namespace qv::ui {
+
+// File names are the system's bytes; texts of files and reports are one byte
+// per character (Latin-1).
+inline QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+inline std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+inline QString FromLatin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string ToLatin1(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace qv::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QDialog>
+
+#include "core/app_state.h"
+#include "ui/prompts.h"
+
+namespace qv::ui {
+
+// The report window frmQvlOutput: modal, hidden rather than destroyed.
+class ReportWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // chooseReportFile runs the main window's report file name command
+    // (btnGetRName): the trimmed text of its report file box, or nothing
+    // when the user cancelled the dialog.
+    using ChooseReportFile = std::function<std::optional<std::string>()>;
+
+    ReportWindow(AppState& state, Prompts& prompts, ChooseReportFile chooseReportFile, QWidget* parent = nullptr);
+
+    // Shows ReportText and returns when the user closes the window.
+    void ShowReport();
+
+private:
+    AppState& state_;
+    Prompts& prompts_;
+    ChooseReportFile chooseReportFile_;
+};
+
+}  // namespace qv::ui
