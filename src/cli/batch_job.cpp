@@ -135,9 +135,8 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
 
 }  // namespace
 
-int RunBatchJob(const BatchOptions& o, std::ostream& out, std::ostream& errors) {
-    AppState state = InitialState();
-    state.LocaleDecimalSeparator = UserDecimalSeparator();
+int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream& out, std::ostream& errors) {
+    AppState state = InitialState(inputs);
     if (o.SettingsFile) {
         if (!ReadFileBytes(*o.SettingsFile)) {
             errors << "Unable To Open Specified File:\n" << *o.SettingsFile << '\n';

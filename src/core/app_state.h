@@ -8,6 +8,7 @@
 #include "core/interaction.h"
 #include "core/point_list.h"
 #include "core/report_state.h"
+#include "core/today.h"
 #include "core/transform_state.h"
 
 namespace qv {
@@ -22,6 +23,10 @@ struct MainWindowState {
 
 // The whole program state, created at start-up and kept for the run.
 struct AppState {
+    // Taken at start-up from the program's surroundings
+    CalendarDate Today;                 // the date of the run: the report's title line and default name
+    char LocaleDecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
+
     // Point lists
     PointList WorkingPoints;
     PointList SourcePoints;
@@ -49,7 +54,6 @@ struct AppState {
     char GeopakDelimiter = ';';
     bool FromCommandLine = false;
     bool FirstCommandLineFile = false;
-    char LocaleDecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
 
     // Units and options (settings)
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric

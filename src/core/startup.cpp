@@ -64,8 +64,10 @@ void ClearAll(AppState& state) {
     state.Window.ExportEnabled = false;
 }
 
-AppState InitialState() {
+AppState InitialState(const StartupInputs& inputs) {
     AppState state;
+    state.Today = inputs.Today;
+    state.LocaleDecimalSeparator = inputs.DecimalSeparator;
     state.TransformMethod = TransformKind::None;
     state.AppendTo = false;
     state.FileList = true;

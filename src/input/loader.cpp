@@ -134,7 +134,7 @@ void PrepareWorkingPoints(AppState& state) {
     if (state.LoadKind == FileKind::Source) {
         if (state.SourcePoints.Count() == 0) {
             state.InputFolder = ParentFolder(state.LoadFileName);
-            state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(Today()) + ".txt";
+            state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(state.Today) + ".txt";
             EmptyList(state.SourcePoints);
             state.FirstSourceFormat = state.CurrentFormat;
         }

@@ -127,7 +127,7 @@ static void AppendSystemLines(const AppState& state, ReportState& report, const 
 
 void BuildReportHeader(AppState& state) {
     ReportState& report = state.Report;
-    report.ReportTitleLine = MakeReportTitleLine(Today());
+    report.ReportTitleLine = MakeReportTitleLine(state.Today);
     report.ReportHeaderBlock.clear();
     report.HeaderLineCount = 4;
     AppendJobLines(report, JobText(state));

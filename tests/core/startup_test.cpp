@@ -146,7 +146,11 @@ TEST(ClearAll, KeepsOptionsHeaderTextsAndTheReport) {
 }
 
 TEST(InitialState, HoldsTheStartUpValues) {
-    const AppState state = InitialState();
+    const AppState state = InitialState({{2026, 6, 19}, ','});
+    EXPECT_EQ(state.Today.Year, 2026);
+    EXPECT_EQ(state.Today.Month, 6);
+    EXPECT_EQ(state.Today.Day, 19);
+    EXPECT_EQ(state.LocaleDecimalSeparator, ',');
     EXPECT_EQ(state.TransformMethod, TransformKind::None);
     EXPECT_FALSE(state.AppendTo);
     EXPECT_TRUE(state.FileList);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,10 +125,9 @@ TEST_F(LoaderTest, AFileOfManyDifferentPrefixesOffersEachOnceInOrder) {
 }
 
 TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
-    setenv("SOURCE_DATE_EPOCH", "1781827200", 1);  // 2026-06-19
+    state.Today = {2026, 6, 19};
     const std::string a = File("a.txt", "$ Job 12\r\n1,1000,2000,900\r\n2,1010,2010,901\r\n");
     Load(a, FileKind::Source);
-    unsetenv("SOURCE_DATE_EPOCH");
 
     EXPECT_TRUE(ui.Errors.empty());
     EXPECT_EQ(state.SourcePoints.Count(), 2);
