@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/aligned_fields.h"
 #include "core/coordinate_format.h"
+#include "core/number_format.h"
 #include "export/export_lines.h"
-#include "report/number_format.h"
-#include "report/report_fields.h"
 
 namespace qv {
 namespace {

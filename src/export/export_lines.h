@@ -7,7 +7,7 @@
 
 #include "core/app_state.h"
 #include "core/huge_pages.h"
-#include "report/number_format.h"
+#include "core/number_format.h"
 
 namespace qv {
 

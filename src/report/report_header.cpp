@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/aligned_fields.h"
 #include "core/main_window_model.h"
 #include "core/program_info.h"
-#include "report/report_fields.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "report/number_format.h"
+#include "core/number_format.h"
 
 namespace qv {
 namespace {
