@@ -7,6 +7,7 @@
 #include "cli/batch_interaction.h"
 #include "cli/list_points.h"
 #include "core/app_state.h"
+#include "core/export_format.h"
 #include "core/file_io.h"
 #include "core/main_window_model.h"
 #include "core/settings.h"
@@ -95,8 +96,8 @@ bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptio
 
 // The export format: the command line's, else the settings file's; 0 when neither names one.
 int ExportFormatCode(const AppState& state, const BatchOptions& o) {
-    if (o.Format) return FormatCodeOfName(*o.Format);
-    return state.ExpFType >= 0 ? 1 << state.ExpFType : 0;
+    if (o.Format) return ExportFormatCodeOfName(*o.Format);
+    return ExportFormatCodeOfIndex(state.ExpFType);
 }
 
 // Writes the report where the command line names; "" on success, else the message.

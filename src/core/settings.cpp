@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/export_format.h"
 #include "core/file_io.h"
 #include "core/line_reader.h"
 #include "core/parse_number.h"
@@ -48,16 +49,6 @@ int DecimalPlaces(std::string_view value) {
     return n > 255.0 ? 255 : static_cast<int>(n);
 }
 
-// The stored export format code (a power of two) as the export format index.
-// 0 and -1 stand for themselves; anything that gives no index 0..6 is -1 (none).
-int ExportFormatIndex(std::string_view value) {
-    const double n = WholeNumber(value);
-    if (n == 0.0) return 0;
-    if (!(n > 0.0)) return -1;
-    const double index = std::nearbyint(std::log(n) / std::log(2.0));
-    return index >= 0.0 && index <= 6.0 ? static_cast<int>(index) : -1;
-}
-
 char UnitConversion(std::string_view value) {
     if (value == "ALWAYS") return 'C';
     if (value == "NEVER") return 'I';
@@ -72,7 +63,7 @@ void ApplySetting(AppState& state, std::string_view key, std::string_view value)
     if (key == "UnitConv=") state.UnitConv = UnitConversion(value);
     if (key == "HDecimal=") state.HDecimal = DecimalPlaces(value);
     if (key == "VDecimal=") state.VDecimal = DecimalPlaces(value);
-    if (key == "ExpFType=") state.ExpFType = ExportFormatIndex(value);
+    if (key == "ExpFType=") state.ExpFType = ExportFormatIndexOfCode(WholeNumber(value));
 }
 
 // A header text as saved: one line, without leading and trailing blanks.
