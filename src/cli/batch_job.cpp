@@ -149,8 +149,8 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     const int formatCode = ExportFormatCode(state, o);
     if (o.Export && formatCode == 0)
         return UsageError(errors, "--export needs --format (the settings file names no export format)");
-    const bool convert = o.ConvertUnits.value_or(state.UnitConv == 'C');
-    state.UnitConv = 'A';  // every discrepancy reaches the batch interaction, which answers it
+    const bool convert = o.ConvertUnits.value_or(state.UnitConv == UnitConversion::Always);
+    state.UnitConv = UnitConversion::Ask;  // every discrepancy reaches the batch interaction, which answers it
     BatchInteraction ui(state, convert, errors);
 
     if (!LoadFiles(state, ui, o.Sources, FileKind::Source) || !LoadFiles(state, ui, o.Targets, FileKind::Target))

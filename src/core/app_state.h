@@ -10,6 +10,7 @@
 #include "core/report_state.h"
 #include "core/today.h"
 #include "core/transform_state.h"
+#include "core/unit_conversion.h"
 
 namespace qv {
 
@@ -59,7 +60,7 @@ struct AppState {
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric
     bool TgtUnits = true;
     bool CurrentUnits = true;
-    char UnitConv = 'A';  // 'A' ask, 'C' always convert, 'I' never convert
+    UnitConversion UnitConv = UnitConversion::Ask;
     bool SortByPN = true;
     bool ModifyDP = false;
     int HDecimal = 3;

@@ -49,18 +49,12 @@ int DecimalPlaces(std::string_view value) {
     return n > 255.0 ? 255 : static_cast<int>(n);
 }
 
-char UnitConversion(std::string_view value) {
-    if (value == "ALWAYS") return 'C';
-    if (value == "NEVER") return 'I';
-    return 'A';
-}
-
 void ApplySetting(AppState& state, std::string_view key, std::string_view value) {
     for (const TextKey& k : TextKeys)
         if (key == k.Key) state.*k.Field = std::string(value);
     for (const FlagKey& k : FlagKeys)
         if (key == k.Key) state.*k.Field = value == k.Word ? k.WordMeans : !k.WordMeans;
-    if (key == "UnitConv=") state.UnitConv = UnitConversion(value);
+    if (key == "UnitConv=") state.UnitConv = UnitConversionOfWord(value);
     if (key == "HDecimal=") state.HDecimal = DecimalPlaces(value);
     if (key == "VDecimal=") state.VDecimal = DecimalPlaces(value);
     if (key == "ExpFType=") state.ExpFType = ExportFormatIndexOfCode(WholeNumber(value));
@@ -75,12 +69,6 @@ std::string SavedText(std::string_view text) {
 }
 
 std::string_view YesNo(bool flag) { return flag ? "YES" : "NO"; }
-
-std::string_view UnitConvWord(char unitConv) {
-    if (unitConv == 'A') return "CONFIRM";
-    if (unitConv == 'C') return "ALWAYS";
-    return "NEVER";
-}
 
 void AddLine(std::string& file, std::string_view line) {
     file += line;
@@ -127,7 +115,7 @@ bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileL
     AddEntry(file, "SrcUnits", state.SrcUnits ? "ENGLISH" : "METRIC");
     AddEntry(file, "TgtUnits", state.TgtUnits ? "ENGLISH" : "METRIC");
     AddEntry(file, "SortByPN", YesNo(state.SortByPN));
-    AddEntry(file, "UnitConv", UnitConvWord(state.UnitConv));
+    AddEntry(file, "UnitConv", UnitConversionWord(state.UnitConv));
     AddLine(file, "[REPORT]");
     AddEntry(file, "ModifyDP", YesNo(state.ModifyDP));
     AddEntry(file, "HDecimal", std::to_string(state.HDecimal));

@@ -81,7 +81,7 @@ AppState InitialState(const StartupInputs& inputs) {
     state.SortByPN = true;
     state.ExpCntrl = false;
     state.UseWeights = false;
-    state.UnitConv = 'A';
+    state.UnitConv = UnitConversion::Ask;
     state.GeopakDelimiter = ';';
     ClearAll(state);
     return state;

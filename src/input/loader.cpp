@@ -165,9 +165,9 @@ bool SettleUnits(AppState& state, Interaction& ui) {
         (state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
         return true;
     }
-    if (state.UnitConv == 'I') return true;
+    if (state.UnitConv == UnitConversion::Never) return true;
     state.UnitFactor = state.CurrentUnits ? 39.37 / 12 : 12 / 39.37;
-    if (state.UnitConv != 'A') return true;
+    if (state.UnitConv != UnitConversion::Ask) return true;
     switch (ui.AskUnits(UnitQuestion(state.LoadFileName, state.CurrentUnits))) {
     case UnitAnswer::Yes:
         return true;

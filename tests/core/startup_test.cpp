@@ -84,7 +84,7 @@ AppState BusyState() {
     // Options and header texts
     state.SrcUnits = false;
     state.TgtUnits = false;
-    state.UnitConv = 'I';
+    state.UnitConv = UnitConversion::Never;
     state.SortByPN = false;
     state.ModifyDP = true;
     state.HDecimal = 2;
@@ -129,7 +129,7 @@ TEST(ClearAll, KeepsOptionsHeaderTextsAndTheReport) {
     ClearAll(state);
     EXPECT_FALSE(state.SrcUnits);
     EXPECT_FALSE(state.TgtUnits);
-    EXPECT_EQ(state.UnitConv, 'I');
+    EXPECT_EQ(state.UnitConv, UnitConversion::Never);
     EXPECT_FALSE(state.SortByPN);
     EXPECT_TRUE(state.ModifyDP);
     EXPECT_EQ(state.HDecimal, 2);
@@ -164,7 +164,7 @@ TEST(InitialState, HoldsTheStartUpValues) {
     EXPECT_TRUE(state.SortByPN);
     EXPECT_FALSE(state.ExpCntrl);
     EXPECT_FALSE(state.UseWeights);
-    EXPECT_EQ(state.UnitConv, 'A');
+    EXPECT_EQ(state.UnitConv, UnitConversion::Ask);
     EXPECT_EQ(state.GeopakDelimiter, ';');
     EXPECT_FALSE(state.ModifyDP);
     EXPECT_EQ(state.ExportFormatCode, 0);

@@ -275,15 +275,15 @@ TEST_F(LoaderTest, MetricSystemAsksToConvertFeetToMeters) {
 TEST_F(LoaderTest, UnitHandlingWithoutAQuestion) {
     struct Case {
         const char* content;
-        char unitConv;
+        UnitConversion unitConv;
         bool firstCommandLineFile;
         double factor;
         bool srcUnitsAfter;
     } const cases[] = {
-        {"1,1000,2000,250\n", 'I', false, 1.0, true},
-        {"1,1000,2000,250\n", 'C', false, 39.37 / 12, true},
-        {"1,1000,2000,250\n", 'A', true, 1.0, false},  // first command-line file: the system turns Metric
-        {"1,1000,2000,500\n2,1100,2100,0\n", 'A', false, 1.0, true},
+        {"1,1000,2000,250\n", UnitConversion::Never, false, 1.0, true},
+        {"1,1000,2000,250\n", UnitConversion::Always, false, 39.37 / 12, true},
+        {"1,1000,2000,250\n", UnitConversion::Ask, true, 1.0, false},  // first command-line file: the system turns Metric
+        {"1,1000,2000,500\n2,1100,2100,0\n", UnitConversion::Ask, false, 1.0, true},
     };
     for (const auto& c : cases) {
         AppState fresh;
