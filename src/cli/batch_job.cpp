@@ -10,6 +10,7 @@
 #include "core/export_format.h"
 #include "core/file_io.h"
 #include "core/main_window_model.h"
+#include "core/number_format.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "export/export_driver.h"
@@ -39,7 +40,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.AppendTo = state.AppendTo || o.Append;
     state.ExpCntrl = state.ExpCntrl || o.IncludeControl;
     state.ExportDecimalsFixed = o.ExportDecimals.has_value();
-    state.ExportDecimals = o.ExportDecimals.value_or(255);
+    state.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
     state.Report.Wanted = !o.NoReport;
     ChooseReportDecimals(state, o);
 }

@@ -6,6 +6,7 @@
 
 #include "core/control_point.h"
 #include "core/interaction.h"
+#include "core/number_format.h"
 #include "core/point_list.h"
 #include "core/report_state.h"
 #include "core/today.h"
@@ -86,7 +87,7 @@ struct AppState {
     std::uint8_t ExportFormatCode = 0;
     std::string ExportFileName;
     bool ExportDecimalsFixed = false;
-    int ExportDecimals = 255;
+    int ExportDecimals = FreeDecimals;
 
     // Transformation
     bool UseWeights = false;

@@ -42,11 +42,12 @@ constexpr FlagKey FlagKeys[] = {
 // The leading number of a value rounded to a whole number, halves to even.
 double WholeNumber(std::string_view value) { return std::nearbyint(LeadingNumber(value)); }
 
-// Decimal places are a byte: values outside 0..255 are held to that range.
+// Decimal places are a byte: values outside 0..MostDecimalPlaces are held to that range.
+constexpr int MostDecimalPlaces = 255;
 int DecimalPlaces(std::string_view value) {
     const double n = WholeNumber(value);
     if (!(n > 0.0)) return 0;
-    return n > 255.0 ? 255 : static_cast<int>(n);
+    return n > MostDecimalPlaces ? MostDecimalPlaces : static_cast<int>(n);
 }
 
 void ApplySetting(AppState& state, std::string_view key, std::string_view value) {

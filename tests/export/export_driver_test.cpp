@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/coordinate_format.h"
+#include "core/number_format.h"
 #include "export_fixture.h"
 #include "support/file_size_limit.h"
 
@@ -82,7 +83,7 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
 
 TEST_F(ExportDriverTest, DecimalsThatAreNotFixedGiveOneToSix) {
     Add({"1", 500000.1, 20, 0.1234567, "", ""});
-    state.ExportDecimals = 255;
+    state.ExportDecimals = FreeDecimals;
     EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.1,20.0,0.123457\r\n");
     state.ExportDecimals = 3;
     EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.100,20.000,0.123\r\n");
