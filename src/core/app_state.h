@@ -23,7 +23,8 @@ struct MainWindowState {
     bool ExportEnabled = false;
 };
 
-// The whole program state, created at start-up and kept for the run.
+// The whole program state, created at start-up and kept for the run. The
+// member initialisers are the start-up values.
 struct AppState {
     // Taken at start-up from the program's surroundings
     CalendarDate Today;                 // the date of the run: the report's title line and default name

@@ -35,7 +35,8 @@ struct StartupInputs {
     char DecimalSeparator = '.';
 };
 
-// The state at start-up before the settings file is read.
+// The state at start-up before the settings file is read: AppState's own
+// start-up values with the inputs.
 AppState InitialState(const StartupInputs& inputs);
 
 // The decimal point of the user's locale; '.' when the locale cannot be made.
