@@ -57,7 +57,7 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::str
         LoadCoordinateFile(state, ui);
         if (ui.Failed()) return false;
         if (!already && loaded.size() == before) {
-            ui.ShowError("No Valid Points Found in\r\n" + name);
+            ui.ShowError("No Valid Points Found in\n" + name);
             return false;
         }
     }

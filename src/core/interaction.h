@@ -18,6 +18,7 @@ enum class FileKind { Skip = 0, Source = 1, Target = 2 };
 
 // Every question and message the engine puts to the user. The desktop program
 // answers with real dialogs, the batch program and the tests with fixed answers.
+// The texts break their lines with "\n".
 class Interaction {
 public:
     virtual ~Interaction() = default;

@@ -38,7 +38,7 @@ std::uint8_t FormatOfDataLine(std::string_view line, char& geopakDelimiter) {
 }
 
 void ShowFileError(Interaction& ui, const char* message, const std::string& fileName) {
-    ui.ShowError(std::string(message) + "\r\n" + fileName);
+    ui.ShowError(std::string(message) + "\n" + fileName);
 }
 
 // The messages of files that cannot be opened or recognised are not shown for
@@ -152,8 +152,8 @@ std::string UnitQuestion(const std::string& fileName, bool english) {
     const char* system = english ? "English" : "Metric";
     const char* from = english ? "meters" : "feet";
     const char* to = english ? "feet" : "meters";
-    return "The units in " + fileName + "\r\nmay not match the specified " + system + " units.\r\n\r\n" +
-           "Convert this file's coordinates from " + from + " to " + to + "?\r\n" +
+    return "The units in " + fileName + "\nmay not match the specified " + system + " units.\n\n" +
+           "Convert this file's coordinates from " + from + " to " + to + "?\n" +
            "(Yes = convert. No = read as is. Cancel = skip file.)";
 }
 

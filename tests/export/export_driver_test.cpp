@@ -94,7 +94,7 @@ TEST_F(ExportDriverTest, AFolderThatDoesNotExistGivesTheMessage) {
     state.ExportFileName = dir.Path() + "/no such folder/export.txt";
     state.ExportFormatCode = Format::GeopakDelimitedSemicolon;
     state.GeopakDelimiter = '/';
-    EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\r\n" + state.ExportFileName);
+    EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + state.ExportFileName);
     EXPECT_EQ(state.GeopakDelimiter, '/');
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
 }
@@ -111,7 +111,7 @@ TEST_F(ExportDriverTest, AFailedWriteLeavesTheOldFileAsItWas) {
             const test::FileSizeLimit limit(100);
             message = ExportPoints(state);
         }
-        EXPECT_EQ(message, "Unable To Write Export File:\r\n" + state.ExportFileName);
+        EXPECT_EQ(message, "Unable To Write Export File:\n" + state.ExportFileName);
         EXPECT_EQ(FileText(), old);
         EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
     }

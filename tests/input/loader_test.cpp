@@ -192,7 +192,7 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
         EXPECT_EQ(state.SourcePoints.Count(), 0) << c.name;
         if (*c.message) {
             ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
-            EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\r\n" + path);
+            EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\n" + path);
         } else {
             EXPECT_TRUE(ui.Errors.empty()) << c.name;
         }
@@ -201,7 +201,7 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     ui.Errors.clear();
     Load(dir.Path() + "/missing.txt", FileKind::Source);
     ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "Unable To Open Specified File:\r\n" + dir.Path() + "/missing.txt");
+    EXPECT_EQ(ui.Errors[0], "Unable To Open Specified File:\n" + dir.Path() + "/missing.txt");
 
     ui.Errors.clear();
     state.FromCommandLine = true;
@@ -228,7 +228,7 @@ TEST_F(LoaderTest, AFileThatVanishesBetweenThePassesIsToldAndNotLoaded) {
     state.LoadKind = FileKind::Source;
     LoadCoordinateFile(state, vanishing);
     ASSERT_EQ(vanishing.Errors.size(), 1u);
-    EXPECT_EQ(vanishing.Errors[0], "Unable To Open Specified File:\r\n" + vanishing.path);
+    EXPECT_EQ(vanishing.Errors[0], "Unable To Open Specified File:\n" + vanishing.path);
     EXPECT_EQ(state.SourcePoints.Count(), 0);
 }
 
@@ -249,8 +249,8 @@ TEST_F(LoaderTest, AsksAboutUnitsAndFollowsTheAnswer) {
         LoadCoordinateFile(fresh, answers);
         ASSERT_EQ(answers.UnitQuestions.size(), 1u);
         EXPECT_EQ(answers.UnitQuestions[0],
-                  "The units in " + path + "\r\nmay not match the specified English units.\r\n\r\n"
-                  "Convert this file's coordinates from meters to feet?\r\n"
+                  "The units in " + path + "\nmay not match the specified English units.\n\n"
+                  "Convert this file's coordinates from meters to feet?\n"
                   "(Yes = convert. No = read as is. Cancel = skip file.)");
         ASSERT_EQ(fresh.SourcePoints.Count(), c.loaded ? 2 : 0);
         if (c.loaded) {

@@ -111,7 +111,7 @@ TEST_F(ComputeReportTest, AReportFileThatCannotBeWrittenIsTold) {
     const std::string reportFile = dir.Path() + "/no such folder/job.txt";
     ComputeReport(state, ui, reportFile);
     ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "Unable To Write Report File:\r\n" + reportFile);
+    EXPECT_EQ(ui.Errors[0], "Unable To Write Report File:\n" + reportFile);
     EXPECT_TRUE(state.ReportComputed);
 }
 
