@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "core/app_state.h"
-#include "report/compute_report.h"
+#include "report/transform_button.h"
 
 namespace qv::batch {
 

@@ -3,6 +3,7 @@
 #include "core/file_io.h"
 #include "input/loader.h"
 #include "report/compute_report.h"
+#include "report/transform_button.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "transform/control_points.h"
