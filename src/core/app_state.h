@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/control_point.h"
-#include "core/interaction.h"
+#include "core/file_kind.h"
 #include "core/number_format.h"
 #include "core/point_list.h"
 #include "core/report_state.h"
@@ -17,7 +17,7 @@ namespace qv {
 
 enum class WindowMode { Settings, Computed };
 
-// What the main window shows beyond the derived texts (window_texts.h).
+// What the main window shows beyond the derived texts (main_window_model.h).
 struct MainWindowState {
     WindowMode Mode = WindowMode::Settings;
     bool ExportEnabled = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_kind.h"
+
 namespace qv {
 
 struct AppState;
@@ -12,9 +14,6 @@ inline constexpr const char* ErrorTitle = "Quorvel Error";
 inline constexpr const char* UnitsTitle = "Possible Units Problem";
 
 enum class UnitAnswer { Yes, No, Cancel };
-
-// Which system a file goes to: the file type dialog's answer and AppState::LoadKind.
-enum class FileKind { Skip = 0, Source = 1, Target = 2 };
 
 // Every question and message the engine puts to the user. The desktop program
 // answers with real dialogs, the batch program and the tests with fixed answers.
