@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <QApplication>
 
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/today.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
 
@@ -29,8 +31,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::string folder = qv::SettingsFolder(std::getenv("APPDATA"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     const std::string settingsPath = qv::EnsureSettingsFolder(folder) ? qv::SettingsPathIn(folder) : std::string();
-    qv::AppState state = qv::InitialState();
-    state.LocaleDecimalSeparator = qv::UserDecimalSeparator();
+    qv::AppState state = qv::InitialState({qv::DateOfRun(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+                                           qv::UserDecimalSeparator()});
     qv::ui::DesktopPrompts prompts;
     qv::ui::MainWindow window(state, prompts, settingsPath);
     window.show();

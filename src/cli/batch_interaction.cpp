@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "core/app_state.h"
-#include "report/compute_report.h"
+#include "report/transform_button.h"
 
 namespace qv::batch {
 
@@ -11,16 +11,7 @@ BatchInteraction::BatchInteraction(const AppState& state, bool convertUnits, std
     : state_(state), convertUnits_(convertUnits), errors_(errors) {}
 
 void BatchInteraction::Tell(const std::string& message) {
-    std::string text;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message.compare(i, 2, "\r\n") == 0) {
-            text += '\n';
-            ++i;
-        } else {
-            text += message[i];
-        }
-    }
-    errors_ << text << '\n';
+    errors_ << message << '\n';
 }
 
 void BatchInteraction::ShowError(const std::string& message) {

@@ -24,7 +24,7 @@ public:
     // A message was shown: the job has failed.
     bool Failed() const { return failed_; }
 
-    // Writes a message in the program's words, one line per line break.
+    // Writes a message in the program's words as a line (or lines, at its line breaks).
     void Tell(const std::string& message);
 
 private:

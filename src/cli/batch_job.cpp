@@ -7,8 +7,10 @@
 #include "cli/batch_interaction.h"
 #include "cli/list_points.h"
 #include "core/app_state.h"
+#include "core/export_format.h"
 #include "core/file_io.h"
 #include "core/main_window_model.h"
+#include "core/number_format.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "export/export_driver.h"
@@ -38,7 +40,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.AppendTo = state.AppendTo || o.Append;
     state.ExpCntrl = state.ExpCntrl || o.IncludeControl;
     state.ExportDecimalsFixed = o.ExportDecimals.has_value();
-    state.ExportDecimals = o.ExportDecimals.value_or(255);
+    state.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
     state.Report.Wanted = !o.NoReport;
     ChooseReportDecimals(state, o);
 }
@@ -55,7 +57,7 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::str
         LoadCoordinateFile(state, ui);
         if (ui.Failed()) return false;
         if (!already && loaded.size() == before) {
-            ui.ShowError("No Valid Points Found in\r\n" + name);
+            ui.ShowError("No Valid Points Found in\n" + name);
             return false;
         }
     }
@@ -95,8 +97,8 @@ bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptio
 
 // The export format: the command line's, else the settings file's; 0 when neither names one.
 int ExportFormatCode(const AppState& state, const BatchOptions& o) {
-    if (o.Format) return FormatCodeOfName(*o.Format);
-    return state.ExpFType >= 0 ? 1 << state.ExpFType : 0;
+    if (o.Format) return ExportFormatCodeOfName(*o.Format);
+    return ExportFormatCodeOfIndex(state.ExpFType);
 }
 
 // Writes the report where the command line names; "" on success, else the message.
@@ -135,9 +137,8 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
 
 }  // namespace
 
-int RunBatchJob(const BatchOptions& o, std::ostream& out, std::ostream& errors) {
-    AppState state = InitialState();
-    state.LocaleDecimalSeparator = UserDecimalSeparator();
+int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream& out, std::ostream& errors) {
+    AppState state = InitialState(inputs);
     if (o.SettingsFile) {
         if (!ReadFileBytes(*o.SettingsFile)) {
             errors << "Unable To Open Specified File:\n" << *o.SettingsFile << '\n';
@@ -149,8 +150,8 @@ int RunBatchJob(const BatchOptions& o, std::ostream& out, std::ostream& errors) 
     const int formatCode = ExportFormatCode(state, o);
     if (o.Export && formatCode == 0)
         return UsageError(errors, "--export needs --format (the settings file names no export format)");
-    const bool convert = o.ConvertUnits.value_or(state.UnitConv == 'C');
-    state.UnitConv = 'A';  // every discrepancy reaches the batch interaction, which answers it
+    const bool convert = o.ConvertUnits.value_or(state.UnitConv == UnitConversion::Always);
+    state.UnitConv = UnitConversion::Ask;  // every discrepancy reaches the batch interaction, which answers it
     BatchInteraction ui(state, convert, errors);
 
     if (!LoadFiles(state, ui, o.Sources, FileKind::Source) || !LoadFiles(state, ui, o.Targets, FileKind::Target))

@@ -2,26 +2,29 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <map>
 
-#include "core/coordinate_format.h"
+#include "core/export_format.h"
 #include "core/program_info.h"
 #include "core/parse_number.h"
 
 namespace qv::batch {
 namespace {
 
-const std::map<std::string, int>& FormatCodes() {
-    static const std::map<std::string, int> codes = {
-        {"comma", CoordinateFormat::CommaDelimited},
-        {"geopak-semicolon", CoordinateFormat::GeopakDelimitedSemicolon},
-        {"geopak-slash", CoordinateFormat::GeopakDelimitedSlash},
-        {"geopak-ne", CoordinateFormat::GeopakInputNE},
-        {"geopak-xy", CoordinateFormat::GeopakInputXY},
-        {"sdms", CoordinateFormat::SdmsPoints},
-        {"col80", CoordinateFormat::Column80},
-    };
-    return codes;
+// The --format words in export list order.
+std::vector<std::string> FormatNames() {
+    std::vector<std::string> names;
+    for (int index = 0; index < ExportFormatCount; ++index) names.emplace_back(ExportFormatName(index));
+    return names;
+}
+
+// "a, b, ... or z".
+std::string WordList(const std::vector<std::string>& words) {
+    std::string list;
+    for (std::size_t n = 0; n < words.size(); ++n) {
+        if (n > 0) list += n + 1 == words.size() ? " or " : ", ";
+        list += words[n];
+    }
+    return list;
 }
 
 std::string WeightCheck(const std::string& text) {
@@ -55,8 +58,7 @@ void Describe(CLI::App& app, BatchOptions& o, std::vector<std::string>& weights,
     app.add_flag("--append", o.Append, "append the report to an existing report file");
     app.add_flag("--no-report", o.NoReport, "write no report");
     app.add_option("--export", o.Export, "write the transformed points to FILE");
-    app.add_option("--format", o.Format, "comma, geopak-semicolon, geopak-slash, geopak-ne, geopak-xy, sdms or col80")
-        ->check(CLI::IsMember({"comma", "geopak-semicolon", "geopak-slash", "geopak-ne", "geopak-xy", "sdms", "col80"}));
+    app.add_option("--format", o.Format, WordList(FormatNames()))->check(CLI::IsMember(FormatNames()));
     app.add_option("--export-decimals", o.ExportDecimals, "fixed export decimals, 0 to 9")->check(CLI::Range(0, 9));
     app.add_flag("--include-control", o.IncludeControl, "include the enabled control points in the export");
     app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
@@ -81,11 +83,6 @@ int UsageError(std::ostream& errors, const std::string& message) {
            << "Usage: quorvel-batch --source FILE... --target FILE... [options]\n"
            << "Run 'quorvel-batch --help' for the options.\n";
     return 2;
-}
-
-int FormatCodeOfName(const std::string& name) {
-    const auto found = FormatCodes().find(name);
-    return found == FormatCodes().end() ? 0 : found->second;
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {

@@ -48,7 +48,4 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 // Writes the message and the short usage text; returns the usage error status, 2.
 int UsageError(std::ostream& errors, const std::string& message);
 
-// The export format code of a --format name; 0 for an unknown name.
-int FormatCodeOfName(const std::string& name);
-
 }  // namespace qv::batch

@@ -5,23 +5,31 @@
 #include <vector>
 
 #include "core/control_point.h"
-#include "core/interaction.h"
+#include "core/file_kind.h"
+#include "core/number_format.h"
 #include "core/point_list.h"
 #include "core/report_state.h"
+#include "core/today.h"
 #include "core/transform_state.h"
+#include "core/unit_conversion.h"
 
 namespace qv {
 
 enum class WindowMode { Settings, Computed };
 
-// What the main window shows beyond the derived texts (window_texts.h).
+// What the main window shows beyond the derived texts (main_window_model.h).
 struct MainWindowState {
     WindowMode Mode = WindowMode::Settings;
     bool ExportEnabled = false;
 };
 
-// The whole program state, created at start-up and kept for the run.
+// The whole program state, created at start-up and kept for the run. The
+// member initialisers are the start-up values.
 struct AppState {
+    // Taken at start-up from the program's surroundings
+    CalendarDate Today;                 // the date of the run: the report's title line and default name
+    char LocaleDecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
+
     // Point lists
     PointList WorkingPoints;
     PointList SourcePoints;
@@ -49,13 +57,12 @@ struct AppState {
     char GeopakDelimiter = ';';
     bool FromCommandLine = false;
     bool FirstCommandLineFile = false;
-    char LocaleDecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
 
     // Units and options (settings)
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric
     bool TgtUnits = true;
     bool CurrentUnits = true;
-    char UnitConv = 'A';  // 'A' ask, 'C' always convert, 'I' never convert
+    UnitConversion UnitConv = UnitConversion::Ask;
     bool SortByPN = true;
     bool ModifyDP = false;
     int HDecimal = 3;
@@ -81,7 +88,7 @@ struct AppState {
     std::uint8_t ExportFormatCode = 0;
     std::string ExportFileName;
     bool ExportDecimalsFixed = false;
-    int ExportDecimals = 255;
+    int ExportDecimals = FreeDecimals;
 
     // Transformation
     bool UseWeights = false;

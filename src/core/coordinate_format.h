@@ -4,8 +4,8 @@
 
 namespace qv {
 
-// File format codes: one power of two per format. The export format index of
-// the main window is the base-2 logarithm of the code.
+// File format codes: one power of two per format. export_format.h relates the
+// export formats to the main window's export list and the batch program's words.
 namespace CoordinateFormat {
 inline constexpr std::uint8_t Unrecognized = 0;
 inline constexpr std::uint8_t CommaDelimited = 1;

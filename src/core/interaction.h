@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_kind.h"
+
 namespace qv {
 
 struct AppState;
@@ -14,11 +16,9 @@ inline constexpr const char* UnitsTitle = "Possible Units Problem";
 
 enum class UnitAnswer { Yes, No, Cancel };
 
-// Which system a file goes to: the file type dialog's answer and AppState::LoadKind.
-enum class FileKind { Skip = 0, Source = 1, Target = 2 };
-
 // Every question and message the engine puts to the user. The desktop program
 // answers with real dialogs, the batch program and the tests with fixed answers.
+// The texts break their lines with "\n".
 class Interaction {
 public:
     virtual ~Interaction() = default;

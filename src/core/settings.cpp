@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/export_format.h"
 #include "core/file_io.h"
 #include "core/line_reader.h"
 #include "core/parse_number.h"
@@ -41,27 +42,12 @@ constexpr FlagKey FlagKeys[] = {
 // The leading number of a value rounded to a whole number, halves to even.
 double WholeNumber(std::string_view value) { return std::nearbyint(LeadingNumber(value)); }
 
-// Decimal places are a byte: values outside 0..255 are held to that range.
+// Decimal places are a byte: values outside 0..MostDecimalPlaces are held to that range.
+constexpr int MostDecimalPlaces = 255;
 int DecimalPlaces(std::string_view value) {
     const double n = WholeNumber(value);
     if (!(n > 0.0)) return 0;
-    return n > 255.0 ? 255 : static_cast<int>(n);
-}
-
-// The stored export format code (a power of two) as the export format index.
-// 0 and -1 stand for themselves; anything that gives no index 0..6 is -1 (none).
-int ExportFormatIndex(std::string_view value) {
-    const double n = WholeNumber(value);
-    if (n == 0.0) return 0;
-    if (!(n > 0.0)) return -1;
-    const double index = std::nearbyint(std::log(n) / std::log(2.0));
-    return index >= 0.0 && index <= 6.0 ? static_cast<int>(index) : -1;
-}
-
-char UnitConversion(std::string_view value) {
-    if (value == "ALWAYS") return 'C';
-    if (value == "NEVER") return 'I';
-    return 'A';
+    return n > MostDecimalPlaces ? MostDecimalPlaces : static_cast<int>(n);
 }
 
 void ApplySetting(AppState& state, std::string_view key, std::string_view value) {
@@ -69,10 +55,10 @@ void ApplySetting(AppState& state, std::string_view key, std::string_view value)
         if (key == k.Key) state.*k.Field = std::string(value);
     for (const FlagKey& k : FlagKeys)
         if (key == k.Key) state.*k.Field = value == k.Word ? k.WordMeans : !k.WordMeans;
-    if (key == "UnitConv=") state.UnitConv = UnitConversion(value);
+    if (key == "UnitConv=") state.UnitConv = UnitConversionOfWord(value);
     if (key == "HDecimal=") state.HDecimal = DecimalPlaces(value);
     if (key == "VDecimal=") state.VDecimal = DecimalPlaces(value);
-    if (key == "ExpFType=") state.ExpFType = ExportFormatIndex(value);
+    if (key == "ExpFType=") state.ExpFType = ExportFormatIndexOfCode(WholeNumber(value));
 }
 
 // A header text as saved: one line, without leading and trailing blanks.
@@ -84,12 +70,6 @@ std::string SavedText(std::string_view text) {
 }
 
 std::string_view YesNo(bool flag) { return flag ? "YES" : "NO"; }
-
-std::string_view UnitConvWord(char unitConv) {
-    if (unitConv == 'A') return "CONFIRM";
-    if (unitConv == 'C') return "ALWAYS";
-    return "NEVER";
-}
 
 void AddLine(std::string& file, std::string_view line) {
     file += line;
@@ -136,7 +116,7 @@ bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileL
     AddEntry(file, "SrcUnits", state.SrcUnits ? "ENGLISH" : "METRIC");
     AddEntry(file, "TgtUnits", state.TgtUnits ? "ENGLISH" : "METRIC");
     AddEntry(file, "SortByPN", YesNo(state.SortByPN));
-    AddEntry(file, "UnitConv", UnitConvWord(state.UnitConv));
+    AddEntry(file, "UnitConv", UnitConversionWord(state.UnitConv));
     AddLine(file, "[REPORT]");
     AddEntry(file, "ModifyDP", YesNo(state.ModifyDP));
     AddEntry(file, "HDecimal", std::to_string(state.HDecimal));

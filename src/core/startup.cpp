@@ -5,6 +5,7 @@
 #include <locale>
 #include <system_error>
 
+#include "core/main_window_model.h"
 #include "core/text.h"
 
 namespace qv {
@@ -51,7 +52,6 @@ void ClearAll(AppState& state) {
     state.ControlPoints.clear();
     state.SourceFileNames.clear();
     state.TargetFileNames.clear();
-    state.ReportComputed = false;
     state.TransformControlPoints = false;
     state.SourceHasMultiShot = false;
     state.TargetHasMultiShot = false;
@@ -60,28 +60,13 @@ void ClearAll(AppState& state) {
     state.ExportFileName.clear();
     state.ExportDecimalsFixed = false;
     state.DiscardPrefixes.clear();
-    state.Window.Mode = WindowMode::Settings;
-    state.Window.ExportEnabled = false;
+    ReturnToSettingsMode(state);
 }
 
-AppState InitialState() {
+AppState InitialState(const StartupInputs& inputs) {
     AppState state;
-    state.TransformMethod = TransformKind::None;
-    state.AppendTo = false;
-    state.FileList = true;
-    state.ReportHDecimals = 3;
-    state.ReportVDecimals = 3;
-    state.HDecimal = 3;
-    state.VDecimal = 3;
-    state.SrcUnits = true;
-    state.TgtUnits = true;
-    state.ExpFType = -1;
-    state.SortByPN = true;
-    state.ExpCntrl = false;
-    state.UseWeights = false;
-    state.UnitConv = 'A';
-    state.GeopakDelimiter = ';';
-    ClearAll(state);
+    state.Today = inputs.Today;
+    state.LocaleDecimalSeparator = inputs.DecimalSeparator;
     return state;
 }
 

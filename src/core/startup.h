@@ -27,9 +27,17 @@ bool EnsureSettingsFolder(const std::string& folder);
 // The options and the header texts stay.
 void ClearAll(AppState& state);
 
-// The state at start-up before the settings file is read. The decimal
-// separator of the locale stays '.'; the caller sets it from UserDecimalSeparator.
-AppState InitialState();
+// What the program takes from its surroundings: read once by the program's
+// main (the date from DateOfRun, the separator from UserDecimalSeparator), so
+// that nothing below start-up reads the clock or the environment.
+struct StartupInputs {
+    CalendarDate Today;
+    char DecimalSeparator = '.';
+};
+
+// The state at start-up before the settings file is read: AppState's own
+// start-up values with the inputs.
+AppState InitialState(const StartupInputs& inputs);
 
 // The decimal point of the user's locale; '.' when the locale cannot be made.
 char UserDecimalSeparator();

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -24,14 +23,13 @@ CalendarDate DateFromEpoch(long long seconds) {
     return date;
 }
 
-CalendarDate Today() {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+CalendarDate DateOfRun(const char* sourceDateEpoch, std::time_t now) {
+    if (sourceDateEpoch) {
         long long seconds = 0;
-        const char* end = epoch + std::strlen(epoch);
-        const auto result = std::from_chars(epoch, end, seconds);
+        const char* end = sourceDateEpoch + std::strlen(sourceDateEpoch);
+        const auto result = std::from_chars(sourceDateEpoch, end, seconds);
         if (result.ec == std::errc() && result.ptr == end) return DateFromEpoch(seconds);
     }
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};

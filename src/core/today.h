@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace qv {
@@ -10,9 +11,10 @@ struct CalendarDate {
     int Day = 1;
 };
 
-// Today's local date, or the UTC date of SOURCE_DATE_EPOCH when that
-// variable holds a number of seconds, so that runs can be reproduced.
-CalendarDate Today();
+// The date of the run: the UTC date of sourceDateEpoch when it holds a whole
+// number of seconds since 1970 (the text of SOURCE_DATE_EPOCH, so that runs
+// can be reproduced), else the local date of now. sourceDateEpoch may be null.
+CalendarDate DateOfRun(const char* sourceDateEpoch, std::time_t now);
 
 // The date of a count of seconds since 1970-01-01 UTC.
 CalendarDate DateFromEpoch(long long seconds);

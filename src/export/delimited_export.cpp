@@ -1,9 +1,9 @@
 #include "export/delimited_export.h"
 
+#include "core/aligned_fields.h"
 #include "core/coordinate_format.h"
 #include "core/text.h"
 #include "export/export_lines.h"
-#include "report/report_fields.h"
 
 namespace qv {
 namespace {

@@ -52,7 +52,7 @@ std::string ExportText(const AppState& state) {
 std::string ExportPoints(AppState& state) {
     const std::string text = ExportText(state);
     if (!ReplaceFile(state.ExportFileName, {text}))
-        return "Unable To Write Export File:\r\n" + state.ExportFileName;
+        return "Unable To Write Export File:\n" + state.ExportFileName;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
     return {};
 }

@@ -1,9 +1,9 @@
 #include "export/export_lines.h"
 
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
 #include "core/room.h"
 #include "core/text.h"
-#include "report/number_format.h"
-#include "report/report_fields.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "report/number_format.h"
+#include "core/number_format.h"
 
 namespace qv {
 

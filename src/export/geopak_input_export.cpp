@@ -1,8 +1,8 @@
 #include "export/geopak_input_export.h"
 
+#include "core/aligned_fields.h"
 #include "core/text.h"
 #include "export/export_lines.h"
-#include "report/report_fields.h"
 
 namespace qv {
 namespace {

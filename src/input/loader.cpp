@@ -39,7 +39,7 @@ std::uint8_t FormatOfDataLine(std::string_view line, char& geopakDelimiter) {
 }
 
 void ShowFileError(Interaction& ui, const char* message, const std::string& fileName) {
-    ui.ShowError(std::string(message) + "\r\n" + fileName);
+    ui.ShowError(std::string(message) + "\n" + fileName);
 }
 
 // The messages of files that cannot be opened or recognised are not shown for
@@ -151,7 +151,7 @@ void PrepareSystem(AppState& state) {
     EmptyList(SystemList(state));
     if (state.LoadKind == FileKind::Source) {
         state.InputFolder = ParentFolder(state.LoadFileName);
-        state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(Today()) + ".txt";
+        state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(state.Today) + ".txt";
         state.FirstSourceFormat = state.CurrentFormat;
     } else if (state.InputFolder.empty()) {
         state.InputFolder = ParentFolder(state.LoadFileName);
@@ -162,8 +162,8 @@ std::string UnitQuestion(const std::string& fileName, bool english) {
     const char* system = english ? "English" : "Metric";
     const char* from = english ? "meters" : "feet";
     const char* to = english ? "feet" : "meters";
-    return "The units in " + fileName + "\r\nmay not match the specified " + system + " units.\r\n\r\n" +
-           "Convert this file's coordinates from " + from + " to " + to + "?\r\n" +
+    return "The units in " + fileName + "\nmay not match the specified " + system + " units.\n\n" +
+           "Convert this file's coordinates from " + from + " to " + to + "?\n" +
            "(Yes = convert. No = read as is. Cancel = skip file.)";
 }
 
@@ -175,9 +175,9 @@ bool SettleUnits(AppState& state, Interaction& ui) {
         (state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
         return true;
     }
-    if (state.UnitConv == 'I') return true;
+    if (state.UnitConv == UnitConversion::Never) return true;
     state.UnitFactor = state.CurrentUnits ? 39.37 / 12 : 12 / 39.37;
-    if (state.UnitConv != 'A') return true;
+    if (state.UnitConv != UnitConversion::Ask) return true;
     switch (ui.AskUnits(UnitQuestion(state.LoadFileName, state.CurrentUnits))) {
     case UnitAnswer::Yes:
         return true;

@@ -1,31 +1,12 @@
 #include "report/compute_report.h"
 
 #include "core/text.h"
-#include "report/coordinate_lists.h"
 #include "report/multi_shot_report.h"
 #include "report/report_file.h"
 #include "report/report_header.h"
-#include "report/transform_summary.h"
 #include "transform/solver.h"
-#include "transform/transform_dialog.h"
-#include "transform/transform_points.h"
 
 namespace qv {
-
-bool PressTransform(AppState& state, Interaction& ui) {
-    if (!StartTransform(state, ui)) return false;
-    if (state.Report.Wanted) {
-        WriteCoordinateLists(state);
-        TransformPoints(state);
-        WriteTransformationSummary(state);
-        WriteTransformedList(state);
-    } else {
-        TransformPoints(state);
-    }
-    state.ReportComputed = true;
-    ui.ShowReport(state.ReportText);
-    return true;
-}
 
 // The multi-shot reports of the systems that have points read more than once.
 static void WriteMultiShotReports(AppState& state, Interaction& ui) {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/aligned_fields.h"
 #include "core/room.h"
-#include "report/report_fields.h"
 #include "report/report_layout.h"
 
 namespace qv {

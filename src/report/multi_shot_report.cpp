@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "report/number_format.h"
-#include "report/report_fields.h"
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
 #include "report/report_layout.h"
 
 namespace qv {

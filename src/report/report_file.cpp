@@ -30,7 +30,7 @@ std::string WriteReportFile(const AppState& state) {
     const FilePieces bytes = {ReportFileLead(append), state.ReportText, ReportFileEnd};
     const bool written = append ? AppendOrRestore(path, bytes) : ReplaceFile(path, bytes);
     if (written) return {};
-    return "Unable To Write Report File:\r\n" + path;
+    return "Unable To Write Report File:\n" + path;
 }
 
 }  // namespace qv

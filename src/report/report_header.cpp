@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/aligned_fields.h"
 #include "core/main_window_model.h"
 #include "core/program_info.h"
-#include "report/report_fields.h"
 
 namespace qv {
 
@@ -127,7 +127,7 @@ static void AppendSystemLines(const AppState& state, ReportState& report, const 
 
 void BuildReportHeader(AppState& state) {
     ReportState& report = state.Report;
-    report.ReportTitleLine = MakeReportTitleLine(Today());
+    report.ReportTitleLine = MakeReportTitleLine(state.Today);
     report.ReportHeaderBlock.clear();
     report.HeaderLineCount = 4;
     AppendJobLines(report, JobText(state));

@@ -11,7 +11,7 @@ namespace qv {
 // as mm/dd/yyyy: the first line of every page, without its page label.
 std::string MakeReportTitleLine(const CalendarDate& date);
 
-// Fills ReportTitleLine (with today's date), ReportHeaderBlock and
+// Fills ReportTitleLine (with the state's Today), ReportHeaderBlock and
 // HeaderLineCount from the header texts and the file lists. Called once at the
 // start of each report, so every page repeats the same header.
 //

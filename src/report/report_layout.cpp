@@ -4,8 +4,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "report/number_format.h"
-#include "report/report_fields.h"
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
 
 namespace qv {
 

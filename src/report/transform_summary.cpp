@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
 #include "core/text.h"
-#include "report/number_format.h"
-#include "report/report_fields.h"
 #include "report/report_layout.h"
 #include "transform/solver.h"
 

@@ -55,12 +55,4 @@ std::string TransformRefusal(const AppState& state) {
            "-parameter transformation cannot be computed from the enabled control points.";
 }
 
-bool StartTransform(AppState& state, Interaction& interaction) {
-    if (state.TransformMethod != TransformKind::None) SolveTransformation(state);
-    const std::string refusal = TransformRefusal(state);
-    if (refusal.empty()) return true;
-    interaction.ShowError(refusal);
-    return false;
-}
-
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/app_state.h"
-#include "core/interaction.h"
 #include "core/transform_state.h"
 
 namespace qv {
@@ -46,13 +45,5 @@ inline constexpr const char* NoMethodMessage = "Specify either a 4- or 6-paramet
 // method chosen, or the chosen method's solution could not be computed from
 // the enabled control points.
 std::string TransformRefusal(const AppState& state);
-
-// The opening of the Transform button: with a method chosen, solves with the
-// state of this moment; then shows the refusal, if any, through ShowError
-// and returns false, leaving the dialog open and nothing written. True means
-// the Transform sequence goes on from this solve: the coordinate lists, the
-// transformation of the points, the summary, the transformed list, the report
-// marked computed and shown (wired by the Compute sequence).
-bool StartTransform(AppState& state, Interaction& interaction);
 
 }  // namespace qv

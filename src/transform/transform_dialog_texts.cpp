@@ -1,6 +1,6 @@
 #include "transform/transform_dialog_texts.h"
 
-#include "report/number_format.h"
+#include "core/number_format.h"
 #include "transform/solver.h"
 
 namespace qv {

@@ -32,7 +32,7 @@ TEST_F(SettingsFile, WritesTheTwentyFourLinesWithCrLf) {
     AppState state;
     state.SrcUnits = false;
     state.SortByPN = false;
-    state.UnitConv = 'I';
+    state.UnitConv = UnitConversion::Never;
     state.ModifyDP = true;
     state.HDecimal = 2;
     state.VDecimal = 4;
@@ -81,7 +81,7 @@ TEST_F(SettingsFile, ReadsBackEveryValueWritten) {
     saved.SrcUnits = false;
     saved.TgtUnits = false;
     saved.SortByPN = false;
-    saved.UnitConv = 'C';
+    saved.UnitConv = UnitConversion::Always;
     saved.ModifyDP = true;
     saved.HDecimal = 1;
     saved.VDecimal = 4;
@@ -107,7 +107,7 @@ TEST_F(SettingsFile, ReadsBackEveryValueWritten) {
     EXPECT_FALSE(read.SrcUnits);
     EXPECT_FALSE(read.TgtUnits);
     EXPECT_FALSE(read.SortByPN);
-    EXPECT_EQ(read.UnitConv, 'C');
+    EXPECT_EQ(read.UnitConv, UnitConversion::Always);
     EXPECT_TRUE(read.ModifyDP);
     EXPECT_EQ(read.HDecimal, 1);
     EXPECT_EQ(read.VDecimal, 4);
@@ -117,10 +117,10 @@ TEST_F(SettingsFile, ReadsBackEveryValueWritten) {
 }
 
 TEST_F(SettingsFile, UnitConversionAndExportCodeRoundTrip) {
-    for (char unitConv : {'A', 'C', 'I'}) {
+    for (UnitConversion unitConv : {UnitConversion::Ask, UnitConversion::Always, UnitConversion::Never}) {
         AppState saved;
         saved.UnitConv = unitConv;
-        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).UnitConv, unitConv);
+        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).UnitConv, unitConv) << UnitConversionWord(unitConv);
     }
     const struct {
         std::uint8_t code;
@@ -168,7 +168,7 @@ TEST_F(SettingsFile, ValuesMustBeExactAndCaseSensitive) {
     EXPECT_FALSE(read.ModifyDP);
     EXPECT_FALSE(read.AppendTo);
     EXPECT_TRUE(read.SortByPN);
-    EXPECT_EQ(read.UnitConv, 'A');
+    EXPECT_EQ(read.UnitConv, UnitConversion::Ask);
 }
 
 TEST_F(SettingsFile, KeysMustBeExact) {

@@ -84,7 +84,7 @@ AppState BusyState() {
     // Options and header texts
     state.SrcUnits = false;
     state.TgtUnits = false;
-    state.UnitConv = 'I';
+    state.UnitConv = UnitConversion::Never;
     state.SortByPN = false;
     state.ModifyDP = true;
     state.HDecimal = 2;
@@ -129,7 +129,7 @@ TEST(ClearAll, KeepsOptionsHeaderTextsAndTheReport) {
     ClearAll(state);
     EXPECT_FALSE(state.SrcUnits);
     EXPECT_FALSE(state.TgtUnits);
-    EXPECT_EQ(state.UnitConv, 'I');
+    EXPECT_EQ(state.UnitConv, UnitConversion::Never);
     EXPECT_FALSE(state.SortByPN);
     EXPECT_TRUE(state.ModifyDP);
     EXPECT_EQ(state.HDecimal, 2);
@@ -146,7 +146,11 @@ TEST(ClearAll, KeepsOptionsHeaderTextsAndTheReport) {
 }
 
 TEST(InitialState, HoldsTheStartUpValues) {
-    const AppState state = InitialState();
+    const AppState state = InitialState({{2026, 6, 19}, ','});
+    EXPECT_EQ(state.Today.Year, 2026);
+    EXPECT_EQ(state.Today.Month, 6);
+    EXPECT_EQ(state.Today.Day, 19);
+    EXPECT_EQ(state.LocaleDecimalSeparator, ',');
     EXPECT_EQ(state.TransformMethod, TransformKind::None);
     EXPECT_FALSE(state.AppendTo);
     EXPECT_TRUE(state.FileList);
@@ -160,7 +164,7 @@ TEST(InitialState, HoldsTheStartUpValues) {
     EXPECT_TRUE(state.SortByPN);
     EXPECT_FALSE(state.ExpCntrl);
     EXPECT_FALSE(state.UseWeights);
-    EXPECT_EQ(state.UnitConv, 'A');
+    EXPECT_EQ(state.UnitConv, UnitConversion::Ask);
     EXPECT_EQ(state.GeopakDelimiter, ';');
     EXPECT_FALSE(state.ModifyDP);
     EXPECT_EQ(state.ExportFormatCode, 0);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <ctime>
 
 #include "core/today.h"
 
@@ -25,10 +25,37 @@ TEST(Today, DatesOfKnownEpochSeconds) {
     }
 }
 
-TEST(Today, FollowsSourceDateEpoch) {
-    setenv("SOURCE_DATE_EPOCH", "1781827200", 1);  // 2026-06-19
-    EXPECT_EQ(FormatMmDdYy(Today()), "061926");
-    unsetenv("SOURCE_DATE_EPOCH");
+TEST(Today, IsTheEpochDateWhenTheVariableHoldsWholeSecondsElseTheClocks) {
+    // Noon UTC is the same date in every zone from UTC-12 to UTC+11.
+    constexpr std::time_t Noon20311203 = 1954065600;
+    struct Case {
+        const char* variable;
+        int year, month, day;
+    } const cases[] = {
+        {"1781827200", 2026, 6, 19},
+        {"0", 1970, 1, 1},
+        {"-86400", 1969, 12, 31},
+        {nullptr, 2031, 12, 3},
+        {"", 2031, 12, 3},
+        {"yesterday", 2031, 12, 3},
+        {"1781827200s", 2031, 12, 3},
+        {"1781827200.5", 2031, 12, 3},
+        {" 1781827200", 2031, 12, 3},
+        {"+1781827200", 2031, 12, 3},
+        {"99999999999999999999", 2031, 12, 3},  // beyond a long long
+    };
+    for (const auto& c : cases) {
+        const char* shown = c.variable ? c.variable : "(unset)";
+        const CalendarDate d = DateOfRun(c.variable, Noon20311203);
+        EXPECT_EQ(d.Year, c.year) << shown;
+        EXPECT_EQ(d.Month, c.month) << shown;
+        EXPECT_EQ(d.Day, c.day) << shown;
+    }
+}
+
+TEST(Today, FormatsAsTwoDigitMonthDayAndYear) {
+    EXPECT_EQ(FormatMmDdYy({2026, 6, 19}), "061926");
+    EXPECT_EQ(FormatMmDdYy({2000, 12, 3}), "120300");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/coordinate_format.h"
+#include "core/number_format.h"
 #include "export_fixture.h"
 
 namespace qv {
@@ -17,7 +18,7 @@ const std::string Tail = "       XXXX";                    // columns 70-80 of a
 class Column80ExportTest : public test::ExportTest {};
 
 TEST_F(Column80ExportTest, ANewRecordHasEveryFieldInItsColumns) {
-    state.ExportDecimals = 255;
+    state.ExportDecimals = FreeDecimals;
     Add({"7", 512345.6789, 187654.3211, 0, "HUB", ""});
     const std::string record = "0007" + Hub + " 512345.679" + "187654.321  " + "   0.000 " + "   " + Tail;
     ASSERT_EQ(record.size(), 80u);
@@ -36,7 +37,7 @@ TEST_F(Column80ExportTest, AtMostThreeDecimalsAndValuesAlwaysRightAligned) {
         {3, " 512345.679", "187654.321  ", "   0.000 "},
         {5, " 512345.679", "187654.321  ", "   0.000 "},
         {9, " 512345.679", "187654.321  ", "   0.000 "},
-        {255, " 512345.679", "187654.321  ", "   0.000 "},
+        {FreeDecimals, " 512345.679", "187654.321  ", "   0.000 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimals);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/coordinate_format.h"
+#include "core/number_format.h"
 #include "export_fixture.h"
 #include "support/file_size_limit.h"
 
@@ -82,7 +83,7 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
 
 TEST_F(ExportDriverTest, DecimalsThatAreNotFixedGiveOneToSix) {
     Add({"1", 500000.1, 20, 0.1234567, "", ""});
-    state.ExportDecimals = 255;
+    state.ExportDecimals = FreeDecimals;
     EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.1,20.0,0.123457\r\n");
     state.ExportDecimals = 3;
     EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.100,20.000,0.123\r\n");
@@ -93,7 +94,7 @@ TEST_F(ExportDriverTest, AFolderThatDoesNotExistGivesTheMessage) {
     state.ExportFileName = dir.Path() + "/no such folder/export.txt";
     state.ExportFormatCode = Format::GeopakDelimitedSemicolon;
     state.GeopakDelimiter = '/';
-    EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\r\n" + state.ExportFileName);
+    EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + state.ExportFileName);
     EXPECT_EQ(state.GeopakDelimiter, '/');
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
 }
@@ -110,7 +111,7 @@ TEST_F(ExportDriverTest, AFailedWriteLeavesTheOldFileAsItWas) {
             const test::FileSizeLimit limit(100);
             message = ExportPoints(state);
         }
-        EXPECT_EQ(message, "Unable To Write Export File:\r\n" + state.ExportFileName);
+        EXPECT_EQ(message, "Unable To Write Export File:\n" + state.ExportFileName);
         EXPECT_EQ(FileText(), old);
         EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
     }

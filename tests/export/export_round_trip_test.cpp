@@ -23,7 +23,7 @@ protected:
     // Reads a file into the source system of a fresh program state.
     AppState Load(const std::string& path) {
         AppState loaded;
-        loaded.UnitConv = 'I';  // elevations are read as they are, without a question
+        loaded.UnitConv = UnitConversion::Never;  // elevations are read as they are, without a question
         loaded.LoadFileName = path;
         loaded.LoadKind = FileKind::Source;
         LoadCoordinateFile(loaded, ui);

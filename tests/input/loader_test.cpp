@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,10 +125,9 @@ TEST_F(LoaderTest, AFileOfManyDifferentPrefixesOffersEachOnceInOrder) {
 }
 
 TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
-    setenv("SOURCE_DATE_EPOCH", "1781827200", 1);  // 2026-06-19
+    state.Today = {2026, 6, 19};
     const std::string a = File("a.txt", "$ Job 12\r\n1,1000,2000,900\r\n2,1010,2010,901\r\n");
     Load(a, FileKind::Source);
-    unsetenv("SOURCE_DATE_EPOCH");
 
     EXPECT_TRUE(ui.Errors.empty());
     EXPECT_EQ(state.SourcePoints.Count(), 2);
@@ -194,7 +192,7 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
         EXPECT_EQ(state.SourcePoints.Count(), 0) << c.name;
         if (*c.message) {
             ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
-            EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\r\n" + path);
+            EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\n" + path);
         } else {
             EXPECT_TRUE(ui.Errors.empty()) << c.name;
         }
@@ -203,7 +201,7 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     ui.Errors.clear();
     Load(dir.Path() + "/missing.txt", FileKind::Source);
     ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "Unable To Open Specified File:\r\n" + dir.Path() + "/missing.txt");
+    EXPECT_EQ(ui.Errors[0], "Unable To Open Specified File:\n" + dir.Path() + "/missing.txt");
 
     ui.Errors.clear();
     state.FromCommandLine = true;
@@ -230,7 +228,7 @@ TEST_F(LoaderTest, AFileThatVanishesBetweenThePassesIsToldAndNotLoaded) {
     state.LoadKind = FileKind::Source;
     LoadCoordinateFile(state, vanishing);
     ASSERT_EQ(vanishing.Errors.size(), 1u);
-    EXPECT_EQ(vanishing.Errors[0], "Unable To Open Specified File:\r\n" + vanishing.path);
+    EXPECT_EQ(vanishing.Errors[0], "Unable To Open Specified File:\n" + vanishing.path);
     EXPECT_EQ(state.SourcePoints.Count(), 0);
 }
 
@@ -251,8 +249,8 @@ TEST_F(LoaderTest, AsksAboutUnitsAndFollowsTheAnswer) {
         LoadCoordinateFile(fresh, answers);
         ASSERT_EQ(answers.UnitQuestions.size(), 1u);
         EXPECT_EQ(answers.UnitQuestions[0],
-                  "The units in " + path + "\r\nmay not match the specified English units.\r\n\r\n"
-                  "Convert this file's coordinates from meters to feet?\r\n"
+                  "The units in " + path + "\nmay not match the specified English units.\n\n"
+                  "Convert this file's coordinates from meters to feet?\n"
                   "(Yes = convert. No = read as is. Cancel = skip file.)");
         ASSERT_EQ(fresh.SourcePoints.Count(), c.loaded ? 2 : 0);
         if (c.loaded) {
@@ -277,15 +275,15 @@ TEST_F(LoaderTest, MetricSystemAsksToConvertFeetToMeters) {
 TEST_F(LoaderTest, UnitHandlingWithoutAQuestion) {
     struct Case {
         const char* content;
-        char unitConv;
+        UnitConversion unitConv;
         bool firstCommandLineFile;
         double factor;
         bool srcUnitsAfter;
     } const cases[] = {
-        {"1,1000,2000,250\n", 'I', false, 1.0, true},
-        {"1,1000,2000,250\n", 'C', false, 39.37 / 12, true},
-        {"1,1000,2000,250\n", 'A', true, 1.0, false},  // first command-line file: the system turns Metric
-        {"1,1000,2000,500\n2,1100,2100,0\n", 'A', false, 1.0, true},
+        {"1,1000,2000,250\n", UnitConversion::Never, false, 1.0, true},
+        {"1,1000,2000,250\n", UnitConversion::Always, false, 39.37 / 12, true},
+        {"1,1000,2000,250\n", UnitConversion::Ask, true, 1.0, false},  // first command-line file: the system turns Metric
+        {"1,1000,2000,500\n2,1100,2100,0\n", UnitConversion::Ask, false, 1.0, true},
     };
     for (const auto& c : cases) {
         AppState fresh;

@@ -3,6 +3,7 @@
 #include "core/file_io.h"
 #include "input/loader.h"
 #include "report/compute_report.h"
+#include "report/transform_button.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "transform/control_points.h"
@@ -111,7 +112,7 @@ TEST_F(ComputeReportTest, AReportFileThatCannotBeWrittenIsTold) {
     const std::string reportFile = dir.Path() + "/no such folder/job.txt";
     ComputeReport(state, ui, reportFile);
     ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "Unable To Write Report File:\r\n" + reportFile);
+    EXPECT_EQ(ui.Errors[0], "Unable To Write Report File:\n" + reportFile);
     EXPECT_TRUE(state.ReportComputed);
 }
 

@@ -64,7 +64,7 @@ TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {
     const std::string before = state.ReportText;
     for (const bool append : {false, true}) {
         state.AppendTo = append;
-        EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\r\n" + state.ReportFileName);
+        EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\n" + state.ReportFileName);
         EXPECT_EQ(state.ReportText, before);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
@@ -81,7 +81,7 @@ TEST_F(ReportFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
             const test::FileSizeLimit limit(100);
             message = WriteReportFile(state);
         }
-        EXPECT_EQ(message, "Unable To Write Report File:\r\n" + state.ReportFileName) << append;
+        EXPECT_EQ(message, "Unable To Write Report File:\n" + state.ReportFileName) << append;
         EXPECT_EQ(FileText(), old) << append;
         EXPECT_EQ(state.ReportText, std::string(5000, 'r'));
         EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,10 +52,9 @@ TEST(ReportTitleLine, NamesProgramVersionAndDate) {
               "        Quorvel (1.1.2)  Korvid Coordinate Transformation  12/03/2031");
 }
 
-TEST_F(ReportHeaderTest, TakesTodaysDateAndIsEmptyWithoutTexts) {
-    setenv("SOURCE_DATE_EPOCH", "1781827200", 1);  // 2026-06-19
+TEST_F(ReportHeaderTest, TakesTheDateOfTheStateAndIsEmptyWithoutTexts) {
+    state.Today = {2026, 6, 19};
     EXPECT_TRUE(Build().empty());
-    unsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(state.Report.ReportTitleLine,
               "        Quorvel (1.1.2)  Korvid Coordinate Transformation  06/19/2026");
     EXPECT_EQ(state.Report.HeaderLineCount, 4);

@@ -43,4 +43,12 @@ inline AppState StateWithPairs(const std::vector<PairCoordinates>& pairs) {
     return state;
 }
 
+// Five pairs of a site related by a near-similarity with closure errors of
+// a centimetre or two.
+inline const std::vector<PairCoordinates> FivePairs = {{1012.5, 987.25, 5011.234, 6988.969},
+                                                       {2031.75, 1004.5, 6030.642, 7007.770},
+                                                       {1987.0, 2013.25, 5984.361, 8016.639},
+                                                       {1003.25, 1996.0, 5000.466, 7997.890},
+                                                       {1520.5, 1478.75, 5518.616, 7481.316}};
+
 }  // namespace qv::test

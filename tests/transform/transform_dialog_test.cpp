@@ -3,7 +3,6 @@
 #include <string>
 
 #include "support/control_pairs.h"
-#include "support/scripted_interaction.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
 #include "transform/transform_dialog_texts.h"
@@ -31,11 +30,7 @@ struct PairFigures {
 
 class TransformDialogTest : public ::testing::Test {
 protected:
-    AppState state = test::StateWithPairs({{1012.5, 987.25, 5011.234, 6988.969},
-                                           {2031.75, 1004.5, 6030.642, 7007.770},
-                                           {1987.0, 2013.25, 5984.361, 8016.639},
-                                           {1003.25, 1996.0, 5000.466, 7997.890},
-                                           {1520.5, 1478.75, 5518.616, 7481.316}});
+    AppState state = test::StateWithPairs(test::FivePairs);
     TransformDialogState dialog;
 
     TransformDialogTest() {
@@ -238,63 +233,6 @@ TEST_F(TransformDialogTest, SettingsShownAndMethodStaysSelected) {
     const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
     EXPECT_EQ(summary.SelectedMethod, TransformKind::Six);
     EXPECT_FALSE(summary.btnSixParm.Enabled);
-}
-
-TEST_F(TransformDialogTest, TransformNeedsAMethodThatTheEnabledPairsCanSolve) {
-    const std::string four = "The 4-parameter transformation cannot be computed from the enabled control points.";
-    const std::string six = "The 6-parameter transformation cannot be computed from the enabled control points.";
-    struct Case {
-        const char* name;
-        TransformKind method;
-        int disabled;  // pairs 1 to this are disabled first
-        const char* refusal;
-    } const cases[] = {
-        {"no method", TransformKind::None, 0, "Specify either a 4- or 6-parameter transformation."},
-        {"four, all pairs", TransformKind::Four, 0, ""},
-        {"six, all pairs", TransformKind::Six, 0, ""},
-        {"six, three pairs", TransformKind::Six, 2, ""},
-        {"six, two pairs", TransformKind::Six, 3, six.c_str()},
-        {"four, two pairs", TransformKind::Four, 3, ""},
-        {"four, one pair", TransformKind::Four, 4, four.c_str()},
-    };
-    for (const auto& c : cases) {
-        AppState fresh = state;
-        for (int n = 1; n <= c.disabled; ++n) ASSERT_TRUE(DisableControlPoint(fresh, n));
-        SolveTransformation(fresh);
-        ChooseMethod(fresh, c.method);
-        EXPECT_EQ(TransformRefusal(fresh), c.refusal) << c.name;
-
-        test::ScriptedInteraction ui;
-        fresh.Parameters.EnabledCount = -1;
-        const bool refused = *c.refusal != '\0';
-        EXPECT_EQ(StartTransform(fresh, ui), !refused) << c.name;
-        if (refused) {
-            ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
-            EXPECT_EQ(ui.Errors[0], c.refusal) << c.name;
-        } else {
-            EXPECT_TRUE(ui.Errors.empty()) << c.name;
-        }
-        // Without a method nothing else happens; with one, Transform solves first.
-        EXPECT_EQ(fresh.Parameters.EnabledCount != -1, c.method != TransformKind::None) << c.name;
-    }
-}
-
-TEST_F(TransformDialogTest, TransformChecksTheSolveOfItsOwnMoment) {
-    // Zero weights stored while weighting is off solve as weight 1; switching
-    // weighting on does not solve, so the last solve still has a solution.
-    for (int n = 1; n <= 5; ++n) {
-        dialog.CurrentPoint = n;
-        ASSERT_TRUE(EnterWeight(state, dialog, "0"));
-    }
-    SetUseWeights(state, true);
-    ChooseMethod(state, TransformKind::Four);
-    EXPECT_EQ(TransformRefusal(state), "");
-
-    test::ScriptedInteraction ui;
-    EXPECT_FALSE(StartTransform(state, ui));
-    ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "The 4-parameter transformation cannot be computed from the enabled control points.");
-    ExpectSummary(FourUnavailable, false, SixUnavailable, false);
 }
 
 TEST(TransformDialogEmpty, NoControlPointsShowNothingButTheCount) {

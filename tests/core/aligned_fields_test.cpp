@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "report/number_format.h"
-#include "report/report_fields.h"
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
 
 namespace qv {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "report/number_format.h"
+#include "core/number_format.h"
 
 namespace qv {
 namespace {
@@ -30,11 +30,11 @@ TEST(FormatCoordinate, WritesThePicturesOfEachDecimalsSetting) {
         {-0.0, 3, false, "0.000"},  // minus zero is not negative
         {2.5, 0, false, "2"},
         {3.5, 0, false, "4"},
-        {1234.5, 255, false, "1234.5"},
-        {100.0, 255, false, "100.0"},
-        {-12.5, 255, false, "-12.5"},
-        {0.0, 255, false, "0.0"},
-        {123456.78901249, 255, false, "123456.789012"},
+        {1234.5, FreeDecimals, false, "1234.5"},
+        {100.0, FreeDecimals, false, "100.0"},
+        {-12.5, FreeDecimals, false, "-12.5"},
+        {0.0, FreeDecimals, false, "0.0"},
+        {123456.78901249, FreeDecimals, false, "123456.789012"},
         {-0.25, 1, false, "-0.2"},
         {12.5, 1, true, "12.5"},
         {-0.0001, 3, false, "-0.000"},  // a negative value keeps its sign
@@ -57,8 +57,8 @@ TEST(FormatCoordinate, RoundsTheExactBinaryValueWithTiesToEven) {
         {0.125, 2, false, "0.12"},
         {0.375, 2, false, "0.38"},
         {-0.375, 2, false, "-0.38"},
-        {1.0078125, 255, false, "1.007812"},  // 1 + 2^-7: a tie at the sixth decimal
-        {1.0234375, 255, false, "1.023438"},
+        {1.0078125, FreeDecimals, false, "1.007812"},  // 1 + 2^-7: a tie at the sixth decimal
+        {1.0234375, FreeDecimals, false, "1.023438"},
         {1.015, 2, false, "1.01"},  // the double is 1.01499999999999990...
         {2.675, 2, false, "2.67"},  // the double is 2.67499999999999982...
         {2095000.123456789, 10, false, "2095000.1234567889"},  // 2095000.12345678894...

@@ -1,4 +1,4 @@
-#include "report/report_fields.h"
+#include "core/aligned_fields.h"
 
 namespace qv {
 

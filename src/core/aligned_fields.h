@@ -6,6 +6,8 @@
 
 namespace qv {
 
+// The fixed-width fields of the report's and the exports' lines.
+
 inline constexpr std::string_view CrLf = "\r\n";
 inline constexpr std::size_t ReportWidth = 80;
 

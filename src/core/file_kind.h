@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv {
+
+// Which system a file goes to: the file type dialog's answer and AppState::LoadKind.
+enum class FileKind { Skip = 0, Source = 1, Target = 2 };
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#include "core/unit_conversion.h"
+
+namespace qv {
+
+std::string_view UnitConversionWord(UnitConversion conversion) {
+    switch (conversion) {
+    case UnitConversion::Always:
+        return "ALWAYS";
+    case UnitConversion::Never:
+        return "NEVER";
+    case UnitConversion::Ask:
+        break;
+    }
+    return "CONFIRM";
+}
+
+UnitConversion UnitConversionOfWord(std::string_view word) {
+    if (word == UnitConversionWord(UnitConversion::Always)) return UnitConversion::Always;
+    if (word == UnitConversionWord(UnitConversion::Never)) return UnitConversion::Never;
+    return UnitConversion::Ask;
+}
+
+}  // namespace qv

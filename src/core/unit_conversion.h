@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace qv {
+
+// What loading does when a file's elevations seem to be in the other units:
+// ask the user, always convert, or never convert.
+enum class UnitConversion { Ask, Always, Never };
+
+// The settings file's word: "CONFIRM", "ALWAYS" or "NEVER".
+std::string_view UnitConversionWord(UnitConversion conversion);
+
+// The choice a settings word stands for: "ALWAYS", "NEVER", and Ask for any other word.
+UnitConversion UnitConversionOfWord(std::string_view word);
+
+}  // namespace qv
