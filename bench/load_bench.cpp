@@ -33,6 +33,28 @@ static void LoadCommaFile(benchmark::State& run, bool sortByPN) {
 static void BM_LoadSortedByPointNumber(benchmark::State& run) { LoadCommaFile(run, true); }
 static void BM_LoadInInputOrder(benchmark::State& run) { LoadCommaFile(run, false); }
 
+// One point read many times: each reading should cost the same however
+// many came before it.
+static void LoadRepeatedPoint(benchmark::State& run, bool letterCases) {
+    const int count = static_cast<int>(run.range(0));
+    const std::string& path = RepeatedPointFileOf(count, letterCases);
+    SilentInteraction ui;
+    for (auto _ : run) {
+        AppState state;
+        state.LoadFileName = path;
+        state.LoadKind = FileKind::Source;
+        LoadCoordinateFile(state, ui);
+        if (state.SourcePoints.Count() != 1) run.SkipWithError("not one point");
+    }
+    run.SetItemsProcessed(run.iterations() * count);
+}
+
+static void BM_LoadOnePointReadManyTimes(benchmark::State& run) { LoadRepeatedPoint(run, false); }
+static void BM_LoadOneNumberInManyLetterCases(benchmark::State& run) { LoadRepeatedPoint(run, true); }
+
+BENCHMARK(BM_LoadOnePointReadManyTimes)->Arg(16384)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOneNumberInManyLetterCases)->Arg(16384)->Arg(65536)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_LoadSortedByPointNumber)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadInInputOrder)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "core/file_io.h"
@@ -29,6 +30,29 @@ const std::string& CommaFileOf(int count) {
         bytes.append(line, static_cast<std::size_t>(len));
     }
     path = (std::filesystem::temp_directory_path() / ("quorvel-bench-" + std::to_string(count) + ".txt")).string();
+    ReplaceFile(path, {bytes});
+    return path;
+}
+
+const std::string& RepeatedPointFileOf(int count, bool letterCases) {
+    static std::map<std::pair<int, bool>, std::string> files;
+    auto& path = files[{count, letterCases}];
+    if (!path.empty()) return path;
+
+    std::string bytes;
+    char line[128];
+    for (int i = 0; i < count; ++i) {
+        std::string number = "abcdefghijklmnopqrstuvwxyz";
+        if (letterCases)
+            for (std::size_t bit = 0; bit < number.size(); ++bit)
+                if ((i >> bit) & 1) number[bit] = static_cast<char>(number[bit] - 'a' + 'A');
+        const int len = std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.3f\r\n", number.c_str(), 500000.0 + i % 97 * 0.731,
+                                      2100000.0 + i % 89 * 0.417, 800.0 + i % 13 * 0.01);
+        bytes.append(line, static_cast<std::size_t>(len));
+    }
+    path = (std::filesystem::temp_directory_path() /
+            ("quorvel-bench-repeated-" + std::to_string(count) + (letterCases ? "-cases" : "") + ".txt"))
+               .string();
     ReplaceFile(path, {bytes});
     return path;
 }
