@@ -46,20 +46,13 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
 }
 
 // Loads the files one after the other as the desktop program would; false
-// (after a message) when one of them yields no points.
+// when the loader told of a failure (a file that yields no points is one).
 bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::string>& names, FileKind kind) {
     for (const std::string& name : names) {
-        const auto& loaded = kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
-        const bool already = std::find(loaded.begin(), loaded.end(), name) != loaded.end();
-        const std::size_t before = loaded.size();
         state.LoadFileName = name;
         state.LoadKind = kind;
         LoadCoordinateFile(state, ui);
         if (ui.Failed()) return false;
-        if (!already && loaded.size() == before) {
-            ui.ShowError("No Valid Points Found in\n" + name);
-            return false;
-        }
     }
     return true;
 }

@@ -21,6 +21,7 @@ enum class WindowMode { Settings, Computed };
 struct MainWindowState {
     WindowMode Mode = WindowMode::Settings;
     bool ExportEnabled = false;
+    bool OptionsMenuEnabled = true;  // false from a Compute until Clear All
 };
 
 // The whole program state, created at start-up and kept for the run. The
@@ -96,6 +97,7 @@ struct AppState {
     TransformKind TransformMethod = TransformKind::None;
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve
     TransformParameters Parameters;
+    bool PointsTransformed = false;  // SourcePoints hold the transformed points since the last load
 
     MainWindowState Window;
 };

@@ -1,6 +1,12 @@
 #include "core/main_window_model.h"
 
+#include <cmath>
+
+#include "core/coordinate_format.h"
+#include "core/export_format.h"
 #include "core/file_io.h"
+#include "core/parse_number.h"
+#include "core/text.h"
 
 namespace qv {
 
@@ -48,14 +54,100 @@ std::string FileListText(const AppState& state, FileKind kind) {
     return text;
 }
 
+bool ComputeAvailable(const AppState& state) {
+    return state.ControlPoints.size() >= 3;
+}
+
 bool FilesLoaded(const AppState& state) {
     return !state.SourceFileNames.empty() || !state.TargetFileNames.empty();
 }
 
 void ReturnToSettingsMode(AppState& state) {
     state.ReportComputed = false;
+    state.PointsTransformed = false;
     state.Window.ExportEnabled = false;
     state.Window.Mode = WindowMode::Settings;
+}
+
+MainWindowView MakeMainWindowView(const AppState& state) {
+    MainWindowView view;
+    const bool computed = state.Window.Mode == WindowMode::Computed;
+    const bool loaded = FilesLoaded(state);
+    view.frameSettings = !computed;
+    view.FrameExport = computed;
+    view.frameInputTop = computed ? 1500 : 3840;
+    view.btnCompute = ComputeAvailable(state);
+    view.btnComputeCaption = state.ReportComputed ? "Report" : "Compute";
+    view.btnComputeToolTip =
+        state.ReportComputed ? "Open the previously-computed report dialog." : "Do the multi-shot computation as specified.";
+    view.btnExport = state.Window.ExportEnabled;
+    view.btnAddOld = AddButtonCaption(state, FileKind::Source);
+    view.mnuOldFileAdd = AddMenuCaption(state, FileKind::Source);
+    view.btnAddNew = AddButtonCaption(state, FileKind::Target);
+    view.mnuNewFileAdd = AddMenuCaption(state, FileKind::Target);
+    view.unitOptions = !loaded;
+    view.sortOptions = !loaded;
+    view.mnuOptions = state.Window.OptionsMenuEnabled;
+    view.mnuReport = !computed;
+    view.lblEngS = loaded && state.SrcUnits;
+    view.lblMetS = loaded && !state.SrcUnits;
+    view.lblEngT = loaded && state.TgtUnits;
+    view.lblMetT = loaded && !state.TgtUnits;
+    view.lblSorted = loaded && state.SortByPN;
+    view.lblUnSorted = loaded && !state.SortByPN;
+    view.lblDP = computed;
+    view.lblDPCaption = "Report Coordinates Will Show " + std::to_string(state.ReportHDecimals) + " Horizontal and " +
+                        std::to_string(state.ReportVDecimals) + " Vertical Decimal Places";
+    view.lblCountOld = FileCountLabel(state, FileKind::Source);
+    view.lblCountNew = FileCountLabel(state, FileKind::Target);
+    view.lblCountCtl = ControlCountLabel(state);
+    return view;
+}
+
+void EnterComputedMode(AppState& state, int hDecimals, int vDecimals) {
+    state.ReportHDecimals = hDecimals;
+    state.ReportVDecimals = vDecimals;
+    state.Window.Mode = WindowMode::Computed;
+    state.Window.OptionsMenuEnabled = false;
+}
+
+void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName) {
+    state.ExportFormatCode = formatIndex >= 0 ? ExportFormatCodeOfIndex(formatIndex) : 0;
+    state.Window.ExportEnabled = formatIndex >= 0 && !TrimBlanks(exportFileName).empty();
+}
+
+std::string ExportRefusal(const AppState& state) {
+    return state.PointsTransformed ? std::string() : "No Transformed Points To Export.";
+}
+
+std::string ExportNameDialogTitle(std::uint8_t exportFormatCode) {
+    const char* label = "";
+    switch (exportFormatCode) {
+    case CoordinateFormat::CommaDelimited: label = "(Plain Comma-Delimited Format) "; break;
+    case CoordinateFormat::GeopakDelimitedSemicolon: label = "(Geopak Delimited Format ;) "; break;
+    case CoordinateFormat::GeopakDelimitedSlash: label = "(Geopak Delimited Format /) "; break;
+    case CoordinateFormat::GeopakInputNE: label = "(Geopak NE Input Format) "; break;
+    case CoordinateFormat::GeopakInputXY: label = "(Geopak XY Input Format) "; break;
+    case CoordinateFormat::SdmsPoints: label = "(SDMS Points Format) "; break;
+    case CoordinateFormat::Column80: label = "(Korvid 80-Column Format) "; break;
+    default: break;
+    }
+    return std::string("Save All Valid Points ") + label + "As";
+}
+
+std::optional<std::string> HeldDecimalText(std::string_view text, int low, int high) {
+    const double value = LeadingNumber(text);
+    if (value > high) return std::to_string(high);
+    if (value < low) return std::to_string(low);
+    return std::nullopt;
+}
+
+int DecimalBoxValue(std::string_view text) {
+    return static_cast<int>(std::nearbyint(LeadingNumber(text)));
+}
+
+std::string DefaultHorizontalDecimals(bool english) {
+    return english ? "3" : "4";
 }
 
 }  // namespace qv

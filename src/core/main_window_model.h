@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/app_state.h"
 
@@ -21,11 +24,62 @@ std::string ControlCountLabel(const AppState& state);
 // their folders, joined by "+": the input file list of the report header.
 std::string FileListText(const AppState& state, FileKind kind);
 
+// Compute is available with three or more common control points.
+bool ComputeAvailable(const AppState& state);
+
 // Any file of either system is loaded.
 bool FilesLoaded(const AppState& state);
 
-// Back to Settings mode after a load: the report counts as not computed and
-// Export is disabled until the next computation.
+// Back to Settings mode after a load: the report counts as not computed, the
+// points as not transformed, and Export is disabled until the next computation.
 void ReturnToSettingsMode(AppState& state);
+
+// Everything of the main window's frames, buttons and menus that follows
+// from the state (names after the window's controls).
+struct MainWindowView {
+    bool frameSettings = true;  // shown; FrameComputed is shown instead when false
+    bool FrameExport = false;
+    int frameInputTop = 3840;   // twips
+    bool btnCompute = false;    // enabled, with mnuFilCmp
+    std::string btnComputeCaption;
+    std::string btnComputeToolTip;
+    bool btnExport = false;
+    std::string btnAddOld, mnuOldFileAdd, btnAddNew, mnuNewFileAdd;
+    bool unitOptions = true;  // Frame1, Frame3 and the four unit menu items enabled
+    bool sortOptions = true;  // chkDoSort and mnuDoSort enabled
+    bool mnuOptions = true;
+    bool mnuReport = true;
+    bool lblEngS = false, lblMetS = false, lblEngT = false, lblMetT = false;
+    bool lblSorted = false, lblUnSorted = false;
+    bool lblDP = false;
+    std::string lblDPCaption;
+    std::string lblCountOld, lblCountNew, lblCountCtl;
+};
+MainWindowView MakeMainWindowView(const AppState& state);
+
+// The Compute command before the Compute sequence: the report decimals from
+// the window's boxes, Computed mode, the General Settings menu off until Clear All.
+void EnterComputedMode(AppState& state, int hDecimals, int vDecimals);
+
+// updateExpFrame: the export format code of the list index (-1 none) and
+// whether Export can be pressed (a format and a name that is not blank).
+void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName);
+
+// Why Export may not write, or "" when it may: no Transform has run since
+// the last load (a Compute cancelled in the transformation dialog).
+std::string ExportRefusal(const AppState& state);
+
+// The title of the export file name dialog for the chosen format code.
+std::string ExportNameDialogTitle(std::uint8_t exportFormatCode);
+
+// A decimal places box's text held to low..high: the text to put in the box
+// instead, or nothing when it may stay. Text reads by its leading number.
+std::optional<std::string> HeldDecimalText(std::string_view text, int low, int high);
+
+// A decimal places box's value: its leading number rounded to a whole number, halves to even.
+int DecimalBoxValue(std::string_view text);
+
+// The report's horizontal decimals by default: 3 for English units, 4 for Metric.
+std::string DefaultHorizontalDecimals(bool english);
 
 }  // namespace qv

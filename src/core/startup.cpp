@@ -60,6 +60,7 @@ void ClearAll(AppState& state) {
     state.ExportFileName.clear();
     state.ExportDecimalsFixed = false;
     state.DiscardPrefixes.clear();
+    state.Window.OptionsMenuEnabled = true;
     ReturnToSettingsMode(state);
 }
 

@@ -42,8 +42,8 @@ void ShowFileError(Interaction& ui, const char* message, const std::string& file
     ui.ShowError(std::string(message) + "\n" + fileName);
 }
 
-// The messages of files that cannot be opened or recognised are not shown for
-// files named on the command line.
+// The messages of files that cannot be opened or recognised, or hold no valid
+// point, are not shown for files named on the command line.
 void ShowLoadError(const AppState& state, Interaction& ui, const char* message) {
     if (!state.FromCommandLine) ShowFileError(ui, message, state.LoadFileName);
 }
@@ -234,7 +234,10 @@ LoadOutcome ExamineAndRead(AppState& state, Interaction& ui) {
         outcome = RunPass(state, ui, PassKind::Read);
         if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
     }
-    if (!outcome.Result.Stored) return LoadOutcome::NotLoaded;
+    if (!outcome.Result.Stored) {
+        ShowLoadError(state, ui, "No Valid Points Found in");
+        return LoadOutcome::NotLoaded;
+    }
     AcceptLoadedFile(state, outcome.Result);
     return LoadOutcome::Loaded;
 }

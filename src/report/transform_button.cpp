@@ -26,6 +26,7 @@ bool PressTransform(AppState& state, Interaction& ui) {
         TransformPoints(state);
     }
     state.ReportComputed = true;
+    state.PointsTransformed = true;
     ui.ShowReport(state.ReportText);
     return true;
 }

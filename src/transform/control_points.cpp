@@ -51,10 +51,6 @@ void BuildControlPoints(AppState& state) {
     }
 }
 
-bool ComputeAvailable(const AppState& state) {
-    return state.ControlPoints.size() >= 3;
-}
-
 bool DisableControlPoint(AppState& state, int n) {
     return SwitchControlPoint(state, n, false);
 }

@@ -11,8 +11,6 @@ namespace qv {
 // enabled with weight 1 and both records are flagged as control points.
 void BuildControlPoints(AppState& state);
 
-// Compute is available with three or more common control points.
-bool ComputeAvailable(const AppState& state);
 
 // Switch pair n (1-based) off or on, keeping the IsControl flags of both of
 // its records equal to Enabled. True when the pair changed, so the caller

@@ -171,15 +171,15 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     struct Case {
         const char* name;
         std::string content;
-        const char* message;  // empty: nothing loaded and nothing said
+        const char* message;
     } const cases[] = {
         {"empty.txt", "", "Unrecognized File Format in"},
         {"comments.txt", "$ a\r\n$ b\r\n", "Unrecognized File Format in"},
         {"blanks.txt", "   \r\n   \r\n", "Unrecognized File Format in"},
-        {"binary.txt", std::string("\0\x01\xff,\0\n\x80\x81", 8), ""},
+        {"binary.txt", std::string("\0\x01\xff,\0\n\x80\x81", 8), "No Valid Points Found in"},
         {"long.txt", ten_mb, "Unrecognized File Format in"},
-        {"longcomma.txt", "1," + ten_mb + "\n", ""},
-        {"nopoints.txt", "1,0,0,0\n2,5,0,0\n", ""},
+        {"longcomma.txt", "1," + ten_mb + "\n", "No Valid Points Found in"},
+        {"nopoints.txt", "1,0,0,0\n2,5,0,0\n", "No Valid Points Found in"},
         {"listing.txt", "Copyright 1999\nno header here\n", "No Geopak Points Found in"},
         {"sdmsnoac.txt", "JB:job\nPN:1\n", "No SDMS AC: Code Found in"},
         {"sdmslast.txt", "JB:job\nAC:SS\n", "No SDMS AC: Code Found in"},
@@ -190,12 +190,8 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
         Load(path, FileKind::Source);
         EXPECT_EQ(state.SourceFileNames.size(), 0u) << c.name;
         EXPECT_EQ(state.SourcePoints.Count(), 0) << c.name;
-        if (*c.message) {
-            ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
-            EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\n" + path);
-        } else {
-            EXPECT_TRUE(ui.Errors.empty()) << c.name;
-        }
+        ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
+        EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\n" + path);
     }
 
     ui.Errors.clear();
@@ -207,6 +203,7 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     state.FromCommandLine = true;
     Load(dir.Path() + "/missing.txt", FileKind::Source);
     Load(File("x.txt", "no format"), FileKind::Source);
+    Load(File("nopoints.txt", "1,0,0,0\n"), FileKind::Source);
     EXPECT_TRUE(ui.Errors.empty());
 }
 

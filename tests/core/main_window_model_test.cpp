@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "core/main_window_model.h"
+#include "core/startup.h"
+
+namespace qv {
+namespace {
+
+TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
+    AppState state;
+    ClearAll(state);
+    MainWindowView view = MakeMainWindowView(state);
+    EXPECT_TRUE(view.frameSettings);
+    EXPECT_FALSE(view.FrameExport);
+    EXPECT_EQ(view.frameInputTop, 3840);
+    EXPECT_FALSE(view.btnCompute);
+    EXPECT_FALSE(view.btnExport);
+    EXPECT_EQ(view.btnComputeCaption, "Compute");
+    EXPECT_EQ(view.btnAddOld, "Load");
+    EXPECT_EQ(view.mnuNewFileAdd, "Load A Target Input File");
+    EXPECT_TRUE(view.unitOptions && view.sortOptions && view.mnuOptions && view.mnuReport);
+    EXPECT_FALSE(view.lblEngS || view.lblMetS || view.lblSorted || view.lblUnSorted || view.lblDP);
+    EXPECT_EQ(view.lblCountCtl, "No Common Control Points in Memory");
+
+    // A source file in English, the target system Metric, two control points.
+    state.SourceFileNames = {"/job/a.csv"};
+    state.TgtUnits = false;
+    state.ControlPoints.resize(2);
+    view = MakeMainWindowView(state);
+    EXPECT_EQ(view.btnAddOld, "Add");
+    EXPECT_EQ(view.mnuOldFileAdd, "Add A Source Input File");
+    EXPECT_EQ(view.btnAddNew, "Load");
+    EXPECT_FALSE(view.unitOptions || view.sortOptions);
+    EXPECT_TRUE(view.lblEngS && view.lblMetT && view.lblSorted);
+    EXPECT_FALSE(view.lblMetS || view.lblEngT || view.lblUnSorted);
+    EXPECT_FALSE(view.btnCompute);
+    state.ControlPoints.resize(3);
+    EXPECT_TRUE(MakeMainWindowView(state).btnCompute);
+
+    EnterComputedMode(state, 4, 3);
+    view = MakeMainWindowView(state);
+    EXPECT_FALSE(view.frameSettings);
+    EXPECT_TRUE(view.FrameExport);
+    EXPECT_EQ(view.frameInputTop, 1500);
+    EXPECT_FALSE(view.mnuOptions || view.mnuReport);
+    EXPECT_TRUE(view.lblDP);
+    EXPECT_EQ(view.lblDPCaption, "Report Coordinates Will Show 4 Horizontal and 3 Vertical Decimal Places");
+    EXPECT_EQ(view.btnComputeCaption, "Compute");
+    state.ReportComputed = true;
+    view = MakeMainWindowView(state);
+    EXPECT_EQ(view.btnComputeCaption, "Report");
+    EXPECT_EQ(view.btnComputeToolTip, "Open the previously-computed report dialog.");
+
+    // A load after Compute: Settings mode, the General Settings menu still off.
+    ReturnToSettingsMode(state);
+    view = MakeMainWindowView(state);
+    EXPECT_TRUE(view.frameSettings);
+    EXPECT_EQ(view.btnComputeCaption, "Compute");
+    EXPECT_FALSE(view.mnuOptions);
+    EXPECT_TRUE(view.mnuReport);
+    ClearAll(state);
+    EXPECT_TRUE(MakeMainWindowView(state).mnuOptions);
+}
+
+TEST(MainWindowView, ExportNeedsAFormatAndANameAndATransform) {
+    AppState state;
+    struct Case {
+        int index;
+        const char* name;
+        std::uint8_t code;
+        bool enabled;
+    } const cases[] = {{5, "out.sdms", 32, true}, {5, "   ", 32, false}, {-1, "out.txt", 0, false}, {0, "x", 1, true},
+                       {6, "x", 64, true}};
+    for (const auto& c : cases) {
+        UpdateExportFrame(state, c.index, c.name);
+        EXPECT_EQ(state.ExportFormatCode, c.code) << c.index;
+        EXPECT_EQ(state.Window.ExportEnabled, c.enabled) << c.index << c.name;
+    }
+    EXPECT_EQ(ExportRefusal(state), "No Transformed Points To Export.");
+    state.PointsTransformed = true;
+    EXPECT_EQ(ExportRefusal(state), "");
+    ReturnToSettingsMode(state);
+    EXPECT_EQ(ExportRefusal(state), "No Transformed Points To Export.");
+}
+
+TEST(MainWindowView, ExportNameDialogTitleNamesTheFormat) {
+    EXPECT_EQ(ExportNameDialogTitle(32), "Save All Valid Points (SDMS Points Format) As");
+    EXPECT_EQ(ExportNameDialogTitle(1), "Save All Valid Points (Plain Comma-Delimited Format) As");
+    EXPECT_EQ(ExportNameDialogTitle(64), "Save All Valid Points (Korvid 80-Column Format) As");
+    EXPECT_EQ(ExportNameDialogTitle(0), "Save All Valid Points As");
+}
+
+TEST(DecimalBoxes, AreHeldToTheirRangeAndReadAsWholeNumbers) {
+    struct Case {
+        const char* text;
+        int low, high;
+        const char* held;  // null: the text stays
+    } const cases[] = {{"7", 1, 4, "4"}, {"0", 1, 4, "1"}, {"-2", 1, 4, "1"}, {"", 1, 4, "1"}, {"2.5", 1, 4, nullptr},
+                       {"x", 1, 4, "1"}, {"12", 0, 9, "9"}, {"-1", 0, 9, "0"}, {"0", 0, 9, nullptr}, {" 3", 1, 4, nullptr}};
+    for (const auto& c : cases) {
+        const auto held = HeldDecimalText(c.text, c.low, c.high);
+        EXPECT_EQ(held.has_value(), c.held != nullptr) << c.text;
+        if (held && c.held) {
+            EXPECT_EQ(*held, c.held) << c.text;
+        }
+    }
+    EXPECT_EQ(DecimalBoxValue("2.5"), 2);
+    EXPECT_EQ(DecimalBoxValue("3.5"), 4);
+    EXPECT_EQ(DecimalBoxValue("4"), 4);
+    EXPECT_EQ(DefaultHorizontalDecimals(true), "3");
+    EXPECT_EQ(DefaultHorizontalDecimals(false), "4");
+}
+
+}  // namespace
+}  // namespace qv
