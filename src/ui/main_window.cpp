@@ -1,10 +1,68 @@
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include "core/settings.h"
+#include "core/startup.h"
+#include "input/command_line_files.h"
+#include "ui/header_dialog.h"
+#include "ui/help.h"
+#include "ui/twips.h"
+
 namespace qv::ui {
 
 MainWindow::MainWindow(AppState& state, Prompts& prompts, std::string settingsPath)
-    : state_(state), prompts_(prompts), settingsPath_(std::move(settingsPath)) {
+    : state_(state),
+      prompts_(prompts),
+      settingsPath_(std::move(settingsPath)),
+      interaction_(state, prompts, this, [this] { return ChooseReportFileFromReportWindow(); }) {
     setObjectName("frmQuorvel");
+    setWindowTitle(" Quorvel");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetHelpContext(this, HelpContext::MainWindow);
+
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setFixedSize(Px(5775), Px(6900));
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+    BuildSettingsFrame();
+    BuildComputedFrame();
+    BuildInputFrame();
+    BuildExportFrame();
+    BuildCommandRow();
+    BuildMenus();
+    ConnectOptions();
+    ConnectCommands();
+    setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::StartUp(const std::vector<std::string>& commandLineFiles) {
+    btnSrcEngU_->setChecked(true);
+    btnTgtEngU_->setChecked(true);
+    btnConfirm_->setChecked(true);
+    state_.UnitConv = UnitConversion::Ask;
+    PressClearAll();
+    if (!settingsPath_.empty()) ReadSettings(state_, settingsPath_);
+    ShowUnitConversion();
+    qv::LoadCommandLineFiles(state_, interaction_, commandLineFiles);
+    ShowState();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) ApplyStateOnActivation();
+    return QMainWindow::event(event);
 }
 
 }  // namespace qv::ui

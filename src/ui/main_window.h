@@ -1,15 +1,36 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "core/app_state.h"
+#include "ui/desktop_interaction.h"
 #include "ui/prompts.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 
 namespace qv::ui {
 
-// The main window frmQuorvel.
+class HeaderDialog;
+
+// The main window frmQuorvel: the options, the input files, the export
+// settings and the commands. The program state lives in AppState; the
+// handlers change it through the engine and the window then shows what the
+// state says (ShowState).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -17,11 +38,113 @@ public:
     // settingsPath: the settings file that Save All writes; empty when the
     // program keeps no settings.
     MainWindow(AppState& state, Prompts& prompts, std::string settingsPath);
+    ~MainWindow() override;
+
+    // The start-up after the state's first values: the option buttons
+    // selected, Clear All pressed, the settings file read, the files named on
+    // the command line loaded (each after the file type dialog). The caller
+    // then shows the window.
+    void StartUp(const std::vector<std::string>& commandLineFiles);
+
+    // updateExpFrame: the export format of the list index (-1 none), its menu
+    // check mark and the Export button.
+    void updateExpFrame(int formatIndex);
+
+    DesktopInteraction& Interaction() { return interaction_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Building (main_window_layout.cpp)
+    void BuildSettingsFrame();
+    void BuildComputedFrame();
+    void BuildInputFrame();
+    void BuildExportFrame();
+    void BuildCommandRow();
+    void BuildMenus();
+    void ConnectOptions();
+    void ConnectCommands();
+
+    // Options (main_window_options.cpp)
+    void SetSourceUnits(bool english);
+    void SetTargetUnits(bool english);
+    void ShowDefaultDecimals();
+    void SwitchModifiedDecimals(bool checked);
+    void HoldDecimalBox(QLineEdit* box, int& field);
+    void SetUnitConversion(UnitConversion conversion);
+    void SetAppendReport(bool append);
+    void SetExportControlPoints(bool checked);
+    void SwitchFixedExportDecimals(bool checked);
+    void ChooseReportFileName();
+    void SaveAllSettings();
+    void ApplyStateOnActivation();
+    void ShowUnitConversion();
+    std::optional<std::string> ChooseReportFileFromReportWindow();
+
+    // Commands (main_window_commands.cpp)
+    void AddFileThroughDialog(FileKind kind);
+    void LoadFiles(const std::vector<std::string>& names, FileKind kind);
+    void LoadFile(const std::string& name, FileKind kind);
+    void PressCompute();
+    void PressExport();
+    void ChooseExportFileName();
+    void PressClearAll();
+    void PressExit();
+    void OpenHeaderDialog();
+    void OpenAboutBox();
+    void ShowState();
+    void ShowFileLists();
+
     AppState& state_;
     Prompts& prompts_;
     std::string settingsPath_;
+    DesktopInteraction interaction_;
+    std::unique_ptr<HeaderDialog> headerDialog_;
+
+    QWidget* client_ = nullptr;
+    QGroupBox* frameSettings_ = nullptr;
+    QWidget* frame1_ = nullptr;
+    QWidget* frame3_ = nullptr;
+    QRadioButton *btnSrcEngU_ = nullptr, *btnSrcMetU_ = nullptr, *btnTgtEngU_ = nullptr, *btnTgtMetU_ = nullptr;
+    QCheckBox* chkDoSort_ = nullptr;
+    QCheckBox* chkModDec_ = nullptr;
+    QLineEdit *txtHDec_ = nullptr, *txtVDec_ = nullptr;
+    QRadioButton *btnConvert_ = nullptr, *btnConfirm_ = nullptr, *btnIgnore_ = nullptr;
+    QRadioButton *btnRptWrite_ = nullptr, *btnRptAppend_ = nullptr;
+    QLineEdit* rFileName_ = nullptr;
+    QPushButton *btnGetRName_ = nullptr, *btnHeader_ = nullptr, *btnSaveAll_ = nullptr;
+
+    QGroupBox* frameComputed_ = nullptr;
+    QLabel *lblEngS_ = nullptr, *lblMetS_ = nullptr, *lblEngT_ = nullptr, *lblMetT_ = nullptr;
+    QLabel *lblSorted_ = nullptr, *lblUnSorted_ = nullptr, *lblDP_ = nullptr;
+
+    QGroupBox* frameInput_ = nullptr;
+    QLabel *lblCountOld_ = nullptr, *lblCountNew_ = nullptr, *lblCountCtl_ = nullptr;
+    QComboBox *oldSysFiles_ = nullptr, *newSysFiles_ = nullptr;
+    QPushButton *btnAddOld_ = nullptr, *btnAddNew_ = nullptr;
+
+    QGroupBox* frameExport_ = nullptr;
+    QLineEdit* xFileName_ = nullptr;
+    QPushButton* btnGetXName_ = nullptr;
+    QComboBox* cbxFileFmt_ = nullptr;
+    QCheckBox *chkIncCtrl_ = nullptr, *chkModDecX_ = nullptr;
+    QLabel* lblDecPl_ = nullptr;
+    QLineEdit* txtExpDec_ = nullptr;
+
+    QPushButton *btnClr_ = nullptr, *btnExport_ = nullptr, *btnCompute_ = nullptr, *btnExit_ = nullptr;
+
+    QMenu *mnuOptions_ = nullptr, *mnuReport_ = nullptr;
+    QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilClr_ = nullptr,
+            *mnuFilExit_ = nullptr;
+    QAction *mnuSrcEngU_ = nullptr, *mnuSrcMetU_ = nullptr, *mnuTgtEngU_ = nullptr, *mnuTgtMetU_ = nullptr;
+    QAction* mnuDoSort_ = nullptr;
+    QAction *mnuConvert_ = nullptr, *mnuConfirm_ = nullptr, *mnuIgnore_ = nullptr, *mnuSaveAll_ = nullptr;
+    QAction *mnuHeaderInfo_ = nullptr, *mnuRptFil_ = nullptr, *mnuRptNone_ = nullptr, *mnuRptAppend_ = nullptr;
+    std::array<QAction*, 7> mnuFileFmt_{};
+    QAction* mnuIncCtrlPts_ = nullptr;
+    QAction* mnuHlpAbout_ = nullptr;
 };
 
 }  // namespace qv::ui

@@ -1,0 +1,232 @@
+// The main window's commands: loading, Compute, Export, Clear All, Exit and
+// the dialogs it opens; and showing what the state says.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QUrl>
+
+#include "core/main_window_model.h"
+#include "core/number_format.h"
+#include "core/startup.h"
+#include "core/text.h"
+#include "export/export_driver.h"
+#include "input/loader.h"
+#include "report/compute_report.h"
+#include "ui/about_box.h"
+#include "ui/header_dialog.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
+
+namespace qv::ui {
+
+namespace {
+
+void ConnectMenuToButton(QAction* item, QPushButton* button) {
+    QObject::connect(item, &QAction::triggered, button, [button] { button->click(); });
+}
+
+// The local files of a drop, in the order delivered.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+    std::vector<std::string> names;
+    if (data == nullptr || !data->hasUrls()) return names;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) names.push_back(ToPath(url.toLocalFile()));
+    return names;
+}
+
+}  // namespace
+
+void MainWindow::ConnectCommands() {
+    connect(btnAddOld_, &QPushButton::clicked, this, [this] { AddFileThroughDialog(FileKind::Source); });
+    connect(btnAddNew_, &QPushButton::clicked, this, [this] { AddFileThroughDialog(FileKind::Target); });
+    ConnectMenuToButton(mnuOldFileAdd_, btnAddOld_);
+    ConnectMenuToButton(mnuNewFileAdd_, btnAddNew_);
+    connect(btnCompute_, &QPushButton::clicked, this, &MainWindow::PressCompute);
+    ConnectMenuToButton(mnuFilCmp_, btnCompute_);
+    connect(btnExport_, &QPushButton::clicked, this, &MainWindow::PressExport);
+    connect(btnGetXName_, &QPushButton::clicked, this, &MainWindow::ChooseExportFileName);
+    connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAll);
+    ConnectMenuToButton(mnuFilClr_, btnClr_);
+    connect(btnExit_, &QPushButton::clicked, this, &MainWindow::PressExit);
+    ConnectMenuToButton(mnuFilExit_, btnExit_);
+    // Esc presses Exit, as the window's cancel button.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnExit_, &QPushButton::click);
+    connect(btnHeader_, &QPushButton::clicked, this, &MainWindow::OpenHeaderDialog);
+    ConnectMenuToButton(mnuHeaderInfo_, btnHeader_);
+    connect(mnuHlpAbout_, &QAction::triggered, this, &MainWindow::OpenAboutBox);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool sourceTarget = watched == oldSysFiles_ || watched == btnAddOld_;
+    const bool targetTarget = watched == newSysFiles_ || watched == btnAddNew_;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (sourceTarget || targetTarget) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!DroppedFiles(drag->mimeData()).empty()) drag->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (sourceTarget || targetTarget) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const std::vector<std::string> names = DroppedFiles(drop->mimeData());
+            if (!names.empty()) drop->acceptProposedAction();
+            LoadFiles(names, sourceTarget ? FileKind::Source : FileKind::Target);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        // A click in a decimal box selects its text from the start, so that typing replaces it.
+        if (watched == txtHDec_ || watched == txtVDec_ || watched == txtExpDec_)
+            static_cast<QLineEdit*>(watched)->setSelection(0, watched == txtExpDec_ ? 9 : 1);
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == frameExport_ || watched == client_) updateExpFrame(cbxFileFmt_->currentIndex());
+        break;
+    case QEvent::FocusOut:
+        if (watched == cbxFileFmt_) updateExpFrame(cbxFileFmt_->currentIndex());
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::AddFileThroughDialog(FileKind kind) {
+    const bool source = kind == FileKind::Source;
+    // The proposed name is the list's selected item: the first file loaded.
+    const QString proposed = (source ? oldSysFiles_ : newSysFiles_)->currentText();
+    const auto chosen = prompts_.OpenFileName(this, source ? "Add A Source Input File" : "Add A Target Input File",
+                                              proposed, QString());
+    if (!chosen || *chosen == proposed) return;
+    LoadFile(ToPath(*chosen), kind);
+}
+
+void MainWindow::LoadFiles(const std::vector<std::string>& names, FileKind kind) {
+    for (const std::string& name : names) LoadFile(name, kind);
+}
+
+void MainWindow::LoadFile(const std::string& name, FileKind kind) {
+    state_.LoadFileName = name;
+    state_.LoadKind = kind;
+    interaction_.BeginLoad();
+    LoadCoordinateFile(state_, interaction_);
+    interaction_.EndLoad();
+    ShowState();
+}
+
+void MainWindow::PressCompute() {
+    EnterComputedMode(state_, DecimalBoxValue(ToLatin1(txtHDec_->text())), DecimalBoxValue(ToLatin1(txtVDec_->text())));
+    ShowState();
+    ComputeReport(state_, interaction_, ToPath(rFileName_->text()));
+    updateExpFrame(cbxFileFmt_->currentIndex());
+    ShowState();
+}
+
+void MainWindow::PressExport() {
+    if (const std::string refusal = ExportRefusal(state_); !refusal.empty()) {
+        ShowErrorMessage(prompts_, this, FromLatin1(refusal));
+        return;
+    }
+    // Text that is no number counts as 0 decimals, as the box reads it.
+    state_.ExportDecimals = state_.ExportDecimalsFixed ? DecimalBoxValue(ToLatin1(txtExpDec_->text())) : FreeDecimals;
+    state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
+    if (const std::string failure = ExportPoints(state_); !failure.empty()) interaction_.ShowError(failure);
+}
+
+void MainWindow::ChooseExportFileName() {
+    state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
+    const QString proposed = FromPath(state_.ExportFileName);
+    const QString folder = proposed.isEmpty() ? FromPath(state_.InputFolder + "/") : QString();
+    const auto chosen = prompts_.SaveFileName(this, FromLatin1(ExportNameDialogTitle(state_.ExportFormatCode)),
+                                              proposed, folder);
+    if (!chosen) return;
+    state_.ExportFileName = ToPath(*chosen);
+    xFileName_->setText(*chosen);
+}
+
+void MainWindow::PressClearAll() {
+    ClearAll(state_);
+    rFileName_->clear();
+    xFileName_->clear();
+    chkModDecX_->setChecked(false);
+    ShowState();
+}
+
+void MainWindow::PressExit() {
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void MainWindow::OpenHeaderDialog() {
+    if (!headerDialog_) headerDialog_ = std::make_unique<HeaderDialog>(state_, settingsPath_);
+    headerDialog_->Open();
+}
+
+void MainWindow::OpenAboutBox() {
+    AboutBox box(this);
+    prompts_.Exec(box);
+}
+
+void MainWindow::ShowFileLists() {
+    const auto fill = [](QComboBox* list, const std::vector<std::string>& names) {
+        if (list->count() == static_cast<int>(names.size())) return;
+        list->clear();
+        for (const std::string& name : names) list->addItem(FromPath(name));
+        list->setCurrentIndex(names.empty() ? -1 : 0);
+    };
+    fill(oldSysFiles_, state_.SourceFileNames);
+    fill(newSysFiles_, state_.TargetFileNames);
+}
+
+void MainWindow::ShowState() {
+    const MainWindowView view = MakeMainWindowView(state_);
+    frameSettings_->setVisible(view.frameSettings);
+    frameComputed_->setVisible(!view.frameSettings);
+    frameExport_->setVisible(view.FrameExport);
+    frameInput_->move(frameInput_->x(), Px(view.frameInputTop));
+    btnCompute_->setEnabled(view.btnCompute);
+    mnuFilCmp_->setEnabled(view.btnCompute);
+    btnCompute_->setText(FromLatin1(view.btnComputeCaption));
+    btnCompute_->setToolTip(FromLatin1(view.btnComputeToolTip));
+    mnuFilCmp_->setText(FromLatin1(view.btnComputeCaption));
+    btnExport_->setEnabled(view.btnExport);
+    btnAddOld_->setText(FromLatin1(view.btnAddOld));
+    mnuOldFileAdd_->setText(FromLatin1(view.mnuOldFileAdd));
+    btnAddNew_->setText(FromLatin1(view.btnAddNew));
+    mnuNewFileAdd_->setText(FromLatin1(view.mnuNewFileAdd));
+    for (QWidget* frame : {frame1_, frame3_}) frame->setEnabled(view.unitOptions);
+    for (QAction* item : {mnuSrcEngU_, mnuSrcMetU_, mnuTgtEngU_, mnuTgtMetU_}) item->setEnabled(view.unitOptions);
+    chkDoSort_->setEnabled(view.sortOptions);
+    mnuDoSort_->setEnabled(view.sortOptions);
+    mnuOptions_->menuAction()->setEnabled(view.mnuOptions);
+    mnuReport_->menuAction()->setEnabled(view.mnuReport);
+    lblEngS_->setVisible(view.lblEngS);
+    lblMetS_->setVisible(view.lblMetS);
+    lblEngT_->setVisible(view.lblEngT);
+    lblMetT_->setVisible(view.lblMetT);
+    lblSorted_->setVisible(view.lblSorted);
+    lblUnSorted_->setVisible(view.lblUnSorted);
+    lblDP_->setVisible(view.lblDP);
+    lblDP_->setText(FromLatin1(view.lblDPCaption));
+    lblCountOld_->setText(FromLatin1(view.lblCountOld));
+    lblCountNew_->setText(FromLatin1(view.lblCountNew));
+    lblCountCtl_->setText(FromLatin1(view.lblCountCtl));
+    ShowFileLists();
+}
+
+}  // namespace qv::ui

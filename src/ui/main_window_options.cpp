@@ -1,0 +1,217 @@
+// The main window's options: each lives in AppState, a control shows it and
+// a menu item mirrors it with a check mark.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/main_window_model.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+
+namespace qv::ui {
+
+namespace {
+
+// A menu item never keeps a check mark of its own: the triggered item is put
+// back as it was, and its control's handler sets the mark. operate gets
+// whether the item was checked.
+void ConnectMenuItem(QAction* item, std::function<void(bool wasChecked)> operate) {
+    QObject::connect(item, &QAction::triggered, item, [item, operate = std::move(operate)](bool checked) {
+        const bool wasChecked = item->isCheckable() ? !checked : false;
+        item->setChecked(wasChecked);
+        operate(wasChecked);
+    });
+}
+
+// An option button's handler, run when it becomes selected.
+void OnSelected(QRadioButton* option, std::function<void()> handler) {
+    QObject::connect(option, &QRadioButton::toggled, option, [handler = std::move(handler)](bool checked) {
+        if (checked) handler();
+    });
+}
+
+}  // namespace
+
+void MainWindow::ConnectOptions() {
+    OnSelected(btnSrcEngU_, [this] { SetSourceUnits(true); });
+    OnSelected(btnSrcMetU_, [this] { SetSourceUnits(false); });
+    OnSelected(btnTgtEngU_, [this] { SetTargetUnits(true); });
+    OnSelected(btnTgtMetU_, [this] { SetTargetUnits(false); });
+    ConnectMenuItem(mnuSrcEngU_, [this](bool) { btnSrcEngU_->setChecked(true); });
+    ConnectMenuItem(mnuSrcMetU_, [this](bool) { btnSrcMetU_->setChecked(true); });
+    ConnectMenuItem(mnuTgtEngU_, [this](bool) { btnTgtEngU_->setChecked(true); });
+    ConnectMenuItem(mnuTgtMetU_, [this](bool) { btnTgtMetU_->setChecked(true); });
+
+    connect(chkDoSort_, &QCheckBox::toggled, this, [this](bool checked) {
+        mnuDoSort_->setChecked(checked);
+        state_.SortByPN = mnuDoSort_->isChecked();
+    });
+    ConnectMenuItem(mnuDoSort_, [this](bool wasChecked) { chkDoSort_->setChecked(!wasChecked); });
+
+    OnSelected(btnConvert_, [this] { SetUnitConversion(UnitConversion::Always); });
+    OnSelected(btnConfirm_, [this] { SetUnitConversion(UnitConversion::Ask); });
+    OnSelected(btnIgnore_, [this] { SetUnitConversion(UnitConversion::Never); });
+    ConnectMenuItem(mnuConvert_, [this](bool) { btnConvert_->setChecked(true); });
+    ConnectMenuItem(mnuConfirm_, [this](bool) { btnConfirm_->setChecked(true); });
+    ConnectMenuItem(mnuIgnore_, [this](bool) { btnIgnore_->setChecked(true); });
+
+    connect(chkModDec_, &QCheckBox::toggled, this, &MainWindow::SwitchModifiedDecimals);
+    connect(txtHDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtHDec_, state_.HDecimal); });
+    connect(txtVDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtVDec_, state_.VDecimal); });
+
+    OnSelected(btnRptAppend_, [this] { SetAppendReport(true); });
+    OnSelected(btnRptWrite_, [this] { SetAppendReport(false); });
+    ConnectMenuItem(mnuRptAppend_, [this](bool wasChecked) {
+        (wasChecked ? btnRptWrite_ : btnRptAppend_)->setChecked(true);
+    });
+    connect(btnGetRName_, &QPushButton::clicked, this, &MainWindow::ChooseReportFileName);
+    ConnectMenuItem(mnuRptFil_, [this](bool) { btnGetRName_->click(); });
+    ConnectMenuItem(mnuRptNone_, [this](bool) { rFileName_->clear(); });
+    connect(btnSaveAll_, &QPushButton::clicked, this, &MainWindow::SaveAllSettings);
+    ConnectMenuItem(mnuSaveAll_, [this](bool) { SaveAllSettings(); });
+
+    connect(cbxFileFmt_, &QComboBox::currentIndexChanged, this, [this](int index) { updateExpFrame(index); });
+    cbxFileFmt_->installEventFilter(this);
+    frameExport_->installEventFilter(this);
+    connect(xFileName_, &QLineEdit::textChanged, this, [this] { updateExpFrame(cbxFileFmt_->currentIndex()); });
+    for (int i = 0; i < static_cast<int>(mnuFileFmt_.size()); ++i)
+        ConnectMenuItem(mnuFileFmt_[i], [this, i](bool) {
+            cbxFileFmt_->setCurrentIndex(i);
+            updateExpFrame(i);
+        });
+    connect(chkIncCtrl_, &QCheckBox::toggled, this, &MainWindow::SetExportControlPoints);
+    ConnectMenuItem(mnuIncCtrlPts_, [this](bool wasChecked) { chkIncCtrl_->setChecked(!wasChecked); });
+    connect(chkModDecX_, &QCheckBox::toggled, this, &MainWindow::SwitchFixedExportDecimals);
+    connect(txtExpDec_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (const auto held = HeldDecimalText(ToLatin1(text), 0, 9)) txtExpDec_->setText(QString::fromStdString(*held));
+    });
+    for (QLineEdit* box : {txtHDec_, txtVDec_, txtExpDec_}) box->installEventFilter(this);
+}
+
+void MainWindow::SetSourceUnits(bool english) {
+    state_.SrcUnits = english;
+    mnuSrcEngU_->setChecked(english);
+    mnuSrcMetU_->setChecked(!english);
+    ShowDefaultDecimals();
+}
+
+void MainWindow::SetTargetUnits(bool english) {
+    state_.TgtUnits = english;
+    mnuTgtEngU_->setChecked(english);
+    mnuTgtMetU_->setChecked(!english);
+    ShowDefaultDecimals();
+}
+
+void MainWindow::ShowDefaultDecimals() {
+    if (chkModDec_->isChecked()) return;
+    txtHDec_->setText(QString::fromStdString(DefaultHorizontalDecimals(state_.SrcUnits && state_.TgtUnits)));
+    txtVDec_->setText("3");
+}
+
+void MainWindow::SwitchModifiedDecimals(bool checked) {
+    if (checked) {
+        txtHDec_->setEnabled(true);
+        txtVDec_->setEnabled(true);
+        txtHDec_->setText(QString::number(state_.HDecimal));
+        txtVDec_->setText(QString::number(state_.VDecimal));
+        state_.ModifyDP = true;
+    } else {
+        // By the units of the system loaded or listed last, not by both systems.
+        txtHDec_->setText(QString::fromStdString(DefaultHorizontalDecimals(state_.CurrentUnits)));
+        txtVDec_->setText("3");
+        txtHDec_->setEnabled(false);
+        txtVDec_->setEnabled(false);
+        state_.ModifyDP = false;
+    }
+}
+
+void MainWindow::HoldDecimalBox(QLineEdit* box, int& field) {
+    const std::string text = ToLatin1(box->text());
+    if (const auto held = HeldDecimalText(text, 1, 4)) {
+        box->setText(QString::fromStdString(*held));  // runs this handler again with the held text
+        return;
+    }
+    if (chkModDec_->isChecked()) field = DecimalBoxValue(text);
+}
+
+void MainWindow::SetUnitConversion(UnitConversion conversion) {
+    state_.UnitConv = conversion;
+    mnuConvert_->setChecked(conversion == UnitConversion::Always);
+    mnuConfirm_->setChecked(conversion == UnitConversion::Ask);
+    mnuIgnore_->setChecked(conversion == UnitConversion::Never);
+}
+
+void MainWindow::ShowUnitConversion() {
+    switch (state_.UnitConv) {
+    case UnitConversion::Always: btnConvert_->setChecked(true); break;
+    case UnitConversion::Ask: btnConfirm_->setChecked(true); break;
+    case UnitConversion::Never: btnIgnore_->setChecked(true); break;
+    }
+}
+
+void MainWindow::SetAppendReport(bool append) {
+    state_.AppendTo = append;
+    mnuRptAppend_->setChecked(append);
+}
+
+void MainWindow::SetExportControlPoints(bool checked) {
+    state_.ExpCntrl = checked;
+    mnuIncCtrlPts_->setChecked(state_.ExpCntrl);
+    updateExpFrame(cbxFileFmt_->currentIndex());
+}
+
+void MainWindow::SwitchFixedExportDecimals(bool checked) {
+    txtExpDec_->setVisible(checked);
+    lblDecPl_->setVisible(checked);
+    state_.ExportDecimalsFixed = checked;
+}
+
+void MainWindow::updateExpFrame(int formatIndex) {
+    UpdateExportFrame(state_, formatIndex, ToLatin1(xFileName_->text()));
+    for (int i = 0; i < static_cast<int>(mnuFileFmt_.size()); ++i)
+        mnuFileFmt_[i]->setChecked(formatIndex >= 0 && i == cbxFileFmt_->currentIndex());
+    btnExport_->setEnabled(state_.Window.ExportEnabled);
+}
+
+void MainWindow::ChooseReportFileName() {
+    state_.ReportNameCancelled = false;
+    const QString proposed = rFileName_->text().isEmpty() ? FromPath(state_.DefaultReportFileName) : rFileName_->text();
+    const auto chosen = prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, QString());
+    if (chosen) {
+        rFileName_->setText(*chosen);
+    } else {
+        state_.ReportNameCancelled = true;
+    }
+}
+
+std::optional<std::string> MainWindow::ChooseReportFileFromReportWindow() {
+    btnGetRName_->click();
+    const std::string name(TrimBlanks(ToPath(rFileName_->text())));
+    if (state_.ReportNameCancelled || name.empty()) return std::nullopt;
+    return name;
+}
+
+void MainWindow::SaveAllSettings() {
+    if (settingsPath_.empty()) return;  // no data folder: the program keeps no settings
+    if (!WriteSettings(state_, HeaderValuesOf(state_), state_.FileList, settingsPath_))
+        ShowErrorMessage(prompts_, this, "Unable To Write Settings File:\n" + FromPath(settingsPath_));
+}
+
+void MainWindow::ApplyStateOnActivation() {
+    (state_.SrcUnits ? btnSrcEngU_ : btnSrcMetU_)->setChecked(true);
+    (state_.TgtUnits ? btnTgtEngU_ : btnTgtMetU_)->setChecked(true);
+    chkDoSort_->setChecked(state_.SortByPN);
+    chkModDec_->setChecked(state_.ModifyDP);
+    cbxFileFmt_->setCurrentIndex(state_.ExpFType);
+    (state_.AppendTo ? btnRptAppend_ : btnRptWrite_)->setChecked(true);
+    chkIncCtrl_->setChecked(state_.ExpCntrl);
+}
+
+}  // namespace qv::ui
