@@ -1,14 +1,268 @@
 #include "ui/transform_window.h"
 
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "report/transform_button.h"
+#include "transform/solver.h"
+#include "transform/transform_dialog_texts.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
+
 namespace qv::ui {
+namespace {
+
+// A plain-text label (point names may hold '<' or '&') at a designed place.
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                 Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    PlaceTwips(label, left, top, width, 255);
+    return label;
+}
+
+QRadioButton* AddOption(QWidget* parent, const char* name, const char* caption, const char* toolTip, int left,
+                        int top, int width) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setToolTip(toolTip);
+    PlaceTwips(option, left, top, width, 285);
+    return option;
+}
+
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, const char* toolTip, int top) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setToolTip(toolTip);
+    PlaceTwips(box, 240, top, 6480, 285);
+    return box;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const char* toolTip, int left,
+                       int top) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    if (*toolTip != '\0') button->setToolTip(toolTip);
+    PlaceTwips(button, left, top, 1215, 375);
+    return button;
+}
+
+// What the Transform button tells the user: its refusal in a message box over
+// the dialog; and the dialog hidden after the report is written, just before
+// the report window opens.
+class TransformButtonInteraction : public Interaction {
+public:
+    TransformButtonInteraction(QDialog& dialog, Interaction& ui, Prompts& prompts)
+        : dialog_(dialog), ui_(ui), prompts_(prompts) {}
+
+    void ShowError(const std::string& message) override {
+        ShowErrorMessage(prompts_, &dialog_, FromPath(message));
+    }
+    void ShowReport(const std::string& reportText) override {
+        dialog_.accept();
+        ui_.ShowReport(reportText);
+    }
+
+    UnitAnswer AskUnits(const std::string& question) override { return ui_.AskUnits(question); }
+    std::optional<std::string> AskPrefixes(const std::string& fileName,
+                                           const std::vector<std::string>& prefixes) override {
+        return ui_.AskPrefixes(fileName, prefixes);
+    }
+    bool ContinueLoad(std::uint64_t bytesRead, std::uint64_t fileSize) override {
+        return ui_.ContinueLoad(bytesRead, fileSize);
+    }
+    FileKind AskFileKind(const std::string& fileName) override { return ui_.AskFileKind(fileName); }
+    void RunTransformationDialog(AppState& state) override { ui_.RunTransformationDialog(state); }
+
+private:
+    QDialog& dialog_;
+    Interaction& ui_;
+    Prompts& prompts_;
+};
+
+}  // namespace
 
 TransformWindow::TransformWindow(AppState& state, Interaction& ui, Prompts& prompts, QWidget* parent)
     : QDialog(parent), state_(state), ui_(ui), prompts_(prompts) {
     setObjectName("frmQvlTransform");
+    setWindowTitle("Quorvel - Preliminary Transformation Summary");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Px(7200), Px(6135));
+
+    BuildPointFrame();
+    BuildSettingsFrame();
+
+    auto* transform = AddButton(this, "btnTransform", "Transform",
+                                "Calculate the transformation using the settings above.", 2280, 5580);
+    transform->setDefault(true);
+    connect(transform, &QPushButton::clicked, this, &TransformWindow::Transform);
+    auto* cancel = AddButton(this, "btnCancel", "Cancel", "Do not calculate.  Return to the main screen.", 3705, 5580);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The upper frame: one control point, row by row.
+void TransformWindow::BuildPointFrame() {
+    frameCtrlPts_ = new QGroupBox(" Control Point n of N ", this);
+    frameCtrlPts_->setObjectName("frameCtrlPts");
+    PlaceTwips(frameCtrlPts_, 120, 120, 6960, 2640);
+    QWidget* frame = frameCtrlPts_;
+
+    lblPtNum_ = AddLabel(frame, "lblPtNum", "Number : ", 240, 360, 2520);
+    lblPtName_ = AddLabel(frame, "lblPtName", "Name : ", 2880, 360, 3840);
+
+    lblCtlX_ = AddLabel(frame, "lblCtlX", "Control X - Transformed X = ", 240, 720, 2520);
+    lblX4P_ = AddLabel(frame, "lblX4P", "0.1234 (4-P)", 2760, 720, 1920, Qt::AlignRight);
+    lblX6P_ = AddLabel(frame, "lblX6P", "0.1234 (6-P)", 4800, 720, 1920, Qt::AlignRight);
+    lblCtlY_ = AddLabel(frame, "lblCtlY", "Control Y - Transformed Y = ", 240, 1020, 2520);
+    lblY4P_ = AddLabel(frame, "lblY4P", "0.1234 (4-P)", 2760, 1020, 1920, Qt::AlignRight);
+    lblY6P_ = AddLabel(frame, "lblY6P", "0.1234 (6-P)", 4800, 1020, 1920, Qt::AlignRight);
+
+    QLabel* thisPoint = AddLabel(frame, "Label6", "This Point :", 240, 1500, 1080);
+    QFont bold;
+    bold.setBold(true);
+    thisPoint->setFont(bold);
+    btnEnable_ = AddOption(frame, "btnEnable", "Enable", "Use this control point in the transformation calculation.",
+                           1380, 1485, 1020);
+    btnDisable_ = AddOption(frame, "btnDisable", "Disable",
+                            "Do not use this control point in the transformation calculation.", 2460, 1485, 1020);
+    // Selecting the option of the pair's own state finds nothing to change, so showing a pair solves nothing.
+    connect(btnEnable_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && EnableCurrentPoint(state_, dialog_)) ShowSolutionSummary();
+    });
+    connect(btnDisable_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && DisableCurrentPoint(state_, dialog_)) ShowSolutionSummary();
+    });
+
+    AddLabel(frame, "Label3", "Weight =", 4320, 1500, 840);
+    txtWeight_ = new QLineEdit("0.9999999", frame);
+    txtWeight_->setObjectName("txtWeight");
+    txtWeight_->setToolTip(
+        "Change the relative effect of this point in the transformation by entering a weight.");
+    PlaceTwips(txtWeight_, 5280, 1470, 1440, 315);
+    txtWeight_->hide();
+    txtWeight_->installEventFilter(this);
+    // Enter presses Transform; the weight typed counts for it.
+    connect(txtWeight_, &QLineEdit::returnPressed, this, &TransformWindow::StoreWeight);
+    lblNoWt_ = AddLabel(frame, "lblNoWt", "1", 5340, 1500, 1380);
+
+    auto* previous = AddButton(frame, "btnPrevPt", "Previous", "", 240, 2040);
+    connect(previous, &QPushButton::clicked, this, [this] {
+        ShowPreviousPoint(dialog_);
+        ShowControlPoint();
+    });
+    auto* next = AddButton(frame, "btnNextPt", "Next", "", 1575, 2040);
+    connect(next, &QPushButton::clicked, this, [this] {
+        ShowNextPoint(dialog_, state_);
+        ShowControlPoint();
+    });
+    auto* refresh = AddButton(frame, "btnRefresh", "Refresh",
+                              "Recalculate the transformation parameters based on the current settings.", 5505, 2040);
+    connect(refresh, &QPushButton::clicked, this, &TransformWindow::Refresh);
+}
+
+// The lower frame: the two check boxes and the two methods.
+void TransformWindow::BuildSettingsFrame() {
+    auto* frame = new QGroupBox(" Transformation Settings ", this);
+    frame->setObjectName("frameOverSettings");
+    PlaceTwips(frame, 120, 2880, 6960, 2520);
+
+    chkEnableWeights_ = AddCheckBox(frame, "chkEnableWeights", "Enable Weighted Control Points in the Transformation",
+                                    "Allow entry of unique weights for each control point.", 360);
+    connect(chkEnableWeights_, &QCheckBox::toggled, this, &TransformWindow::UseWeightsToggled);
+    chkTransformAll_ =
+        AddCheckBox(frame, "chkTransformAll", "Include Enabled Control Point Coordinates in theTransformation",
+                    "Apply the transformation to the control points as well as all non-control points.", 690);
+    connect(chkTransformAll_, &QCheckBox::toggled, this,
+            [this](bool checked) { SetTransformControlPoints(state_, checked); });
+
+    btnFourParm_ = AddOption(frame, "btnFourParm", "4-Parameter Transformation : Standard Deviation = ",
+                             "Perform the transformation using the four-parameter method.", 240, 1110, 6480);
+    AddLabel(frame, "Label4", "(Translate X and Y      Scale Factor      Rotation Angle)", 540, 1395, 6180);
+    btnSixParm_ = AddOption(frame, "btnSixParm", "6-Parameter Transformation : Standard Deviation = ",
+                            "Perform the transformation using the six-parameter method.", 240, 1770, 6480);
+    AddLabel(frame, "Label5", "(Translate X and Y      Scale X and Y      Rotate X and Y)", 540, 2055, 6180);
+    connect(btnFourParm_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) ChooseMethod(state_, TransformKind::Four);
+    });
+    connect(btnSixParm_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) ChooseMethod(state_, TransformKind::Six);
+    });
 }
 
 void TransformWindow::Run() {
+    OpenTransformDialog(dialog_);
+    ShowSolutionSummary();
     prompts_.Exec(*this);
+}
+
+void TransformWindow::ShowSolutionSummary() {
+    const SolutionSummaryTexts texts = MakeSolutionSummaryTexts(state_);
+    chkTransformAll_->setChecked(texts.chkTransformAll);
+    // Weighting switched off leaves the box as it is.
+    if (texts.chkEnableWeights) chkEnableWeights_->setChecked(true);
+    btnFourParm_->setText(FromLatin1(texts.btnFourParm.Caption));
+    btnFourParm_->setEnabled(texts.btnFourParm.Enabled);
+    btnSixParm_->setText(FromLatin1(texts.btnSixParm.Caption));
+    btnSixParm_->setEnabled(texts.btnSixParm.Enabled);
+    // The chosen method stays selected, even when its option is now disabled.
+    if (texts.SelectedMethod == TransformKind::Four) btnFourParm_->setChecked(true);
+    if (texts.SelectedMethod == TransformKind::Six) btnSixParm_->setChecked(true);
+    ShowControlPoint();
+}
+
+void TransformWindow::ShowControlPoint() {
+    const ControlPointTexts texts = MakeControlPointTexts(state_, dialog_);
+    frameCtrlPts_->setTitle(FromLatin1(texts.frameCtrlPts));
+    lblPtNum_->setText(FromLatin1(texts.lblPtNum));
+    lblPtName_->setText(FromLatin1(texts.lblPtName));
+    (texts.btnEnable ? btnEnable_ : btnDisable_)->setChecked(true);
+    if (state_.UseWeights) txtWeight_->setText(FromLatin1(texts.txtWeight));
+    lblCtlX_->setText(FromLatin1(texts.lblCtlX));
+    lblCtlY_->setText(FromLatin1(texts.lblCtlY));
+    lblX4P_->setText(FromLatin1(texts.lblX4P));
+    lblY4P_->setText(FromLatin1(texts.lblY4P));
+    lblX6P_->setText(FromLatin1(texts.lblX6P));
+    lblY6P_->setText(FromLatin1(texts.lblY6P));
+}
+
+void TransformWindow::Refresh() {
+    SolveTransformation(state_);
+    ShowSolutionSummary();
+}
+
+bool TransformWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtWeight_ && event->type() == QEvent::FocusOut) {
+        // Another window, a message box or the box's own menu take the focus only for a while.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) StoreWeight();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// A text that is no number leaves the stored weight, which the box shows again.
+void TransformWindow::StoreWeight() {
+    if (EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text()))) ShowSolutionSummary();
+    else ShowControlPoint();
+}
+
+void TransformWindow::UseWeightsToggled(bool checked) {
+    SetUseWeights(state_, checked);
+    txtWeight_->setVisible(checked);
+    lblNoWt_->setVisible(!checked);
+    ShowControlPoint();
+}
+
+void TransformWindow::Transform() {
+    TransformButtonInteraction button(*this, ui_, prompts_);
+    PressTransform(state_, button);
 }
 
 }  // namespace qv::ui

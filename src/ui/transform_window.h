@@ -4,7 +4,14 @@
 
 #include "core/app_state.h"
 #include "core/interaction.h"
+#include "transform/transform_dialog.h"
 #include "ui/prompts.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 
 namespace qv::ui {
 
@@ -21,10 +28,46 @@ public:
     // (after Transform or Cancel).
     void Run();
 
+protected:
+    // The weight box is stored when the user leaves it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void BuildPointFrame();
+    void BuildSettingsFrame();
+
+    // The settings and both methods' figures of the last solve, then the pair shown.
+    void ShowSolutionSummary();
+    // The pair at CurrentPoint with its closure errors.
+    void ShowControlPoint();
+    void Refresh();
+
+    void StoreWeight();
+    void UseWeightsToggled(bool checked);
+    void Transform();
+
     AppState& state_;
     Interaction& ui_;
     Prompts& prompts_;
+    TransformDialogState dialog_;
+
+    QGroupBox* frameCtrlPts_ = nullptr;
+    QLabel* lblPtNum_ = nullptr;
+    QLabel* lblPtName_ = nullptr;
+    QLabel* lblCtlX_ = nullptr;
+    QLabel* lblX4P_ = nullptr;
+    QLabel* lblX6P_ = nullptr;
+    QLabel* lblCtlY_ = nullptr;
+    QLabel* lblY4P_ = nullptr;
+    QLabel* lblY6P_ = nullptr;
+    QRadioButton* btnEnable_ = nullptr;
+    QRadioButton* btnDisable_ = nullptr;
+    QLineEdit* txtWeight_ = nullptr;
+    QLabel* lblNoWt_ = nullptr;
+    QCheckBox* chkEnableWeights_ = nullptr;
+    QCheckBox* chkTransformAll_ = nullptr;
+    QRadioButton* btnFourParm_ = nullptr;
+    QRadioButton* btnSixParm_ = nullptr;
 };
 
 }  // namespace qv::ui

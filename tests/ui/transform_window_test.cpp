@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "support/control_pairs.h"
+#include "support/scripted_interaction.h"
+#include "transform/solver.h"
+#include "ui/scripted_prompts.h"
+#include "ui/transform_window.h"
+
+namespace qv {
+namespace {
+
+// Figures of the five pairs from an exact rational least-squares fit (the
+// engine's dialog tests hold the derivation), not from the solver.
+const char* const Four5 = "4-Parameter Transformation : MeanErr = 0.0118   SDev = 0.0095";
+const char* const Six5 = "6-Parameter Transformation : MeanErr = 0.0110   SDev = 0.0093";
+const char* const FourWithout2 = "4-Parameter Transformation : MeanErr = 0.0124   SDev = 0.0088";
+const char* const SixWithout2 = "6-Parameter Transformation : MeanErr = 0.0122   SDev = 0.0091";
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// Texts as std::string, which the test failures print readably.
+std::string Text(QWidget& window, const char* name) {
+    return Child<QLabel>(window, name)->text().toStdString();
+}
+
+std::string Title(QWidget& window) {
+    return Child<QGroupBox>(window, "frameCtrlPts")->title().toStdString();
+}
+
+std::string Caption(QWidget& window, const char* name) {
+    return Child<QAbstractButton>(window, name)->text().toStdString();
+}
+
+void Click(QWidget& window, const char* name) {
+    Child<QAbstractButton>(window, name)->click();
+}
+
+void PressKey(QWidget& window, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+}
+
+// The user leaving the weight box after typing text into it.
+void LeaveWeightBox(QWidget& window, const QString& text, Qt::FocusReason reason = Qt::TabFocusReason) {
+    auto* box = Child<QLineEdit>(window, "txtWeight");
+    box->setText(text);
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(box, &out);
+}
+
+// The report window as the Transform button reaches it: records what it was
+// given and whether the dialog was still on the screen.
+class ReportWindowWatch : public test::ScriptedInteraction {
+public:
+    QWidget* Dialog = nullptr;
+    std::vector<bool> DialogVisibleAtReport;
+    std::vector<bool> ComputedAtReport;
+    const AppState* State = nullptr;
+
+    void ShowReport(const std::string& reportText) override {
+        DialogVisibleAtReport.push_back(Dialog->isVisible());
+        ComputedAtReport.push_back(State->ReportComputed);
+        ScriptedInteraction::ShowReport(reportText);
+    }
+};
+
+class TransformWindowTest : public ::testing::Test {
+protected:
+    AppState state = test::StateWithPairs(test::FivePairs);
+    test::ScriptedPrompts prompts;
+    ReportWindowWatch reports;
+    ui::TransformWindow window{state, reports, prompts};
+
+    TransformWindowTest() {
+        for (int i = 1; i <= 5; ++i) state.SourcePoints[i].Description = "SOURCE PIN " + std::to_string(i);
+        SolveTransformation(state);  // what Compute does before it shows the dialog
+        reports.Dialog = &window;
+        reports.State = &state;
+    }
+
+    // Shows the dialog with the user acting in it; the result code.
+    int Run(const std::function<void(QDialog&)>& user) {
+        prompts.Dialog = user;
+        window.Run();
+        return window.result();
+    }
+
+    // From the pair shown, to pair n by Previous and Next.
+    static void GoTo(QDialog& d, int n) {
+        for (int i = 0; i < 5; ++i) Click(d, "btnPrevPt");
+        for (int i = 1; i < n; ++i) Click(d, "btnNextPt");
+    }
+
+    static void ExpectFigures(QDialog& d, const char* x4, const char* y4, const char* x6, const char* y6) {
+        EXPECT_EQ(Text(d, "lblX4P"), x4) << Text(d, "lblPtNum");
+        EXPECT_EQ(Text(d, "lblY4P"), y4);
+        EXPECT_EQ(Text(d, "lblX6P"), x6);
+        EXPECT_EQ(Text(d, "lblY6P"), y6);
+    }
+
+    static void ExpectMethods(QDialog& d, const char* four, bool fourEnabled, const char* six, bool sixEnabled) {
+        EXPECT_EQ(Caption(d, "btnFourParm"), four);
+        EXPECT_EQ(Child<QRadioButton>(d, "btnFourParm")->isEnabled(), fourEnabled);
+        EXPECT_EQ(Caption(d, "btnSixParm"), six);
+        EXPECT_EQ(Child<QRadioButton>(d, "btnSixParm")->isEnabled(), sixEnabled);
+    }
+
+    void ExpectNothingWritten() {
+        EXPECT_FALSE(state.ReportComputed);
+        EXPECT_TRUE(state.ReportText.empty());
+        EXPECT_TRUE(reports.ShownReports.empty());
+    }
+};
+
+TEST_F(TransformWindowTest, ControlsCarryTheirNamesCaptionsAndToolTips) {
+    EXPECT_EQ(window.objectName(), "frmQvlTransform");
+    EXPECT_EQ(window.windowTitle(), "Quorvel - Preliminary Transformation Summary");
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    struct Button {
+        const char* name;
+        const char* caption;  // of a button whose caption is never replaced
+        const char* toolTip;
+    } const buttons[] = {
+        {"btnEnable", "Enable", "Use this control point in the transformation calculation."},
+        {"btnDisable", "Disable", "Do not use this control point in the transformation calculation."},
+        {"btnPrevPt", "Previous", ""},
+        {"btnNextPt", "Next", ""},
+        {"btnRefresh", "Refresh", "Recalculate the transformation parameters based on the current settings."},
+        {"chkEnableWeights", "Enable Weighted Control Points in the Transformation",
+         "Allow entry of unique weights for each control point."},
+        {"chkTransformAll", "Include Enabled Control Point Coordinates in theTransformation",
+         "Apply the transformation to the control points as well as all non-control points."},
+        {"btnFourParm", nullptr, "Perform the transformation using the four-parameter method."},
+        {"btnSixParm", nullptr, "Perform the transformation using the six-parameter method."},
+        {"btnTransform", "Transform", "Calculate the transformation using the settings above."},
+        {"btnCancel", "Cancel", "Do not calculate.  Return to the main screen."},
+    };
+    for (const auto& b : buttons) {
+        auto* button = Child<QAbstractButton>(window, b.name);
+        if (b.caption) {
+            EXPECT_EQ(Caption(window, b.name), b.caption);
+        }
+        EXPECT_EQ(button->toolTip().toStdString(), b.toolTip) << b.name;
+    }
+    for (const char* option : {"btnEnable", "btnDisable", "btnFourParm", "btnSixParm"})
+        EXPECT_NE(window.findChild<QRadioButton*>(option), nullptr) << option;
+    for (const char* box : {"chkEnableWeights", "chkTransformAll"})
+        EXPECT_NE(window.findChild<QCheckBox*>(box), nullptr) << box;
+    EXPECT_TRUE(Child<QPushButton>(window, "btnTransform")->isDefault());
+
+    struct Label {
+        const char* name;
+        const char* text;
+    } const labels[] = {
+        {"Label6", "This Point :"},
+        {"Label3", "Weight ="},
+        {"lblNoWt", "1"},
+        {"Label4", "(Translate X and Y      Scale Factor      Rotation Angle)"},
+        {"Label5", "(Translate X and Y      Scale X and Y      Rotate X and Y)"},
+    };
+    for (const auto& l : labels) EXPECT_EQ(Text(window, l.name), l.text);
+    EXPECT_TRUE(Child<QLabel>(window, "Label6")->font().bold());
+    EXPECT_TRUE(Child<QLabel>(window, "lblX4P")->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(Child<QLabel>(window, "lblY6P")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Child<QLineEdit>(window, "txtWeight")->toolTip(),
+              "Change the relative effect of this point in the transformation by entering a weight.");
+    EXPECT_EQ(Child<QGroupBox>(window, "frameOverSettings")->title().toStdString(), " Transformation Settings ");
+}
+
+TEST_F(TransformWindowTest, EachShowingStartsAtPairOneAndPreviousAndNextStopAtTheEnds) {
+    Run([](QDialog& d) {
+        EXPECT_EQ(Title(d), " Control Point 1 of 5 ");
+        EXPECT_EQ(Text(d, "lblPtNum"), "Number : P1");
+        EXPECT_EQ(Text(d, "lblPtName"), "Name : SOURCE PIN 1");
+        EXPECT_EQ(Text(d, "lblCtlX"), "Control X - Transformed X = ");
+        EXPECT_EQ(Text(d, "lblCtlY"), "Control Y - Transformed Y = ");
+        ExpectFigures(d, "-0.0093 (4-P)", "-0.0014 (4-P)", "-0.0079 (6-P)", "0.0036 (6-P)");
+        ExpectMethods(d, Four5, true, Six5, true);
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnEnable")->isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(d, "btnFourParm")->isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(d, "btnSixParm")->isChecked());
+        EXPECT_FALSE(Child<QCheckBox>(d, "chkEnableWeights")->isChecked());
+        EXPECT_FALSE(Child<QLineEdit>(d, "txtWeight")->isVisible());
+        EXPECT_TRUE(Child<QLabel>(d, "lblNoWt")->isVisible());
+
+        Click(d, "btnPrevPt");
+        EXPECT_EQ(Text(d, "lblPtNum"), "Number : P1");
+        for (const char* expected : {" Control Point 2 of 5 ", " Control Point 3 of 5 ", " Control Point 4 of 5 ",
+                                     " Control Point 5 of 5 ", " Control Point 5 of 5 "}) {
+            Click(d, "btnNextPt");
+            EXPECT_EQ(Title(d), expected);
+        }
+        EXPECT_EQ(Text(d, "lblPtName"), "Name : SOURCE PIN 5");
+        ExpectFigures(d, "0.0245 (4-P)", "-0.0121 (4-P)", "0.0246 (6-P)", "-0.0121 (6-P)");
+        Click(d, "btnPrevPt");
+        EXPECT_EQ(Text(d, "lblPtNum"), "Number : P4");
+        Click(d, "btnCancel");
+    });
+    Run([](QDialog& d) { EXPECT_EQ(Title(d), " Control Point 1 of 5 "); });
+}
+
+TEST_F(TransformWindowTest, DisablingPairsSolvesAgainUntilTheMethodsAreUnavailable) {
+    Run([this](QDialog& d) {
+        GoTo(d, 2);
+        Click(d, "btnDisable");
+        EXPECT_FALSE(state.ControlPoints[1].Enabled);
+        ExpectMethods(d, FourWithout2, true, SixWithout2, true);
+        // A disabled pair: its target point against its source point transformed.
+        EXPECT_EQ(Text(d, "lblCtlX"), "(Target X - Transformed X) = ");
+        EXPECT_EQ(Text(d, "lblCtlY"), "(Target Y - Transformed Y) = ");
+        ExpectFigures(d, "-0.0178 (4-P)", "0.0077 (4-P)", "-0.0165 (6-P)", "0.0092 (6-P)");
+        Click(d, "btnNextPt");
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnEnable")->isChecked());
+        EXPECT_EQ(Text(d, "lblCtlX"), "Control X - Transformed X = ");
+        ExpectFigures(d, "-0.0117 (4-P)", "0.0054 (4-P)", "-0.0110 (6-P)", "0.0053 (6-P)");
+        Click(d, "btnPrevPt");
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnDisable")->isChecked());
+
+        // Pairs 3 and 5 left: no six-parameter solution.
+        GoTo(d, 1);
+        Click(d, "btnDisable");
+        GoTo(d, 4);
+        Click(d, "btnDisable");
+        ExpectMethods(d, "4-Parameter Transformation : MeanErr = 0.0000   SDev = 0.0000", true,
+                      "6-Parameter Transformation", false);
+        ExpectFigures(d, "-0.0006 (4-P)", "0.0432 (4-P)", "", "");
+
+        // Pair 5 left: neither.
+        GoTo(d, 3);
+        Click(d, "btnDisable");
+        ExpectMethods(d, "4-Parameter Transformation", false, "6-Parameter Transformation", false);
+        ExpectFigures(d, "N/A", "N/A", "", "");
+        GoTo(d, 5);
+        EXPECT_EQ(Text(d, "lblCtlX"), "Control X - Transformed X = ");
+        ExpectFigures(d, "N/A", "N/A", "", "");
+
+        // Enabling pair 3 again solves again and gives back its labels.
+        GoTo(d, 3);
+        Click(d, "btnEnable");
+        EXPECT_TRUE(state.ControlPoints[2].Enabled);
+        EXPECT_EQ(Text(d, "lblCtlX"), "Control X - Transformed X = ");
+        EXPECT_EQ(Text(d, "lblCtlY"), "Control Y - Transformed Y = ");
+        ExpectMethods(d, "4-Parameter Transformation : MeanErr = 0.0000   SDev = 0.0000", true,
+                      "6-Parameter Transformation", false);
+    });
+}
+
+TEST_F(TransformWindowTest, RefreshSolvesWithTheSettingsOfTheMoment) {
+    Run([this](QDialog& d) {
+        state.Parameters.EnabledCount = -1;  // a solve sets it again
+        Click(d, "btnNextPt");
+        EXPECT_EQ(state.Parameters.EnabledCount, -1);
+        Click(d, "btnRefresh");
+        EXPECT_EQ(state.Parameters.EnabledCount, 5);
+        EXPECT_EQ(Title(d), " Control Point 2 of 5 ");
+    });
+}
+
+TEST_F(TransformWindowTest, WeightsAreShownWithFourDecimalsAndStoredWhenTheBoxIsLeft) {
+    Run([this](QDialog& d) {
+        auto* box = Child<QLineEdit>(d, "txtWeight");
+        Click(d, "chkEnableWeights");
+        EXPECT_TRUE(state.UseWeights);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_FALSE(Child<QLabel>(d, "lblNoWt")->isVisible());
+        EXPECT_EQ(box->text().toStdString(), "1.0000");
+
+        struct Entry {
+            int n;
+            const char* typed;
+            const char* shown;  // afterwards
+            double stored;
+        } const entries[] = {
+            {1, "3", "3.0000", 3.0},   {3, "0.5", "0.5000", 0.5},          {5, "2", "2.0000", 2.0},
+            {2, "abc", "1.0000", 1.0}, {4, "1.23456", "1.2346", 1.23456},
+        };
+        for (const auto& e : entries) {
+            GoTo(d, e.n);
+            LeaveWeightBox(d, e.typed);
+            EXPECT_EQ(box->text().toStdString(), e.shown) << e.typed;
+            EXPECT_DOUBLE_EQ(state.ControlPoints[static_cast<std::size_t>(e.n - 1)].Weight, e.stored) << e.typed;
+        }
+        // Leaving the box again stores the rounded weight it shows.
+        LeaveWeightBox(d, box->text());
+        EXPECT_EQ(state.ControlPoints[3].Weight, 1.2346);
+        LeaveWeightBox(d, "1");  // weights 3, 1, 0.5, 1, 2
+        ExpectMethods(d, "4-Parameter Transformation : MeanErr = 0.0141   SDev = 0.0083", true,
+                      "6-Parameter Transformation : MeanErr = 0.0141   SDev = 0.0084", true);
+        GoTo(d, 3);
+        ExpectFigures(d, "-0.0144 (4-P)", "0.0126 (4-P)", "-0.0212 (6-P)", "0.0098 (6-P)");
+
+        // Another window taking the focus stores nothing.
+        LeaveWeightBox(d, "7", Qt::ActiveWindowFocusReason);
+        EXPECT_EQ(state.ControlPoints[2].Weight, 0.5);
+
+        // Weighting off keeps the weights and waits for a solve.
+        Click(d, "chkEnableWeights");
+        EXPECT_FALSE(state.UseWeights);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_TRUE(Child<QLabel>(d, "lblNoWt")->isVisible());
+        EXPECT_EQ(state.ControlPoints[2].Weight, 0.5);
+        ExpectFigures(d, "-0.0144 (4-P)", "0.0126 (4-P)", "-0.0212 (6-P)", "0.0098 (6-P)");
+        Click(d, "btnRefresh");
+        ExpectMethods(d, Four5, true, Six5, true);
+        Click(d, "btnCancel");
+    });
+
+    // A showing with weighting on checks the box and shows the weights.
+    state.UseWeights = true;
+    Run([](QDialog& d) {
+        EXPECT_TRUE(Child<QCheckBox>(d, "chkEnableWeights")->isChecked());
+        EXPECT_TRUE(Child<QLineEdit>(d, "txtWeight")->isVisible());
+        EXPECT_EQ(Child<QLineEdit>(d, "txtWeight")->text().toStdString(), "3.0000");
+    });
+}
+
+TEST_F(TransformWindowTest, TransformNeedsAMethodItsPairsCanSolve) {
+    const int result = Run([this](QDialog& d) {
+        PressKey(d, Qt::Key_Return);
+        ASSERT_EQ(prompts.Messages.size(), 1u);
+        EXPECT_EQ(prompts.Messages[0].Icon, QMessageBox::Critical);
+        EXPECT_EQ(prompts.Messages[0].Title, "Quorvel Error");
+        EXPECT_EQ(prompts.Messages[0].Text.toStdString(), "Specify either a 4- or 6-parameter transformation.");
+        EXPECT_EQ(prompts.Messages[0].Buttons, QMessageBox::Ok);
+        EXPECT_TRUE(d.isVisible());
+        ExpectNothingWritten();
+
+        // A method chosen while available, then pairs disabled: still chosen, refused.
+        Click(d, "btnSixParm");
+        EXPECT_EQ(state.TransformMethod, TransformKind::Six);
+        for (int n : {1, 2, 3}) {
+            GoTo(d, n);
+            Click(d, "btnDisable");
+        }
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnSixParm")->isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(d, "btnSixParm")->isEnabled());
+        Click(d, "btnTransform");
+        ASSERT_EQ(prompts.Messages.size(), 2u);
+        EXPECT_EQ(prompts.Messages[1].Text.toStdString(),
+                  "The 6-parameter transformation cannot be computed from the enabled control points.");
+        EXPECT_TRUE(d.isVisible());
+        ExpectNothingWritten();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+}
+
+TEST_F(TransformWindowTest, TransformWritesTheReportAndHidesTheDialogBeforeTheReportWindow) {
+    const int result = Run([this](QDialog& d) {
+        Click(d, "btnFourParm");
+        Click(d, "chkTransformAll");
+        EXPECT_EQ(state.TransformMethod, TransformKind::Four);
+        EXPECT_TRUE(state.TransformControlPoints);
+        Click(d, "btnTransform");
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_TRUE(state.ReportComputed);
+    EXPECT_NE(state.ReportText.find("DETAILED SUMMARY OF THE FOUR-PARAMETER TRANSFORMATION"), std::string::npos);
+    ASSERT_EQ(reports.ShownReports.size(), 1u);
+    EXPECT_EQ(reports.ShownReports[0], state.ReportText);
+    EXPECT_EQ(reports.DialogVisibleAtReport, std::vector<bool>{false});
+    EXPECT_EQ(reports.ComputedAtReport, std::vector<bool>{true});
+
+    // The next showing keeps the option chosen and the settings.
+    Run([](QDialog& d) {
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnFourParm")->isChecked());
+        EXPECT_TRUE(Child<QCheckBox>(d, "chkTransformAll")->isChecked());
+    });
+}
+
+TEST_F(TransformWindowTest, EnterInTheWeightBoxStoresTheWeightThenTransforms) {
+    const int result = Run([this](QDialog& d) {
+        Click(d, "btnSixParm");
+        Click(d, "chkEnableWeights");
+        auto* box = Child<QLineEdit>(d, "txtWeight");
+        box->setText("2.5");
+        PressKey(*box, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(state.ControlPoints[0].Weight, 2.5);
+    EXPECT_NE(state.ReportText.find("DETAILED SUMMARY OF THE WEIGHTED SIX-PARAMETER TRANSFORMATION"),
+              std::string::npos);
+}
+
+TEST_F(TransformWindowTest, CancelAndEscapeWriteNothing) {
+    for (const bool escape : {false, true}) {
+        const int result = Run([escape](QDialog& d) {
+            Click(d, "btnSixParm");
+            if (escape) PressKey(d, Qt::Key_Escape);
+            else Click(d, "btnCancel");
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(result, QDialog::Rejected) << escape;
+        ExpectNothingWritten();
+        EXPECT_TRUE(prompts.Messages.empty());
+    }
+}
+
+}  // namespace
+}  // namespace qv
