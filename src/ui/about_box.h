@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 namespace qv::ui {
 
@@ -11,5 +12,8 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 };
+
+// "Version " and the program's version, then the date of the release.
+QString VersionLine();
 
 }  // namespace qv::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+class QApplication;
+class QUrl;
 class QWidget;
 
 namespace qv::ui {
@@ -21,7 +23,16 @@ void SetHelpContext(QWidget* widget, int context);
 // main window's when none has.
 int HelpContextOf(const QWidget* widget);
 
-// Opens the help window at the page of the context.
+// The help page of a context; the main window's page for a context without one.
+QUrl HelpPageOf(int context);
+
+// Opens the help window at the page of the context. The run has one help
+// window: an open one shows the page and comes to the front. Opened while a
+// modal dialog runs, it belongs to that dialog, so that both stay usable.
 void ShowHelp(int context);
+
+// Makes F1 open the help at the context of the widget that has the focus,
+// in every window of the program but the help window itself.
+void InstallHelpKey(QApplication& app);
 
 }  // namespace qv::ui
