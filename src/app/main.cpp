@@ -8,7 +8,9 @@
 
 #include "core/startup.h"
 #include "core/today.h"
+#include "ui/help.h"
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 #include "ui/prompts.h"
 #include "ui/widget_factory.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     qv::ui::UseProgramFont();
+    QApplication::setWindowIcon(qv::ui::ProgramIcon());
+    qv::ui::InstallHelpKey(app);
 
     // The program's surroundings are read here and nowhere below.
     const std::string folder =
