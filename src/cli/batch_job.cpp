@@ -95,13 +95,13 @@ int ExportFormatCode(const AppState& state, const BatchOptions& o) {
 }
 
 // Writes the report where the command line names; "" on success, else the message.
-std::string WriteReport(const AppState& state, const BatchOptions& o, std::ostream& out) {
+std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool appendTo, std::ostream& out) {
     if (o.NoReport) return {};
     if (o.Report == "-") {
-        out << ReportFileLead(false) << state.ReportText << ReportFileEnd;
+        out << ReportFileLead(false) << reportText << ReportFileEnd;
         return {};
     }
-    return WriteReportFile(state);
+    return WriteReportFile(reportText, o.Report, appendTo);
 }
 
 // Writes the export file when one is asked for; "" on success, else the message.
@@ -112,15 +112,19 @@ std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode) 
     return ExportPoints(state);
 }
 
-// The report is written while the export is made and written (after it when
-// no thread can be had): the report writer reads only the report text and the
-// report file's name and mode, which the export leaves alone. The messages
-// come in that order.
+// The report is written on a thread of its own while the export is made and
+// written on this one (after it when no thread can be had). The report thread
+// is given the report text, which nothing changes until it is joined, the
+// options and its own copy of the append mode; it writes only the report file
+// or out. This thread alone touches the state and the export file meanwhile.
+// The messages come in that order.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
                           std::ostream& out) {
     if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
+    const std::string_view reportText = state.ReportText;
     std::future<std::string> reportWritten =
-        std::async(std::launch::async | std::launch::deferred, [&state, &o, &out] { return WriteReport(state, o, out); });
+        std::async(std::launch::async | std::launch::deferred,
+                   [reportText, &o, appendTo = state.AppendTo, &out] { return WriteReport(reportText, o, appendTo, out); });
     const std::string exportFailure = WriteExport(state, o, formatCode);
     const std::string reportFailure = reportWritten.get();
     for (const std::string& failure : {reportFailure, exportFailure})

@@ -23,11 +23,14 @@ std::string_view ReportFileLead(bool appended) {
 }
 
 std::string WriteReportFile(const AppState& state) {
-    const std::string& path = state.ReportFileName;
+    return WriteReportFile(state.ReportText, state.ReportFileName, state.AppendTo);
+}
+
+std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo) {
     std::error_code error;
-    const bool append = state.AppendTo && std::filesystem::exists(path, error);
+    const bool append = appendTo && std::filesystem::exists(path, error);
     // Written in pieces, so that a large report is not copied.
-    const FilePieces bytes = {ReportFileLead(append), state.ReportText, ReportFileEnd};
+    const FilePieces bytes = {ReportFileLead(append), reportText, ReportFileEnd};
     const bool written = append ? AppendOrRestore(path, bytes) : ReplaceFile(path, bytes);
     if (written) return {};
     return "Unable To Write Report File:\n" + path;

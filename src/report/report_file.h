@@ -14,6 +14,9 @@ namespace qv {
 // for the user; a failure leaves the file as it was. ReportText is not changed.
 std::string WriteReportFile(const AppState& state);
 
+// The same for a report text, file name and append mode given apart from the state.
+std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo);
+
 // The bytes a report adds to its file: the lead, the report and the end.
 // The lead is CR LF for a new file, a form feed and CR LF when appended.
 std::string_view ReportFileLead(bool appended);
