@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <sys/stat.h>
+#include <tuple>
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
@@ -244,37 +245,17 @@ LoadOutcome ExamineAndRead(AppState& state, Interaction& ui) {
 
 // What a load may change before its points are taken, so that a stopped
 // load can put it back.
-struct LoadRestorePoint {
-    explicit LoadRestorePoint(const AppState& state)
-        : format(state.CurrentFormat), firstSourceFormat(state.FirstSourceFormat),
-          geopakDelimiter(state.GeopakDelimiter), inputFolder(state.InputFolder),
-          defaultReportFileName(state.DefaultReportFileName), unitFactor(state.UnitFactor),
-          unitsSuspect(state.UnitsSuspect), prefixFound(state.PrefixFound), prefixList(state.PrefixList),
-          discardPrefixes(state.DiscardPrefixes), srcUnits(state.SrcUnits), tgtUnits(state.TgtUnits) {}
+auto FieldsALoadChanges(AppState& state) {
+    return std::tie(state.CurrentFormat, state.FirstSourceFormat, state.GeopakDelimiter, state.InputFolder,
+                    state.DefaultReportFileName, state.UnitFactor, state.UnitsSuspect, state.PrefixFound,
+                    state.PrefixList, state.DiscardPrefixes, state.SrcUnits, state.TgtUnits);
+}
 
-    void PutBack(AppState& state) const {
-        state.CurrentFormat = format;
-        state.FirstSourceFormat = firstSourceFormat;
-        state.GeopakDelimiter = geopakDelimiter;
-        state.InputFolder = inputFolder;
-        state.DefaultReportFileName = defaultReportFileName;
-        state.UnitFactor = unitFactor;
-        state.UnitsSuspect = unitsSuspect;
-        state.PrefixFound = prefixFound;
-        state.PrefixList = prefixList;
-        state.DiscardPrefixes = discardPrefixes;
-        state.SrcUnits = srcUnits;
-        state.TgtUnits = tgtUnits;
-    }
-
-    std::uint8_t format, firstSourceFormat;
-    char geopakDelimiter;
-    std::string inputFolder, defaultReportFileName;
-    double unitFactor;
-    bool unitsSuspect, prefixFound;
-    std::vector<std::string> prefixList, discardPrefixes;
-    bool srcUnits, tgtUnits;
-};
+// The values behind a tuple of references.
+template <typename... T>
+std::tuple<T...> ValuesOf(const std::tuple<T&...>& fields) {
+    return fields;
+}
 
 }  // namespace
 
@@ -300,7 +281,7 @@ LoadOutcome LoadCoordinateFile(AppState& state, Interaction& ui) {
     const auto& loaded = state.LoadKind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
     if (std::find(loaded.begin(), loaded.end(), state.LoadFileName) != loaded.end()) return LoadOutcome::NotLoaded;
 
-    const LoadRestorePoint before(state);
+    const auto before = ValuesOf(FieldsALoadChanges(state));
     state.CurrentFormat = DetectFormat(state.LoadFileName, state.GeopakDelimiter);
     if (state.CurrentFormat == CoordinateFormat::Unrecognized) {
         ShowLoadError(state, ui, "Unrecognized File Format in");
@@ -319,7 +300,7 @@ LoadOutcome LoadCoordinateFile(AppState& state, Interaction& ui) {
     state.PrefixFound = false;
     state.UnitsSuspect = false;
     const LoadOutcome outcome = ExamineAndRead(state, ui);
-    if (outcome == LoadOutcome::Cancelled) before.PutBack(state);
+    if (outcome == LoadOutcome::Cancelled) FieldsALoadChanges(state) = before;
     return outcome;
 }
 

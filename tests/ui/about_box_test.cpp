@@ -7,17 +7,13 @@
 #include <QPushButton>
 
 #include "ui/about_box.h"
+#include "ui/find_control.h"
 #include "ui/scripted_prompts.h"
 
 namespace qv {
 namespace {
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
+using test::Child;
 
 TEST(AboutBox, ShowsTheTitleVersionDescriptionAndSupport) {
     ui::AboutBox box;

@@ -15,17 +15,13 @@
 
 #include "core/settings.h"
 #include "support/temp_dir.h"
+#include "ui/find_control.h"
 #include "ui/header_dialog.h"
 
 namespace qv {
 namespace {
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
+using test::Child;
 
 QStringList ItemsOf(QComboBox* box) {
     QStringList items;

@@ -7,18 +7,14 @@
 
 #include "input/prefixes.h"
 #include "ui/file_type_dialog.h"
+#include "ui/find_control.h"
 #include "ui/prefix_dialog.h"
 #include "ui/scripted_prompts.h"
 
 namespace qv {
 namespace {
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
+using test::Child;
 
 TEST(FileTypeDialog, AnswersEachFileWithTheButtonPressedAndSkipForTheCloseBox) {
     ui::FileTypeDialog dialog;

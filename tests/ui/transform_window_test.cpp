@@ -17,6 +17,7 @@
 #include "support/control_pairs.h"
 #include "support/scripted_interaction.h"
 #include "transform/solver.h"
+#include "ui/find_control.h"
 #include "ui/scripted_prompts.h"
 #include "ui/transform_window.h"
 
@@ -30,12 +31,7 @@ const char* const Six5 = "6-Parameter Transformation : MeanErr = 0.0110   SDev =
 const char* const FourWithout2 = "4-Parameter Transformation : MeanErr = 0.0124   SDev = 0.0088";
 const char* const SixWithout2 = "6-Parameter Transformation : MeanErr = 0.0122   SDev = 0.0091";
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
+using test::Child;
 
 // Texts as std::string, which the test failures print readably.
 std::string Text(QWidget& window, const char* name) {
