@@ -9,7 +9,11 @@
 #include "core/app_state.h"
 #include "ui/prompts.h"
 
+class QPushButton;
+
 namespace qv::ui {
+
+class ReportView;
 
 // The report window frmQvlOutput: modal, hidden rather than destroyed.
 class ReportWindow : public QDialog {
@@ -26,10 +30,21 @@ public:
     // Shows ReportText and returns when the user closes the window.
     void ShowReport();
 
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void SaveToFile();
+    void SendToPrinter();
+    void CloseReport();
+    bool IsNormal() const;
+
     AppState& state_;
     Prompts& prompts_;
     ChooseReportFile chooseReportFile_;
+    ReportView* report_;
+    QPushButton* buttons_[3];
 };
 
 }  // namespace qv::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include <QFont>
+#include <QString>
+
+namespace qv::ui {
+
+// The report's fixed-pitch font ("Courier New", or Liberation Mono, which has its metrics).
+QFont ReportFont(qreal pointSize);
+
+// A line of the report as drawn: Latin-1, with control characters (the form
+// feed, a tab, a stray CR) as blanks so that every byte takes one column.
+QString ReportLineText(std::string_view line);
+
+}  // namespace qv::ui

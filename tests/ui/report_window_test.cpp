@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+#include "core/file_io.h"
+#include "ui/report_view.h"
+#include "ui/report_window.h"
+#include "ui/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// A report of pages of 57 lines, "Page p line l" padded to 80 columns, the
+// pages separated as the report separates them.
+std::string PagedReport(int pages) {
+    std::string report;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) report += "\f\r\n";
+        for (int line = 1; line <= 57; ++line) {
+            std::string text = "Page " + std::to_string(page) + " line " + std::to_string(line);
+            text.resize(80, ' ');
+            report += (line > 1 ? "\r\n" : "") + text;
+        }
+    }
+    return report;
+}
+
+// Twips of a length in pixels, and pixels of twips rounded to the nearest.
+int Twips(int pixels) { return pixels * 15; }
+int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+}
+
+void Mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    AppState state;
+    test::ScriptedPrompts prompts;
+    std::deque<std::optional<std::string>> chosenNames;  // the report file name command's answers
+    ui::ReportWindow window{state, prompts, [this] {
+                                std::optional<std::string> name = chosenNames.front();
+                                chosenNames.pop_front();
+                                return name;
+                            }};
+
+    // Shows the report; inside, the user does what the script says and closes the window.
+    void ShowReport(const std::function<void(QDialog&)>& user) {
+        prompts.Dialog = [&](QDialog& dialog) {
+            user(dialog);
+            Child<QPushButton>(dialog, "btnClose")->click();
+        };
+        window.ShowReport();
+    }
+};
+
+TEST_F(ReportWindowTest, ShowsTheReportModallyWithItsButtonsAndHidesWhenClosed) {
+    EXPECT_EQ(window.objectName(), "frmQvlOutput");
+    EXPECT_EQ(window.windowTitle(), " Quorvel Report ");
+    struct Control {
+        const char* name;
+        const char* text;
+        const char* toolTip;
+        int left, top, width, height;  // twips
+    } const controls[] = {
+        {"btnPrint", "Send to Printer", "Open the Windows Print Dialog.", 1890, 5500, 1215, 360},
+        {"btnSave", "Save To File", "Save this report to a text file.", 3810, 5500, 1215, 360},
+        {"btnClose", "Close Report", "Close the report dialog.  It can be reopened.", 5730, 5500, 1215, 360},
+    };
+    for (const Control& c : controls) {
+        auto* button = Child<QPushButton>(window, c.name);
+        EXPECT_EQ(button->text(), c.text);
+        EXPECT_EQ(button->toolTip(), c.toolTip);
+        EXPECT_EQ(button->geometry(), QRect(Pixels(c.left), Pixels(c.top), Pixels(c.width), Pixels(c.height))) << c.name;
+    }
+    EXPECT_EQ(Child<ui::ReportView>(window, "txtReport")->geometry(), QRect(0, 0, Pixels(8740), Pixels(5400)));
+
+    state.ReportText = PagedReport(2);
+    for (int showing = 0; showing < 2; ++showing) {  // the same window each time
+        ShowReport([&](QDialog& dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Child<ui::ReportView>(dialog, "txtReport")->LineCount(), 2 * 57 + 1u);
+        });
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(prompts.DialogsShown, (std::vector<QString>{"frmQvlOutput", "frmQvlOutput"}));
+}
+
+// Heights of the window with its frame of 120 x 405 twips, as designed.
+class ReportWindowSizeTest : public ReportWindowTest {
+protected:
+    static constexpr int FrameHeight = 405;
+    QWidget* text = Child<QWidget>(window, "txtReport");
+
+    int OuterHeight() const { return Twips(window.height()) + FrameHeight; }
+    void ResizeTo(int outerWidth, int outerHeight) {
+        window.resize(Pixels(outerWidth - 120), Pixels(outerHeight - FrameHeight));
+        Settle();
+    }
+    void Activate() {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        Settle();
+    }
+    std::vector<int> ButtonTops() const {
+        std::vector<int> tops;
+        for (const char* name : {"btnPrint", "btnSave", "btnClose"}) tops.push_back(window.findChild<QWidget*>(name)->y());
+        return tops;
+    }
+};
+
+TEST_F(ReportWindowSizeTest, TheTextFollowsTheHeightTheButtonsMoveAndTheWidthSpringsBack) {
+    window.show();
+    Settle();
+    ResizeTo(7000, 5000);
+    Activate();  // the designed size again: the client area 8745 x 5955 twips
+    EXPECT_EQ(window.size(), QSize(Pixels(8745), Pixels(5955)));
+    EXPECT_EQ(OuterHeight(), 6360);
+
+    struct Case {
+        int outerHeight;  // twips, a whole number of pixels inside the frame
+        bool textFollows, buttonsFollow;
+    } const cases[] = {
+        {7905, true, true},   // taller
+        {3000, true, true},   // shorter
+        {1305, true, false},  // the buttons would go above 445 twips: they stay
+        {900, false, false},  // the text would be nothing: both stay
+        {6360, true, true},
+    };
+    for (const Case& c : cases) {
+        const int textBefore = text->height();
+        const std::vector<int> buttonsBefore = ButtonTops();
+        ResizeTo(12000, c.outerHeight);  // wider too
+        ASSERT_EQ(OuterHeight(), c.outerHeight);
+        EXPECT_EQ(window.width(), Pixels(8745)) << c.outerHeight;
+        EXPECT_EQ(text->height(), c.textFollows ? Pixels(c.outerHeight - 960) : textBefore) << c.outerHeight;
+        EXPECT_EQ(text->width(), Pixels(8740));
+        EXPECT_EQ(ButtonTops(), c.buttonsFollow ? std::vector<int>(3, Pixels(c.outerHeight - 860)) : buttonsBefore)
+            << c.outerHeight;
+    }
+}
+
+TEST_F(ReportWindowSizeTest, AMaximizedWindowKeepsItsWidthAndCloseMakesItNormal) {
+    window.show();
+    Settle();
+    window.setWindowState(Qt::WindowMaximized);
+    Settle();
+    ASSERT_GT(window.width(), Pixels(8745));  // the screen's width
+    const QSize maximized = window.size();
+    EXPECT_EQ(text->height(), Pixels(OuterHeight() - 960));
+    EXPECT_EQ(text->width(), Pixels(8740));
+    Activate();
+    EXPECT_EQ(window.size(), maximized);
+
+    Child<QPushButton>(window, "btnClose")->click();
+    Settle();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+}
+
+TEST_F(ReportWindowTest, SaveToFileWritesOrAppendsUnderTheChosenNameAndStaysOpen) {
+    state.ReportText = "Page one\f\r\nPage two";
+    state.AppendTo = true;
+    state.ReportFileName = "earlier.rpt";
+    const std::string name = dir.Path() + "/job.rpt";
+    chosenNames = {std::nullopt, name, name};
+    ShowReport([&](QDialog& dialog) {
+        auto* save = Child<QPushButton>(dialog, "btnSave");
+        save->click();  // cancelled
+        EXPECT_EQ(state.ReportFileName, "earlier.rpt");
+        EXPECT_FALSE(ReadFileBytes(name).has_value());
+        save->click();
+        save->click();
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(state.ReportFileName, name);
+    const std::string report = "Page one\f\r\nPage two\r\n";
+    EXPECT_EQ(ReadFileBytes(name).value_or(""), "\r\n" + report + "\f\r\n" + report);
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(state.ReportText, "Page one\f\r\nPage two");
+}
+
+TEST_F(ReportWindowTest, AFileThatCannotBeWrittenIsReported) {
+    state.ReportText = "Page one";
+    const std::string name = dir.Path() + "/no such folder/job.rpt";
+    chosenNames = {name};
+    ShowReport([](QDialog& dialog) { Child<QPushButton>(dialog, "btnSave")->click(); });
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(prompts.Messages[0].Title, "Quorvel Error");
+    EXPECT_TRUE(prompts.Messages[0].Text.contains(QString::fromStdString(name))) << prompts.Messages[0].Text.toStdString();
+}
+
+// The pages of a PDF file: its page objects, not the page tree (/Type /Pages).
+int PdfPageCount(const std::string& path) {
+    const std::string pdf = ReadFileBytes(path).value_or("");
+    const std::string page = "/Type /Page";
+    int count = 0;
+    for (auto at = pdf.find(page); at != std::string::npos; at = pdf.find(page, at + 1))
+        if (pdf.compare(at + page.size(), 1, "s") != 0) ++count;
+    return count;
+}
+
+// The words of one page of a PDF file with their tops (points from the top of
+// the paper), when pdftotext is installed.
+std::optional<std::vector<std::pair<QString, double>>> PdfPageWords(const std::string& path, int page) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) return std::nullopt;
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(pdftotext, {"-bbox", "-f", number, "-l", number, QString::fromStdString(path), "-"});
+    process.waitForFinished();
+    const QString html = QString::fromLatin1(process.readAllStandardOutput());
+    static const QRegularExpression word(R"re(<word [^>]*yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<std::pair<QString, double>> words;
+    for (const auto& match : word.globalMatch(html)) words.emplace_back(match.captured(2), match.captured(1).toDouble());
+    return words;
+}
+
+TEST_F(ReportWindowTest, EachCopyIsAPrintJobOfOnePrintedPageAReportPage) {
+    state.ReportText = PagedReport(3);
+    const std::string pdf = dir.Path() + "/report.pdf";
+    double topMargin = 0;
+    prompts.PrintDialog = [&](QPrinter& printer) {
+        EXPECT_EQ(printer.copyCount(), 1);
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        printer.setCopyCount(2);
+        topMargin = printer.pageLayout().paintRect(QPageLayout::Point).top();
+        return true;
+    };
+    ShowReport([](QDialog& dialog) { Child<QPushButton>(dialog, "btnPrint")->click(); });
+    EXPECT_TRUE(prompts.Messages.empty());
+
+    // The second copy goes to a file of its own.
+    for (const std::string& copy : {pdf, dir.Path() + "/report-2.pdf"}) {
+        EXPECT_EQ(PdfPageCount(copy), 3) << copy;
+        for (int page = 1; page <= 3; ++page) {
+            const auto words = PdfPageWords(copy, page);
+            if (!words) continue;
+            // "Page p line l" for every line of the page, in order, and nothing else.
+            ASSERT_EQ(words->size(), 4u * 57) << copy << " page " << page;
+            for (int line = 1; line <= 57; ++line) {
+                QStringList text;
+                for (int word = 0; word < 4; ++word) text << (*words)[4 * (line - 1) + word].first;
+                EXPECT_EQ(text.join(' '), QString("Page %1 line %2").arg(page).arg(line));
+            }
+            // Four empty lines above the first line of the page, below the printer's margin.
+            const double pitch = (*words)[4].second - (*words)[0].second;
+            EXPECT_NEAR((*words)[0].second - topMargin, 4 * pitch, pitch / 2) << copy << " page " << page;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.Path() + "/report-3.pdf")));
+}
+
+TEST_F(ReportWindowTest, ACancelledPrintDialogPrintsNothingAndAFailingPrinterIsReported) {
+    state.ReportText = PagedReport(1);
+    const std::string unwritable = dir.Path() + "/no such folder/report.pdf";
+    for (const bool cancel : {true, false}) {
+        prompts.PrintDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(unwritable));
+            return !cancel;
+        };
+        ShowReport([](QDialog& dialog) { Child<QPushButton>(dialog, "btnPrint")->click(); });
+    }
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(prompts.Messages[0].Title, "Quorvel Error");
+    EXPECT_EQ(prompts.Messages[0].Text, "Unable To Print The Report.");
+}
+
+class ReportViewTest : public ::testing::Test {
+protected:
+    std::string report = PagedReport(3);
+    ui::ReportView view;
+
+    ReportViewTest() {
+        view.resize(400, 300);
+        view.SetReport(&report);
+        view.show();
+        Settle();
+    }
+
+    // The rows wholly in sight.
+    std::size_t Rows() const {
+        return static_cast<std::size_t>(view.viewport()->height() / QFontMetrics(view.font()).lineSpacing());
+    }
+    bool InSight(std::size_t line) const {
+        return line >= view.FirstVisibleLine() && line < view.FirstVisibleLine() + Rows();
+    }
+};
+
+TEST_F(ReportViewTest, CountsTheLinesWithAPageBreakLineAndScrollsToTheEnd) {
+    EXPECT_EQ(view.LineCount(), 3 * 57 + 2u);
+    EXPECT_EQ(view.FirstVisibleLine(), 0u);
+    Key(&view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(InSight(view.LineCount() - 1));
+    EXPECT_EQ(view.FirstVisibleLine(), view.LineCount() - Rows());
+    Key(&view, Qt::Key_PageUp);
+    EXPECT_EQ(view.FirstVisibleLine(), view.LineCount() - 2 * Rows());
+    Key(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.FirstVisibleLine(), 0u);
+
+    // Everything, selected backwards from the end, with its line ends as "\n".
+    Key(&view, Qt::Key_End, Qt::ControlModifier);
+    Key(&view, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    QString expected = QString::fromLatin1(report);
+    expected.replace("\r\n", "\n");
+    EXPECT_EQ(view.SelectedText(), expected);
+}
+
+TEST_F(ReportViewTest, SelectsWithShiftAndTheKeysOrTheMouseAndCopies) {
+    const QString line1 = QString("Page 1 line 1").leftJustified(80), line2 = QString("Page 1 line 2").leftJustified(80);
+    Key(&view, Qt::Key_Down, Qt::ShiftModifier);
+    Key(&view, Qt::Key_Right, Qt::ShiftModifier);
+    Key(&view, Qt::Key_Right, Qt::ShiftModifier);
+    Key(&view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(view.SelectedText(), line1 + "\nP");
+    Key(&view, Qt::Key_End, Qt::ShiftModifier);
+    Child<QAction>(view, "actCopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), line1 + "\n" + line2);
+    Key(&view, Qt::Key_Right);  // without Shift: nothing selected
+    EXPECT_EQ(view.SelectedText(), "");
+
+    // A drag from the top left corner to the right of the second line.
+    QWidget* viewport = view.viewport();
+    const int lineHeight = QFontMetrics(view.font()).lineSpacing();
+    Mouse(viewport, QEvent::MouseButtonPress, QPoint(0, 1), Qt::LeftButton);
+    Mouse(viewport, QEvent::MouseMove, QPoint(viewport->width() - 1, lineHeight + 1), Qt::LeftButton);
+    Mouse(viewport, QEvent::MouseButtonRelease, QPoint(viewport->width() - 1, lineHeight + 1), Qt::NoButton);
+    EXPECT_EQ(view.SelectedText(), line1 + "\n" + line2.left(view.SelectedText().size() - 81));
+    EXPECT_GT(view.SelectedText().size(), 81);
+
+    Child<QAction>(view, "actSelectAll")->trigger();
+    EXPECT_EQ(view.SelectedText().size(), static_cast<qsizetype>(report.size()) - (3 * 57 - 1));
+}
+
+TEST_F(ReportViewTest, FindsTextForwardIgnoringCaseGoingRoundAtTheEnd) {
+    Child<QAction>(view, "actFind")->trigger();
+    auto* findBar = Child<QWidget>(view, "findBar");
+    EXPECT_TRUE(findBar->isVisible());
+    Child<QLineEdit>(view, "txtFind")->setText("LINE 50 ");
+    auto* next = Child<QPushButton>(view, "btnFindNext");
+    for (int page : {1, 2, 3, 1}) {
+        next->click();
+        EXPECT_EQ(view.SelectedText(), "line 50 ");
+        const std::size_t line = static_cast<std::size_t>(page - 1) * 58 + 49;
+        EXPECT_TRUE(InSight(line)) << page << ": line " << line << " top " << view.FirstVisibleLine();
+    }
+    EXPECT_EQ(Child<QLabel>(view, "lblNotFound")->text(), "");
+    Child<QLineEdit>(view, "txtFind")->setText("line 58");
+    next->click();
+    EXPECT_EQ(Child<QLabel>(view, "lblNotFound")->text(), "Not found");
+    EXPECT_EQ(view.SelectedText(), "line 50 ");  // the selection stays
+    EXPECT_TRUE(view.FindNext("pAGE 3 line 1 "));
+    EXPECT_EQ(view.SelectedText(), "Page 3 line 1 ");
+    Key(Child<QLineEdit>(view, "txtFind"), Qt::Key_Escape);
+    EXPECT_FALSE(findBar->isVisible());
+}
+
+}  // namespace
+}  // namespace qv
