@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QMouseEvent>
 
 #include "ui/main_window_fixture.h"
 
@@ -101,6 +102,33 @@ TEST_F(MainWindowOptions, DecimalBoxesHoldTheirRangeAndStoreTheRoundedValue) {
         if (c.stored >= 0) {
             EXPECT_EQ(std::string(c.box) == "txtHDec" ? state.HDecimal : state.VDecimal, c.stored);
         }
+    }
+}
+
+TEST_F(MainWindowOptions, AClickInADecimalBoxSelectsItsTextFromTheStart) {
+    Start();
+    Activate();
+    Click("chkModDec");
+    Click("chkModDecX");
+    const struct {
+        const char* box;
+        const char* text;
+        const char* selected;
+    } cases[] = {{"txtHDec", "2.5", "2"}, {"txtVDec", "3.5", "3"}, {"txtExpDec", "7.25", "7.25"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* box = Box(c.box);
+        Type(c.box, c.text);
+        box->deselect();
+        const QPointF inside(box->width() - 2, box->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, box->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, box->mapToGlobal(inside), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &release);
+        EXPECT_EQ(box->selectionStart(), 0);
+        EXPECT_EQ(box->selectedText().toStdString(), c.selected);
     }
 }
 

@@ -2,6 +2,8 @@
 // Compute, Report, a load after Compute and Clear All.
 #include <functional>
 
+#include <QComboBox>
+
 #include "ui/main_window_fixture.h"
 
 namespace qv {
@@ -105,9 +107,20 @@ TEST_F(MainWindowStates, FollowTheStepsFromStartUpToClearAll) {
          {false, true, true, 100, true, false, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
           "Add A Target Input File", false, false, false, false, true, true, "3 Common Control Points in Memory",
           "frmQvlOutput"}},
+        {"an export format and name",
+         [&] {
+             Child<QComboBox>("cbxFileFmt")->setCurrentIndex(0);
+             Type("xFileName", "out.csv");
+         },
+         {false, true, true, 100, true, true, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
+          "Add A Target Input File", false, false, false, false, true, true, "3 Common Control Points in Memory", ""}},
         {"a load after Compute",
          [&] { AddThroughDialog("btnAddNew", target4); },
          {true, false, false, 256, true, false, "Compute", ComputeTip, "Add", "Add A Source Input File", "Add",
+          "Add A Target Input File", false, true, false, false, true, false, "4 Common Control Points in Memory", ""}},
+        {"the export name changed",
+         [&] { Type("xFileName", "out2.csv"); },
+         {true, false, false, 256, true, true, "Compute", ComputeTip, "Add", "Add A Source Input File", "Add",
           "Add A Target Input File", false, true, false, false, true, false, "4 Common Control Points in Memory", ""}},
         {"Clear All", [&] { Click("btnClr"); }, nothingLoaded},
     };
