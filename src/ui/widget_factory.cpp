@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "ui/twips.h"
 
@@ -43,6 +44,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
                         int top, int width, int height) {
     auto* box = Placed(new QCheckBox(caption, parent), name, left, top, width, height);
     box->setToolTip(toolTip);
+    // A box designed lower than the style's check mark grows downwards to hold it.
+    const int mark = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
+    if (box->height() < mark) box->resize(box->width(), mark);
     return box;
 }
 
