@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 
 #include "core/startup.h"
 #include "support/temp_dir.h"
+#include "ui/find_control.h"
 #include "ui/main_window.h"
 #include "ui/scripted_prompts.h"
 #include "ui/widget_factory.h"
@@ -59,9 +61,7 @@ protected:
 
     template <typename T>
     T* Child(const char* name) const {
-        T* child = window->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::Child<T>(*window, name);
     }
 
     QAbstractButton* Button(const char* name) const { return Child<QAbstractButton>(name); }
@@ -127,17 +127,17 @@ protected:
     const char* prefixButton = "btnCancel";
     std::vector<QString> fileTypeNamesShown, prefixFileNamesShown;
     std::vector<QStringList> prefixListsShown;
+    std::function<void(QDialog&)> dialogShown;  // sees each dialog before it is answered
 
 private:
     template <typename T>
     static T* In(QDialog& dialog, const char* name) {
-        T* child = dialog.findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::Child<T>(dialog, name);
     }
 
     void PlayDialog(QDialog& dialog) {
         const QString name = dialog.objectName();
+        if (dialogShown) dialogShown(dialog);
         if (name == "frmQvlTransform") {
             if (std::string(transformButton) == "btnTransform") In<QAbstractButton>(dialog, "btnFourParm")->click();
             In<QAbstractButton>(dialog, transformButton)->click();

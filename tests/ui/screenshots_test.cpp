@@ -1,6 +1,7 @@
-// Renders the main window in its three looks: after start-up, with files
-// loaded, and in Computed mode after a Transform. The pictures are written
-// as main_*.png into the folder QUORVEL_SHOTS names, when it is set.
+// Renders the main window in its three looks (after start-up, with files
+// loaded, and in Computed mode after a Transform), the transformation dialog
+// and the report window, over the sample job. The pictures are written as PNG files into the
+// folder QUORVEL_SHOTS names, when it is set.
 #include <cstdlib>
 
 #include <QPixmap>
@@ -12,15 +13,16 @@ namespace {
 
 class Screenshots : public test::MainWindowTest {
 protected:
-    void Shoot(const char* name) const {
+    static void Shoot(QWidget& shown, const QString& name) {
         QApplication::processEvents();
-        const QPixmap shot = window->grab();
-        EXPECT_EQ(shot.size(), window->size()) << name;
+        const QPixmap shot = shown.grab();
+        EXPECT_EQ(shot.size(), shown.size()) << name.toStdString();
         if (const char* folder = std::getenv("QUORVEL_SHOTS"); folder != nullptr && *folder != '\0') {
-            const QString file = QString::fromLocal8Bit(folder) + "/main_" + name + ".png";
+            const QString file = QString::fromLocal8Bit(folder) + "/" + name + ".png";
             EXPECT_TRUE(shot.save(file)) << file.toStdString();
         }
     }
+    void Shoot(const char* name) const { Shoot(*window, QString("main_") + name); }
 };
 
 TEST_F(Screenshots, MainWindowAtStartUpWithFilesAndComputed) {
@@ -28,9 +30,13 @@ TEST_F(Screenshots, MainWindowAtStartUpWithFilesAndComputed) {
     window->show();
     Activate();
     Shoot("startup");
-    AddThroughDialog("btnAddOld", File("source.csv", test::SourceText));
-    AddThroughDialog("btnAddNew", File("target.csv", test::TargetText));
+    AddThroughDialog("btnAddOld", QUORVEL_SAMPLES "/riverside_local.csv");
+    AddThroughDialog("btnAddNew", QUORVEL_SAMPLES "/riverside_stateplane.sdms");
     Shoot("loaded");
+    dialogShown = [](QDialog& dialog) {
+        if (dialog.objectName() == "frmQvlTransform") Shoot(dialog, "transform_dialog");
+        if (dialog.objectName() == "frmQvlOutput") Shoot(dialog, "report_window");
+    };
     Compute(true);
     Shoot("computed");
 }
