@@ -58,4 +58,12 @@ bool LineReader::ReadMore() {
     return true;
 }
 
+std::size_t CountDataLines(std::FILE* file) {
+    LineReader lines(file);
+    std::size_t count = 0;
+    for (std::string_view line; lines.Next(line);)
+        if (!line.empty() && line.front() != '$') ++count;
+    return count;
+}
+
 }  // namespace qv

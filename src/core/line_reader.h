@@ -52,4 +52,9 @@ private:
     bool stopped_ = false;
 };
 
+// How many data lines (neither empty nor a "$" comment) a LineReader gives
+// for the rest of the file; the file is left at its end. Reading it may
+// fail; the count is then of what was read.
+std::size_t CountDataLines(std::FILE* file);
+
 }  // namespace qv

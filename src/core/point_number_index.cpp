@@ -34,6 +34,10 @@ int PointNumberIndex::Find(std::string_view pointNumber) const {
     }
 }
 
+void PointNumberIndex::Prefetch(std::string_view pointNumber) const {
+    __builtin_prefetch(&slots_[Hash(pointNumber) & (slots_.size() - 1)]);
+}
+
 void PointNumberIndex::Add(int index) {
     if ((used_ + 1) * 2 > slots_.size()) Grow();
     Place(Slot{Hash(list_[index].PointNumber), index});

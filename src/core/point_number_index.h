@@ -20,6 +20,10 @@ public:
     // The first record added with this number, 0 when there is none.
     int Find(std::string_view pointNumber) const;
 
+    // Starts loading the part of the table where Find will look for the
+    // number, so that a Find a little later does not wait for memory.
+    void Prefetch(std::string_view pointNumber) const;
+
     // Adds a record whose number is not indexed yet.
     void Add(int index);
 

@@ -111,6 +111,26 @@ private:
     std::uint64_t next_ = 0;
 };
 
+// A copy of the system's list with room for as many new points as the file
+// has data lines, made at once so that the list is not moved while it grows;
+// the file is left at its start. Room that is never filled is never touched,
+// so it takes no memory, and the list gives it back when the load is done.
+PointList ListWithRoom(AppState& state, std::FILE* file) {
+    const std::size_t dataLines = CountDataLines(file);
+    std::rewind(file);
+    const PointList& system = SystemList(state);
+    PointList list;
+    list.Records.reserve(system.Records.size() + dataLines);
+    list.Records.assign(system.Records.begin(), system.Records.end());
+    return list;
+}
+
+// A list keeps no large room beyond its points after a load.
+void GiveBackRoom(PointList& list) {
+    const std::size_t size = list.Records.size();
+    if (list.Records.capacity() - size > size / 4 + 64) list.Records.shrink_to_fit();
+}
+
 enum class PassEnd { Done, Failed, Stopped };
 
 struct PassOutcome {
@@ -129,7 +149,7 @@ PassOutcome RunPass(AppState& state, Interaction& ui, PassKind kind) {
         ShowLoadError(state, ui, "Unable To Open Specified File:");
         return outcome;
     }
-    ReadPass pass(PassSettingsOf(state), kind, kind == PassKind::Scan ? PointList() : SystemList(state));
+    ReadPass pass(PassSettingsOf(state), kind, kind == PassKind::Scan ? PointList() : ListWithRoom(state, file.get()));
     LineReader lines(file.get(), ProgressTeller(ui, file.get()));
     const char* missingHeader = ReadWithFormatReader(state, lines, pass);
     outcome.Result = pass.Finish();
@@ -202,6 +222,7 @@ void AcceptLoadedFile(AppState& state, PassResult& result) {
     if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
     // WorkingPoints is not read again before the next load fills it anew.
     state.WorkingPoints = std::move(result.Points);
+    GiveBackRoom(state.WorkingPoints);
     SystemList(state) = std::move(state.WorkingPoints);
     EmptyList(state.WorkingPoints);
     if (state.LoadKind == FileKind::Source) {

@@ -39,7 +39,7 @@ PointMerger::PointMerger(PointList list, MergeSettings settings)
     };
     if (settings_.SortByPN) {
         for (int i : Walk(list_)) indexFirst(i);
-        keys_.reserve(list_.Records.size());
+        keys_.reserve(list_.Records.capacity());
         for (int i = 1; i <= list_.Count(); ++i) keys_.emplace_back(PointSortKey(list_[i].PointNumber), i);
     } else {
         for (int i = 1; i <= list_.Count(); ++i) indexFirst(i);
@@ -135,11 +135,14 @@ void PointMerger::AddShot(int index, const Reading& reading) {
     if (point.HorizontalShotCount > 1 || point.VerticalShotCount > 1) multiShot_ = true;
 }
 
-bool PointMerger::MergeReading(const Reading& reading) {
-    if (!IsStorableReading(reading)) return false;
-
+std::string PointMerger::StoredNumber(const Reading& reading) const {
     std::string pointNumber = DiscardPrefix(settings_.DiscardPrefixes, reading.PointNumber);
     pointNumber.erase(0, pointNumber.find_first_not_of('0'));
+    return pointNumber;
+}
+
+bool PointMerger::MergeReading(const Reading& reading, std::string pointNumber) {
+    if (!IsStorableReading(reading)) return false;
 
     int index = byNumber_.Find(pointNumber);
     if (index == 0) {

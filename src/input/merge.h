@@ -54,9 +54,18 @@ public:
     PointMerger(const PointMerger&) = delete;
     PointMerger& operator=(const PointMerger&) = delete;
 
+    // The number a reading is stored under: without the first prefix to
+    // discard that it begins with, and without leading zeros.
+    std::string StoredNumber(const Reading& reading) const;
+
+    // Readies the index for a number that is merged a little later.
+    void Prefetch(std::string_view storedNumber) const { byNumber_.Prefetch(storedNumber); }
+
     // Stores the reading as a new shot of its point (creating the point when
-    // needed); false when the reading is not a valid point.
-    bool MergeReading(const Reading& reading);
+    // needed); false when the reading is not a valid point. storedNumber is
+    // StoredNumber(reading).
+    bool MergeReading(const Reading& reading, std::string storedNumber);
+    bool MergeReading(const Reading& reading) { return MergeReading(reading, StoredNumber(reading)); }
 
     // Links the chain of a list kept in point-number order and forms the
     // means of the points read more than once; called once the pass's

@@ -24,10 +24,27 @@ double ReadPass::Number(std::string_view text) const {
     return ParseNumber(text, settings_.DecimalSeparator);
 }
 
+// How many readings wait for their index lookups: enough for the memory to
+// answer meanwhile.
+static constexpr std::size_t LookAhead = 8;
+
 void ReadPass::Take(const Reading& reading) {
     ++result_.Taken;
     if (kind_ != PassKind::Read) ScanElevation(reading.PointNumber, reading.Z);
-    if (merger_ && merger_->MergeReading(reading)) result_.Stored = true;
+    if (!merger_) return;
+    std::string storedNumber = merger_->StoredNumber(reading);
+    merger_->Prefetch(storedNumber);
+    waiting_.emplace_back(reading, std::move(storedNumber));
+    if (waiting_.size() < LookAhead) return;
+    auto& [oldest, number] = waiting_.front();
+    if (merger_->MergeReading(oldest, std::move(number))) result_.Stored = true;
+    waiting_.pop_front();
+}
+
+void ReadPass::MergeWaiting() {
+    for (auto& [reading, number] : waiting_)
+        if (merger_->MergeReading(reading, std::move(number))) result_.Stored = true;
+    waiting_.clear();
 }
 
 void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
@@ -36,7 +53,9 @@ void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
 }
 
 PointList* ReadPass::HeaderList() {
-    if (!merger_ || merger_->List().Count() != 0) return nullptr;
+    if (!merger_) return nullptr;
+    MergeWaiting();  // a waiting reading may be a point of the list
+    if (merger_->List().Count() != 0) return nullptr;
     return &merger_->List();
 }
 
@@ -50,6 +69,7 @@ void ReadPass::AppendHeaderLine(std::string_view text) {
 
 PassResult ReadPass::Finish() {
     if (merger_) {
+        MergeWaiting();
         merger_->Finish();
         result_.MultiShot = merger_->MultiShot();
         result_.Points = std::move(merger_->List());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,11 +75,17 @@ private:
     // The list whose header a comment may set, or null.
     PointList* HeaderList();
 
+    // Merges the readings waiting for their index lookups.
+    void MergeWaiting();
+
     PassSettings settings_;
     PassKind kind_;
     PassResult result_;
     PrefixCollector prefixes_;              // a pass that scans
     std::optional<PointMerger> merger_;     // a pass that reads
+    // Readings with their stored numbers, merged a few readings after they
+    // are taken, so that their index lookups have been readied.
+    std::deque<std::pair<Reading, std::string>> waiting_;
 };
 
 }  // namespace qv

@@ -82,6 +82,24 @@ TEST(LineReader, TellsTheBytesReadAndStopsWhenTheObserverSaysSo) {
     EXPECT_FALSE(some.Failed());
 }
 
+TEST(LineReader, CountsTheDataLinesOfAFile) {
+    test::TempDir dir;
+    struct Case {
+        std::string bytes;
+        std::size_t dataLines;
+    } const cases[] = {
+        {"", 0},
+        {"1,2,3\r\n\r\n$ c\r\n2,3,4", 2},
+        {"\n\n\n", 0},
+        {" $ not a comment\n$\n", 1},
+        {std::string(300000, 'x') + "\n" + std::string(300000, '\n') + "y\r\n", 2},  // lines across blocks
+    };
+    for (const Case& c : cases) {
+        const OpenFile file = OpenForReading(dir.Write("count.txt", c.bytes));
+        EXPECT_EQ(CountDataLines(file.get()), c.dataLines) << c.bytes.substr(0, 20);
+    }
+}
+
 TEST(LineReader, KnowsItIsAtTheEndOnlyAfterTheLastLine) {
     test::TempDir dir;
     const OpenFile file = OpenForReading(dir.Write("two.txt", "AC:SS\nPN:1"));
