@@ -43,3 +43,28 @@ TEST_F(Screenshots, MainWindowAtStartUpWithFilesAndComputed) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+class DialogScreenshots : public test::MainWindowTest {};
+
+TEST_F(DialogScreenshots, FileTypeAndPrefixDialogs) {
+    const std::string prefixed = File("prefixed.csv", "A4001,1000,2000,900\nPT17,1010,2010,900\n");
+    fileTypeButtons = {"btnSource"};
+    std::vector<QString> shown;
+    dialogShown = [&shown](QDialog& dialog) {
+        QApplication::processEvents();
+        const QPixmap shot = dialog.grab();
+        EXPECT_EQ(shot.size(), dialog.size());
+        shown.push_back(dialog.objectName());
+        if (const char* folder = std::getenv("QUORVEL_SHOTS"); folder != nullptr && *folder != '\0') {
+            EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) + "/" + dialog.objectName() + ".png"));
+        }
+    };
+    Start({prefixed});
+    EXPECT_EQ(shown, (std::vector<QString>{"frmQvlFtype", "frmQvlPrefix"}));
+}
+
+}  // namespace
+}  // namespace qv
