@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QScreen>
 
 #include "core/startup.h"
 #include "core/today.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     qv::ui::DesktopPrompts prompts;
     qv::ui::MainWindow window(state, prompts, settingsPath);
     window.StartUp(files);
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();
 }

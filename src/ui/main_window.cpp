@@ -43,6 +43,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, std::string settingsPa
     BuildMenus();
     ConnectOptions();
     ConnectCommands();
+    SetTabOrder();
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
 }
 
@@ -58,6 +59,17 @@ void MainWindow::StartUp(const std::vector<std::string>& commandLineFiles) {
     ShowUnitConversion();
     qv::LoadCommandLineFiles(state_, interaction_, commandLineFiles);
     ShowState();
+}
+
+void MainWindow::SetTabOrder() {
+    // An option group is one stop: Qt moves between the buttons of a group with the arrow keys.
+    QWidget* const order[] = {btnCompute_, btnExit_,   btnClr_,      chkDoSort_,   btnIgnore_,   oldSysFiles_,
+                              btnAddOld_,  btnAddNew_, newSysFiles_, btnRptWrite_, btnGetRName_, rFileName_,
+                              chkModDec_,  btnExport_, btnGetXName_, xFileName_,   cbxFileFmt_,  btnSrcEngU_,
+                              btnTgtEngU_, chkModDecX_, txtExpDec_,  txtHDec_,     txtVDec_,     btnHeader_,
+                              btnSaveAll_, chkIncCtrl_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 bool MainWindow::event(QEvent* event) {

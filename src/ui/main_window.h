@@ -66,6 +66,7 @@ private:
     void BuildMenus();
     void ConnectOptions();
     void ConnectCommands();
+    void SetTabOrder();
 
     // Options (main_window_options.cpp)
     void SetSourceUnits(bool english);

@@ -1,5 +1,6 @@
 // The main window's controls hold their captions and check marks at their
 // designed places, in the program's font.
+#include <algorithm>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +50,31 @@ TEST_F(MainWindowLook, LabelsAndButtonsHoldTheirCaptions) {
     for (QPushButton* button : window->findChildren<QPushButton*>())
         EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
             << button->objectName().toStdString();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(MainWindowLook, TabStopsFollowTheDesignedOrder) {
+    Start();
+    const std::vector<QString> designed = {
+        "btnCompute", "btnExit",     "btnClr",    "chkDoSort",  "btnIgnore",  "oldSysFiles", "btnAddOld",
+        "btnAddNew",  "newSysFiles", "btnRptWrite", "btnGetRName", "rFileName", "chkModDec", "btnExport",
+        "btnGetXName", "xFileName",  "cbxFileFmt", "btnSrcEngU", "btnTgtEngU", "chkModDecX", "txtExpDec",
+        "txtHDec",    "txtVDec",     "btnHeader", "btnSaveAll", "chkIncCtrl"};
+    // The designed controls in the order the focus chain meets them, from the first.
+    std::vector<QString> chain;
+    QWidget* first = Child<QWidget>("btnCompute");
+    QWidget* widget = first;
+    do {
+        if (std::find(designed.begin(), designed.end(), widget->objectName()) != designed.end())
+            chain.push_back(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != first && chain.size() < designed.size());
+    EXPECT_EQ(chain, designed);
 }
 
 }  // namespace
