@@ -1,6 +1,7 @@
 // The main window's controls hold their captions and check marks at their
 // designed places, in the program's font.
 #include <algorithm>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
