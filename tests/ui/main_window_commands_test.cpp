@@ -1,10 +1,11 @@
-// The main window's commands: Export with its file name dialog, Clear All
-// and Save All Settings.
+// The main window's commands: Export with its file name dialog, Clear All,
+// Save All Settings and Exit.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <QComboBox>
+#include <QFile>
 
 #include "core/settings.h"
 #include "ui/main_window_fixture.h"
@@ -211,6 +212,22 @@ TEST_F(MainWindowCommands, TheAboutBoxOpensModally) {
     Start();
     Trigger("mnuHlpAbout");
     EXPECT_EQ(prompts.DialogsShown, std::vector<QString>{"frmQvlAbout"});
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(MainWindowCommands, ExitClosesTheWindowWithoutAskingOrSaving) {
+    Start();
+    window->show();
+    Type("rFileName", "unsaved.txt");
+    Click("btnExit");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(settingsPath)));
 }
 
 }  // namespace
