@@ -16,6 +16,7 @@
 #include "ui/help.h"
 #include "ui/qt_text.h"
 #include "ui/resources.h"
+#include "ui/save_settings.h"
 #include "ui/twips.h"
 
 namespace qv::ui {
@@ -61,8 +62,8 @@ std::string CommentsEntered(QString text) { return ToLatin1(text.replace('\n', "
 
 }  // namespace
 
-HeaderDialog::HeaderDialog(AppState& state, std::string settingsPath)
-    : state_(state), settingsPath_(std::move(settingsPath)) {
+HeaderDialog::HeaderDialog(AppState& state, Prompts& prompts, std::string settingsPath)
+    : state_(state), prompts_(prompts), settingsPath_(std::move(settingsPath)) {
     setObjectName("frmQvlHeader");
     setWindowTitle(" Quorvel Header Information");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -246,7 +247,7 @@ void HeaderDialog::Clear() {
 
 // Writes the settings file with the header as the dialog shows it; the state keeps its header.
 void HeaderDialog::SaveAll() {
-    if (!settingsPath_.empty()) WriteSettings(state_, Values(), chkShowInputFiles_->isChecked(), settingsPath_);
+    SaveAllSettingsTo(prompts_, this, state_, Values(), chkShowInputFiles_->isChecked(), settingsPath_);
 }
 
 }  // namespace qv::ui

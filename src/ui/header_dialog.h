@@ -7,6 +7,7 @@
 
 #include "core/app_state.h"
 #include "core/settings.h"
+#include "ui/prompts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +29,7 @@ public:
     // the program keeps no settings (Save All then writes nothing). A
     // projection list file in the folder of settingsPath replaces the
     // program's own.
-    HeaderDialog(AppState& state, std::string settingsPath);
+    HeaderDialog(AppState& state, Prompts& prompts, std::string settingsPath);
 
     // Shows the dialog, or brings it to the front when it is open.
     void Open();
@@ -50,6 +51,7 @@ private:
     void SaveAll();
 
     AppState& state_;
+    Prompts& prompts_;
     std::string settingsPath_;
     QLineEdit* txtTH_;
     QLineEdit* txtSP_;

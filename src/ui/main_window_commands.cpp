@@ -173,7 +173,7 @@ void MainWindow::PressExit() {
 }
 
 void MainWindow::OpenHeaderDialog() {
-    if (!headerDialog_) headerDialog_ = std::make_unique<HeaderDialog>(state_, settingsPath_);
+    if (!headerDialog_) headerDialog_ = std::make_unique<HeaderDialog>(state_, prompts_, settingsPath_);
     headerDialog_->Open();
 }
 

@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
+#include "ui/save_settings.h"
 
 namespace qv::ui {
 
@@ -199,9 +200,7 @@ std::optional<std::string> MainWindow::ChooseReportFileFromReportWindow() {
 }
 
 void MainWindow::SaveAllSettings() {
-    if (settingsPath_.empty()) return;  // no data folder: the program keeps no settings
-    if (!WriteSettings(state_, HeaderValuesOf(state_), state_.FileList, settingsPath_))
-        ShowErrorMessage(prompts_, this, "Unable To Write Settings File:\n" + FromPath(settingsPath_));
+    SaveAllSettingsTo(prompts_, this, state_, HeaderValuesOf(state_), state_.FileList, settingsPath_);
 }
 
 void MainWindow::ApplyStateOnActivation() {

@@ -17,6 +17,7 @@
 #include "support/temp_dir.h"
 #include "ui/find_control.h"
 #include "ui/header_dialog.h"
+#include "ui/scripted_prompts.h"
 
 namespace qv {
 namespace {
@@ -54,7 +55,7 @@ protected:
     }
 
     ui::HeaderDialog& OpenDialog(const std::string& settingsPath) {
-        dialog = std::make_unique<ui::HeaderDialog>(state, settingsPath);
+        dialog = std::make_unique<ui::HeaderDialog>(state, prompts, settingsPath);
         dialog->Open();
         Send(dialog.get(), QEvent::WindowActivate);
         return *dialog;
@@ -94,6 +95,7 @@ protected:
     }
 
     AppState state;
+    test::ScriptedPrompts prompts;
     test::TempDir dir;
     std::unique_ptr<ui::HeaderDialog> dialog;
 };
@@ -220,6 +222,16 @@ TEST_F(HeaderDialogTest, SaveAllWritesTheBoxesAsShownWithTheOptionsAndKeepsTheSt
 
     // The header in use changes only with Continue.
     EXPECT_EQ(HeaderTexts(state), HeaderTexts(before));
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(HeaderDialogTest, SaveAllThatCannotWriteSaysSo) {
+    const std::string path = dir.Path() + "/missing/Quorvel.ini";
+    OpenDialog(path);
+    Press("btnSave");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Title, "Quorvel Error");
+    EXPECT_EQ(prompts.Messages[0].Text.toStdString(), "Unable To Write Settings File:\n" + path);
 }
 
 TEST_F(HeaderDialogTest, ListsHoldTheDatumsAndTheProgramsProjectionZones) {

@@ -1,0 +1,15 @@
+#include "ui/save_settings.h"
+
+#include "ui/prompts.h"
+#include "ui/qt_text.h"
+
+namespace qv::ui {
+
+void SaveAllSettingsTo(Prompts& prompts, QWidget* parent, const AppState& state, const HeaderValues& header,
+                       bool fileList, const std::string& path) {
+    if (path.empty()) return;
+    if (!WriteSettings(state, header, fileList, path))
+        ShowErrorMessage(prompts, parent, "Unable To Write Settings File:\n" + FromPath(path));
+}
+
+}  // namespace qv::ui
