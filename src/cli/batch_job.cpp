@@ -95,13 +95,14 @@ int ExportFormatCode(const AppState& state, const BatchOptions& o) {
 }
 
 // Writes the report where the command line names; "" on success, else the message.
-std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool appendTo, std::ostream& out) {
+std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool appendTo,
+                        const std::vector<std::string>& inputFiles, std::ostream& out) {
     if (o.NoReport) return {};
     if (o.Report == "-") {
         out << ReportFileLead(false) << reportText << ReportFileEnd;
         return {};
     }
-    return WriteReportFile(reportText, o.Report, appendTo);
+    return WriteReportFile(reportText, o.Report, appendTo, inputFiles);
 }
 
 // Writes the export file when one is asked for; "" on success, else the message.
@@ -115,8 +116,9 @@ std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode) 
 // The report is written on a thread of its own while the export is made and
 // written on this one (after it when no thread can be had). The report thread
 // is given the report text, which nothing changes until it is joined, the
-// options and its own copy of the append mode; it writes only the report file
-// or out. This thread alone touches the state and the export file meanwhile.
+// options and its own copies of the append mode and the input file names; it
+// writes only the report file or out. This thread alone touches the state and
+// the export file meanwhile.
 // The messages come in that order.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
                           std::ostream& out) {
@@ -124,7 +126,9 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
     const std::string_view reportText = state.ReportText;
     std::future<std::string> reportWritten =
         std::async(std::launch::async | std::launch::deferred,
-                   [reportText, &o, appendTo = state.AppendTo, &out] { return WriteReport(reportText, o, appendTo, out); });
+                   [reportText, &o, appendTo = state.AppendTo, inputFiles = InputFileNames(state), &out] {
+                       return WriteReport(reportText, o, appendTo, inputFiles, out);
+                   });
     const std::string exportFailure = WriteExport(state, o, formatCode);
     const std::string reportFailure = reportWritten.get();
     for (const std::string& failure : {reportFailure, exportFailure})

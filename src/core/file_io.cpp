@@ -50,10 +50,21 @@ static mode_t ModeForReplacement(const std::string& path) {
     return 0666 & ~mask;
 }
 
-bool ReplaceFile(const std::string& path, FilePieces bytes) {
+// Writes the file where it is: truncated (a regular file) and written anew.
+static bool WriteInPlace(const std::string& path, FilePieces bytes, bool regular) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | (regular ? O_TRUNC : 0));
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes) && (!regular || ::fsync(fd) == 0);
+    return ::close(fd) == 0 && written;
+}
+
+// Writes a temporary file beside the file and renames it over the file.
+// Nothing when no temporary file can be made in the folder; else whether the
+// file was replaced.
+static std::optional<bool> ReplaceThroughTemporary(const std::string& path, FilePieces bytes) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) return std::nullopt;
     const bool written = ::fchmod(fd, ModeForReplacement(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -61,6 +72,46 @@ bool ReplaceFile(const std::string& path, FilePieces bytes) {
         return false;
     }
     return true;
+}
+
+// The file a name stands for: the target of a symbolic link, else the name.
+static std::string FileOfName(const std::string& path) {
+    struct stat link{};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    if (char* target = ::realpath(path.c_str(), nullptr)) {
+        std::string file(target);
+        std::free(target);
+        return file;
+    }
+    // A link to a file not there yet: the file it names, which the write makes.
+    std::string target(static_cast<std::size_t>(link.st_size) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
+    target.resize(static_cast<std::size_t>(length));
+    const std::string folder = ParentFolder(path);
+    return target.front() == '/' || path.find('/') == std::string::npos ? target : folder + "/" + target;
+}
+
+bool ReplaceFile(const std::string& name, FilePieces bytes) {
+    const std::string path = FileOfName(name);
+    struct stat old{};
+    if (::stat(path.c_str(), &old) != 0) return ReplaceThroughTemporary(path, bytes).value_or(false);
+    if (!S_ISREG(old.st_mode)) return WriteInPlace(path, bytes, false);
+    if (::access(path.c_str(), W_OK) != 0) return false;
+    if (old.st_nlink > 1) return WriteInPlace(path, bytes, true);
+    if (const auto replaced = ReplaceThroughTemporary(path, bytes)) return *replaced;
+    return WriteInPlace(path, bytes, true);
+}
+
+bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files) {
+    struct stat target{};
+    if (::stat(path.c_str(), &target) != 0) return false;
+    for (const std::string& file : files) {
+        struct stat other{};
+        if (::stat(file.c_str(), &other) == 0 && other.st_dev == target.st_dev && other.st_ino == target.st_ino)
+            return true;
+    }
+    return false;
 }
 
 bool AppendToFile(const std::string& path, FilePieces bytes) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -24,9 +25,20 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // The bytes of a write, given as pieces written one after the other.
 using FilePieces = std::initializer_list<std::string_view>;
 
-// Replaces (or creates) the file through a temporary file beside it and a
-// rename, so that a failed write leaves the old file as it was.
+// Writes the whole file a name stands for; false when it cannot be written.
+// - A new name or a regular file: written to a temporary file in the same
+//   folder, which then replaces it by a rename, keeping the old file's
+//   permission bits; a failed write leaves the old file as it was.
+// - A symbolic link: the file it points to is written; the link stays.
+// - Anything but a regular file (a device, a FIFO, a terminal), a file with
+//   more than one name (hard links), and a writable file in a folder that
+//   takes no new file: written in place, so that it stays what it is.
+// - An existing file the user may not write: refused.
 bool ReplaceFile(const std::string& path, FilePieces bytes);
+
+// The name stands for the same file as one of the files (also through a
+// link or another path).
+bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);
 
 // Appends to the file, creating it when it does not exist.
 bool AppendToFile(const std::string& path, FilePieces bytes);

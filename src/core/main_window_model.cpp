@@ -58,6 +58,12 @@ bool ComputeAvailable(const AppState& state) {
     return state.ControlPoints.size() >= 3;
 }
 
+std::vector<std::string> InputFileNames(const AppState& state) {
+    std::vector<std::string> names = state.SourceFileNames;
+    names.insert(names.end(), state.TargetFileNames.begin(), state.TargetFileNames.end());
+    return names;
+}
+
 bool FilesLoaded(const AppState& state) {
     return !state.SourceFileNames.empty() || !state.TargetFileNames.empty();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app_state.h"
 
@@ -26,6 +27,9 @@ std::string FileListText(const AppState& state, FileKind kind);
 
 // Compute is available with three or more common control points.
 bool ComputeAvailable(const AppState& state);
+
+// The files loaded into either system, source files first.
+std::vector<std::string> InputFileNames(const AppState& state);
 
 // Any file of either system is loaded.
 bool FilesLoaded(const AppState& state);

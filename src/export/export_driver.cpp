@@ -2,6 +2,7 @@
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
+#include "core/main_window_model.h"
 #include "export/column80_export.h"
 #include "export/delimited_export.h"
 #include "export/geopak_input_export.h"
@@ -50,9 +51,10 @@ std::string ExportText(const AppState& state) {
 }
 
 std::string ExportPoints(AppState& state) {
+    const std::string failure = "Unable To Write Export File:\n" + state.ExportFileName;
+    if (IsOneOfFiles(state.ExportFileName, InputFileNames(state))) return failure + "\nIt is one of the input files.";
     const std::string text = ExportText(state);
-    if (!ReplaceFile(state.ExportFileName, {text}))
-        return "Unable To Write Export File:\n" + state.ExportFileName;
+    if (!ReplaceFile(state.ExportFileName, {text})) return failure;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
     return {};
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/file_io.h"
+#include "core/main_window_model.h"
 
 namespace qv {
 
@@ -23,10 +24,13 @@ std::string_view ReportFileLead(bool appended) {
 }
 
 std::string WriteReportFile(const AppState& state) {
-    return WriteReportFile(state.ReportText, state.ReportFileName, state.AppendTo);
+    return WriteReportFile(state.ReportText, state.ReportFileName, state.AppendTo, InputFileNames(state));
 }
 
-std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo) {
+std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,
+                            const std::vector<std::string>& inputFiles) {
+    if (IsOneOfFiles(path, inputFiles))
+        return "Unable To Write Report File:\n" + path + "\nIt is one of the input files.";
     std::error_code error;
     const bool append = appendTo && std::filesystem::exists(path, error);
     // Written in pieces, so that a large report is not copied.

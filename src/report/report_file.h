@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app_state.h"
 
@@ -11,11 +12,14 @@ namespace qv {
 // CR LF when AppendTo is set and the file exists, otherwise as a new file (an
 // existing one is replaced through a temporary file) that begins with CR LF;
 // the report is followed by CR LF. Returns "" on success, else the message
-// for the user; a failure leaves the file as it was. ReportText is not changed.
+// for the user; a failure leaves the file as it was, and one of the loaded
+// input files is never written. ReportText is not changed.
 std::string WriteReportFile(const AppState& state);
 
-// The same for a report text, file name and append mode given apart from the state.
-std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo);
+// The same for a report text, file name, append mode and the loaded input
+// files given apart from the state.
+std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,
+                            const std::vector<std::string>& inputFiles);
 
 // The bytes a report adds to its file: the lead, the report and the end.
 // The lead is CR LF for a new file, a form feed and CR LF when appended.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/coordinate_format.h"
 #include "core/number_format.h"
 #include "export_fixture.h"
@@ -97,6 +99,20 @@ TEST_F(ExportDriverTest, AFolderThatDoesNotExistGivesTheMessage) {
     EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + state.ExportFileName);
     EXPECT_EQ(state.GeopakDelimiter, '/');
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
+}
+
+TEST_F(ExportDriverTest, AnInputFileIsNeverTheExport) {
+    Add({"1", 10, 20, 5, "PIN", "TP"});
+    const std::string input = dir.Write("input.csv", "1,10,20,5\r\n");
+    const std::string link = dir.Path() + "/link.csv";
+    ASSERT_EQ(::symlink(input.c_str(), link.c_str()), 0);
+    state.TargetFileNames = {input};
+    state.ExportFormatCode = Format::CommaDelimited;
+    for (const std::string& name : {input, link}) {
+        state.ExportFileName = name;
+        EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + name + "\nIt is one of the input files.");
+        EXPECT_EQ(ReadFileBytes(input).value_or(""), "1,10,20,5\r\n");
+    }
 }
 
 TEST_F(ExportDriverTest, AFailedWriteLeavesTheOldFileAsItWas) {

@@ -59,6 +59,17 @@ TEST_F(ReportFileTest, AppendsAfterAFormFeed) {
     EXPECT_EQ(FileText(), "\r\n" + report + "\f\r\n" + report);
 }
 
+TEST_F(ReportFileTest, AnInputFileIsNeverTheReport) {
+    const std::string input = dir.Write("input.csv", "1,10,20,5\r\n");
+    state.SourceFileNames = {input};
+    state.ReportFileName = input;
+    for (const bool append : {false, true}) {
+        state.AppendTo = append;
+        EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\n" + input + "\nIt is one of the input files.");
+        EXPECT_EQ(FileText(), "1,10,20,5\r\n");
+    }
+}
+
 TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {
     state.ReportFileName = dir.Path() + "/no such folder/job.rpt";
     const std::string before = state.ReportText;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/file_io.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct stat StatusOf(const std::string& path, bool followLink = true) {
+    struct stat status{};
+    EXPECT_EQ(followLink ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+std::size_t FilesIn(const std::string& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(ReplaceFile, ARegularFileIsReplacedWholeAndKeepsItsPermissions) {
+    test::TempDir dir;
+    const std::string path = dir.Write("out.txt", "old contents, longer than the new");
+    ::chmod(path.c_str(), 0640);
+    EXPECT_TRUE(ReplaceFile(path, {"new", " text"}));
+    EXPECT_EQ(Contents(path), "new text");
+    EXPECT_EQ(StatusOf(path).st_mode & 07777, 0640u);
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no temporary file is left
+}
+
+TEST(ReplaceFile, ALinkIsWrittenThroughAndStaysALink) {
+    test::TempDir dir;
+    const std::string target = dir.Write("target.txt", "old");
+    const std::string link = dir.Path() + "/link.txt";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_TRUE(ReplaceFile(link, {"new"}));
+    EXPECT_TRUE(S_ISLNK(StatusOf(link, false).st_mode));
+    EXPECT_EQ(Contents(target), "new");
+
+    // A link to a file not there yet makes that file.
+    const std::string ahead = dir.Path() + "/ahead.txt";
+    ASSERT_EQ(::symlink("made.txt", ahead.c_str()), 0);
+    EXPECT_TRUE(ReplaceFile(ahead, {"made"}));
+    EXPECT_TRUE(S_ISLNK(StatusOf(ahead, false).st_mode));
+    EXPECT_EQ(Contents(dir.Path() + "/made.txt"), "made");
+}
+
+TEST(ReplaceFile, AFileOfSeveralNamesIsWrittenInPlaceForAllOfThem) {
+    test::TempDir dir;
+    const std::string first = dir.Write("first.txt", "old contents");
+    const std::string second = dir.Path() + "/second.txt";
+    ASSERT_EQ(::link(first.c_str(), second.c_str()), 0);
+    EXPECT_TRUE(ReplaceFile(second, {"new"}));
+    EXPECT_EQ(Contents(first), "new");
+    EXPECT_EQ(Contents(second), "new");
+    EXPECT_EQ(StatusOf(first).st_nlink, 2u);
+}
+
+TEST(ReplaceFile, ADeviceOrAFifoIsWrittenIntoAndStaysWhatItIs) {
+    EXPECT_TRUE(ReplaceFile("/dev/null", {"discarded"}));
+    EXPECT_TRUE(S_ISCHR(StatusOf("/dev/null").st_mode));
+
+    test::TempDir dir;
+    const std::string fifo = dir.Path() + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = Contents(fifo); });
+    EXPECT_TRUE(ReplaceFile(fifo, {"through ", "the pipe"}));
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(S_ISFIFO(StatusOf(fifo).st_mode));
+}
+
+TEST(ReplaceFile, AFileTheUserMayNotWriteIsRefusedAndAWritableOneInAClosedFolderIsWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    test::TempDir dir;
+    const std::string locked = dir.Write("locked.txt", "old");
+    ::chmod(locked.c_str(), 0444);
+    EXPECT_FALSE(ReplaceFile(locked, {"new"}));
+    EXPECT_EQ(Contents(locked), "old");
+
+    const std::string folder = dir.Path() + "/closed";
+    std::filesystem::create_directory(folder);
+    const std::string open = folder + "/open.txt";
+    std::ofstream(open) << "old";
+    ::chmod(folder.c_str(), 0555);
+    EXPECT_TRUE(ReplaceFile(open, {"new"}));
+    EXPECT_EQ(Contents(open), "new");
+    ::chmod(folder.c_str(), 0755);
+}
+
+TEST(IsOneOfFiles, KnowsAFileByAnyOfItsNames) {
+    test::TempDir dir;
+    const std::string input = dir.Write("input.csv", "1,2,3\n");
+    const std::string other = dir.Write("other.csv", "1,2,3\n");
+    const std::string link = dir.Path() + "/link.csv";
+    ASSERT_EQ(::symlink(input.c_str(), link.c_str()), 0);
+    EXPECT_TRUE(IsOneOfFiles(input, {other, input}));
+    EXPECT_TRUE(IsOneOfFiles(link, {input}));
+    EXPECT_TRUE(IsOneOfFiles(dir.Path() + "/./input.csv", {input}));
+    EXPECT_FALSE(IsOneOfFiles(other, {input}));
+    EXPECT_FALSE(IsOneOfFiles(dir.Path() + "/new.csv", {input}));
+}
+
+}  // namespace
+}  // namespace qv
