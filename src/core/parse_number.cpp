@@ -34,7 +34,8 @@ double RadixNumber(std::string_view digits, int radix) {
         if (d >= radix) break;
         value = value * radix + d;
     }
-    return value;
+    // A number beyond the range of a double gives 0, as every number does.
+    return std::isfinite(value) ? value : 0.0;
 }
 
 // The text without the blanks, tabs and line feeds that the leading-number rule ignores.

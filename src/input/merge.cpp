@@ -1,6 +1,7 @@
 #include "input/merge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/text.h"
 #include "input/prefixes.h"
@@ -78,13 +79,19 @@ void PointMerger::Finish() {
     added_ = false;
 }
 
-// Mean of the slots 1..n of values whose shot carries the coordinate.
+// Mean of the slots 1..n of values whose shot carries the coordinate. When
+// the plain sum overflows, the shares of the mean are added instead, which
+// stay within range.
 template <typename Carries>
 static double MeanOfShots(const ShotSlots& values, int count, Carries carries) {
     double sum = 0.0;
     for (std::size_t k = 1; k < values.size(); ++k)
         if (carries(k)) sum += values[k];
-    return sum / count;
+    if (std::isfinite(sum)) return sum / count;
+    double mean = 0.0;
+    for (std::size_t k = 1; k < values.size(); ++k)
+        if (carries(k)) mean += values[k] / count;
+    return mean;
 }
 
 // Slot 0 of each coordinate that a shot carries: the mean of those shots.

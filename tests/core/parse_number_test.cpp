@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "core/parse_number.h"
 
 namespace qv {
@@ -19,6 +22,14 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOfAText) {
         {"1e999", 0.0},    {"3.25.7", 3.25},
     };
     for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(LeadingNumber, HexadecimalAndOctalNumbersBeyondADoubleGiveZero) {
+    // 300 hexadecimal digits are about 16^300 = 2^1200, beyond the largest double.
+    EXPECT_EQ(LeadingNumber("&H" + std::string(300, 'F')), 0.0);
+    EXPECT_EQ(LeadingNumber("&O" + std::string(500, '7')), 0.0);
+    // 255 hexadecimal F digits are 2^1020 - 1, which a double holds (rounded).
+    EXPECT_EQ(LeadingNumber("&H" + std::string(255, 'F')), std::ldexp(1.0, 1020));
 }
 
 TEST(ParseNumber, TextWithACommaFollowsTheLocale) {

@@ -227,7 +227,8 @@ TEST_F(SettingsFile, MissingOrEmptyFileKeepsTheDefaults) {
               }()));
 }
 
-// "&H" and 300 hexadecimal digits: a leading number too big for a double.
+// "&H" and 300 hexadecimal digits: a leading number too big for a double,
+// which reads as 0 like every such number.
 const std::string Overflowing = "&H" + std::string(300, 'F');
 
 TEST_F(SettingsFile, DecimalPlacesAreRoundedHalfEvenAndHeldToAByte) {
@@ -237,7 +238,7 @@ TEST_F(SettingsFile, DecimalPlacesAreRoundedHalfEvenAndHeldToAByte) {
     } cases[] = {
         {"4", 4},       {"2.5", 2},      {"3.5", 4},  {" 1 ft", 1},     {"255", 255},       {"255.5", 255},
         {"300", 255},   {"1e300", 255},  {"-3", 0},   {"-1e300", 0},    {"-0.4", 0},        {"abc", 0},
-        {"", 0},        {Overflowing, 255},
+        {"", 0},        {Overflowing, 0},
     };
     for (const auto& c : cases) {
         const AppState read = ReadFrom("HDecimal=" + c.value + "\r\nVDecimal=" + c.value + "\r\n");
@@ -253,7 +254,7 @@ TEST_F(SettingsFile, ExportCodeBecomesAnIndexOrNone) {
     } cases[] = {
         {"1", 0},   {"16", 4},  {"64", 6},    {"0", 0},      {"-0.4", 0},     {"abc", 0},
         {"3", 2},   {"1.5", 1}, {"2.5", 1},   {"0.5", 0},    {"90", 6},       {"91", -1},
-        {"128", -1}, {"-1", -1}, {"-5", -1},  {"1e300", -1}, {"-1e300", -1},  {Overflowing, -1},
+        {"128", -1}, {"-1", -1}, {"-5", -1},  {"1e300", -1}, {"-1e300", -1},  {Overflowing, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadFrom("ExpFType=" + c.value).ExpFType, c.index) << c.value;
 }

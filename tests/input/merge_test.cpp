@@ -117,6 +117,15 @@ TEST_F(MergeTest, MeansCountOnlyTheShotsThatCarryTheCoordinate) {
     EXPECT_TRUE(state.SourceHasMultiShot);
 }
 
+TEST_F(MergeTest, TheMeanOfHugeReadingsStaysFinite) {
+    Merge(Shot("9", 1e308, 1.5e308, 1.2e308));
+    Merge(Shot("9", 1.4e308, 1.7e308, 1.6e308));
+    const PointRecord& p = list()[1];
+    EXPECT_DOUBLE_EQ(p.X[0], 1.2e308);
+    EXPECT_DOUBLE_EQ(p.Y[0], 1.6e308);
+    EXPECT_DOUBLE_EQ(p.Elevation[0], 1.4e308);
+}
+
 TEST_F(MergeTest, OneHorizontalAndOneVerticalShotIsNotMultiShot) {
     Merge(Shot("5", 1000, 2000, 0));
     Merge(Shot("5", 0, 0, 810));
