@@ -10,6 +10,7 @@
 #include "ui/help.h"
 #include "ui/program_icon.h"
 #include "ui/twips.h"
+#include "ui/widget_factory.h"
 
 namespace qv::ui {
 namespace {
@@ -61,10 +62,7 @@ QString VersionLine() {
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmQvlAbout");
-    setWindowTitle(QString("About ") + ProgramName);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Px(5205), Px(5160));
+    MakeFixedDialog(this, "frmQvlAbout", QString("About ") + ProgramName, 5205, 5160);
     SetHelpContext(this, HelpContext::AboutBox);
     const QColor grey(192, 192, 192);
     QPalette shades = palette();

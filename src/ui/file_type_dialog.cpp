@@ -6,14 +6,12 @@
 #include "ui/prompts.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
+#include "ui/widget_factory.h"
 
 namespace qv::ui {
 
 FileTypeDialog::FileTypeDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmQvlFtype");
-    setWindowTitle("Quorvel - Input File Type");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Px(8325), Px(1860));
+    MakeFixedDialog(this, "frmQvlFtype", "Quorvel - Input File Type", 8325, 1860);
 
     lblInFile_ = new QLabel(this);
     lblInFile_->setObjectName("lblInFile");

@@ -18,6 +18,7 @@
 #include "ui/resources.h"
 #include "ui/save_settings.h"
 #include "ui/twips.h"
+#include "ui/widget_factory.h"
 
 namespace qv::ui {
 namespace {
@@ -64,10 +65,7 @@ std::string CommentsEntered(QString text) { return ToLatin1(text.replace('\n', "
 
 HeaderDialog::HeaderDialog(AppState& state, Prompts& prompts, std::string settingsPath)
     : state_(state), prompts_(prompts), settingsPath_(std::move(settingsPath)) {
-    setObjectName("frmQvlHeader");
-    setWindowTitle(" Quorvel Header Information");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Px(4710), Px(5850));
+    MakeFixedDialog(this, "frmQvlHeader", " Quorvel Header Information", 4710, 5850);
     // An open header dialog does not keep the program running after the main window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
     SetHelpContext(this, HelpContext::HeaderDialog);
@@ -105,23 +103,13 @@ HeaderDialog::HeaderDialog(AppState& state, Prompts& prompts, std::string settin
 
     const std::vector<std::string> projections = ProjectionItems(settingsPath_);
 
-    MakeBold(AddLabel("Label8", "Source System", 120, 2760, 1575, 255));
-    AddLabel("Label5", "Datum/Adjustment", 2040, 2520, 1335, 255);
-    txtSrcHD_ = AddList("txtSrcHD", DatumItems, 2040, 2760, 1335);
-    AddLabel("Label7", "Vert. Datum", 3600, 2520, 975, 255);
-    txtSrcVD_ = AddList("txtSrcVD", VerticalDatumItems, 3600, 2760, 975);
-    AddLabel("Label6", "Coordinate Projection :", 120, 3300, 1695, 255);
-    txtSrcPR_ = AddList("txtSrcPR", projections, 1800, 3240, 2775);
+    AddSystemBlock({"Label8", "Source System", "Label5", "txtSrcHD", "Label7", "txtSrcVD", "Label6", "txtSrcPR"}, 2760,
+                   projections, txtSrcHD_, txtSrcVD_, txtSrcPR_);
 
     AddRule(2, 3720);
 
-    MakeBold(AddLabel("Label12", "Target System", 120, 4080, 1575, 255));
-    AddLabel("Label11", "Datum/Adjustment", 2040, 3840, 1335, 255);
-    txtTgtHD_ = AddList("txtTgtHD", DatumItems, 2040, 4080, 1335);
-    AddLabel("Label9", "Vert. Datum", 3600, 3840, 975, 255);
-    txtTgtVD_ = AddList("txtTgtVD", VerticalDatumItems, 3600, 4080, 975);
-    AddLabel("Label10", "Coordinate Projection :", 120, 4620, 1695, 255);
-    txtTgtPR_ = AddList("txtTgtPR", projections, 1800, 4560, 2775);
+    AddSystemBlock({"Label12", "Target System", "Label11", "txtTgtHD", "Label9", "txtTgtVD", "Label10", "txtTgtPR"},
+                   4080, projections, txtTgtHD_, txtTgtVD_, txtTgtPR_);
 
     AddRule(4, 5040);
 
@@ -145,6 +133,17 @@ HeaderDialog::HeaderDialog(AppState& state, Prompts& prompts, std::string settin
 
     for (QLabel* label : findChildren<QLabel*>()) GrowToText(label);
     GrowToText(chkShowInputFiles_);
+}
+
+void HeaderDialog::AddSystemBlock(const SystemBlockNames& names, int top, const std::vector<std::string>& projections,
+                                  QComboBox*& datum, QComboBox*& verticalDatum, QComboBox*& projection) {
+    MakeBold(AddLabel(names.titleLabel, names.title, 120, top, 1575, 255));
+    AddLabel(names.datumLabel, "Datum/Adjustment", 2040, top - 240, 1335, 255);
+    datum = AddList(names.datumList, DatumItems, 2040, top, 1335);
+    AddLabel(names.verticalLabel, "Vert. Datum", 3600, top - 240, 975, 255);
+    verticalDatum = AddList(names.verticalList, VerticalDatumItems, 3600, top, 975);
+    AddLabel(names.projectionLabel, "Coordinate Projection :", 120, top + 540, 1695, 255);
+    projection = AddList(names.projectionList, projections, 1800, top + 480, 2775);
 }
 
 QLabel* HeaderDialog::AddLabel(const char* name, const QString& caption, int left, int top, int width, int height) {

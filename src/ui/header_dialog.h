@@ -41,6 +41,21 @@ protected:
 private:
     QLabel* AddLabel(const char* name, const QString& caption, int left, int top, int width, int height);
     QComboBox* AddList(const char* name, const std::vector<std::string>& items, int left, int top, int width);
+
+    // The object names of one system's block: its title, datum, vertical datum and projection.
+    struct SystemBlockNames {
+        const char* titleLabel;
+        const char* title;
+        const char* datumLabel;
+        const char* datumList;
+        const char* verticalLabel;
+        const char* verticalList;
+        const char* projectionLabel;
+        const char* projectionList;
+    };
+    // One system's title and lists, the title and the datum lists at top (twips).
+    void AddSystemBlock(const SystemBlockNames& names, int top, const std::vector<std::string>& projections,
+                        QComboBox*& datum, QComboBox*& verticalDatum, QComboBox*& projection);
     QPushButton* AddButton(const char* name, const char* caption, const char* toolTip, int left);
     void AddRule(int firstIndex, int top);
 

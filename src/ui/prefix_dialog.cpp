@@ -9,14 +9,12 @@
 #include "ui/prompts.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
+#include "ui/widget_factory.h"
 
 namespace qv::ui {
 
 PrefixDialog::PrefixDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmQvlPrefix");
-    setWindowTitle(" Quorvel - Point Number Prefixes");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Px(5295), Px(2640));
+    MakeFixedDialog(this, "frmQvlPrefix", " Quorvel - Point Number Prefixes", 5295, 2640);
     SetHelpContext(this, HelpContext::PrefixDialog);
 
     inFName_ = new QLabel(this);

@@ -14,6 +14,7 @@
 #include "transform/transform_dialog_texts.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
+#include "ui/widget_factory.h"
 
 namespace qv::ui {
 namespace {
@@ -92,10 +93,7 @@ private:
 
 TransformWindow::TransformWindow(AppState& state, Interaction& ui, Prompts& prompts, QWidget* parent)
     : QDialog(parent), state_(state), ui_(ui), prompts_(prompts) {
-    setObjectName("frmQvlTransform");
-    setWindowTitle("Quorvel - Preliminary Transformation Summary");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Px(7200), Px(6135));
+    MakeFixedDialog(this, "frmQvlTransform", "Quorvel - Preliminary Transformation Summary", 7200, 6135);
 
     BuildPointFrame();
     BuildSettingsFrame();

@@ -73,6 +73,14 @@ QWidget* MakeBareFrame(QWidget* parent, const char* name, int left, int top, int
     return Placed(new QWidget(parent), name, left, top, width, height);
 }
 
+void MakeFixedDialog(QWidget* window, const char* name, const QString& caption, int width, int height) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    window->setFixedSize(Px(width), Px(height));
+}
+
 void UseWindowFont(QGroupBox* frame) {
     // The weight is set, not left to come from the bold frame.
     QFont font = QApplication::font();

@@ -35,6 +35,10 @@ QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const QString& 
 // A frame without border or caption that groups controls (option buttons).
 QWidget* MakeBareFrame(QWidget* parent, const char* name, int left, int top, int width, int height);
 
+// A fixed-size dialog window without minimise and maximise buttons: its
+// object name, caption and client size in twips.
+void MakeFixedDialog(QWidget* window, const char* name, const QString& caption, int width, int height);
+
 // Gives the widgets inside a captioned frame the window's font rather than the caption's.
 void UseWindowFont(QGroupBox* frame);
 

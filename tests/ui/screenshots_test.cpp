@@ -49,7 +49,7 @@ namespace {
 
 class DialogScreenshots : public test::MainWindowTest {};
 
-TEST_F(DialogScreenshots, FileTypeAndPrefixDialogs) {
+TEST_F(DialogScreenshots, FileTypePrefixAboutAndHeaderDialogs) {
     const std::string prefixed = File("prefixed.csv", "A4001,1000,2000,900\nPT17,1010,2010,900\n");
     fileTypeButtons = {"btnSource"};
     std::vector<QString> shown;
@@ -63,7 +63,19 @@ TEST_F(DialogScreenshots, FileTypeAndPrefixDialogs) {
         }
     };
     Start({prefixed});
-    EXPECT_EQ(shown, (std::vector<QString>{"frmQvlFtype", "frmQvlPrefix"}));
+    Trigger("mnuHlpAbout");
+    EXPECT_EQ(shown, (std::vector<QString>{"frmQvlFtype", "frmQvlPrefix", "frmQvlAbout"}));
+
+    // The header dialog is modeless: it is shown, not run.
+    Click("btnHeader");
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmQvlHeader") {
+            ASSERT_TRUE(top->isVisible());
+            QDialog* header = static_cast<QDialog*>(top);
+            dialogShown(*header);
+            header->close();
+        }
+    EXPECT_EQ(shown.back(), "frmQvlHeader");
 }
 
 }  // namespace
