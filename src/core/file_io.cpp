@@ -1,6 +1,7 @@
 #include "core/file_io.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -23,15 +24,16 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-// Writes every piece, in blocks of 16 MiB; the system is asked to start
-// putting each block on disk at once, so that the fsync before the rename
-// that replaces a large file has little left to wait for.
-static bool WriteAll(int fd, FilePieces bytes) {
+// Writes every piece at the file's offset, in blocks of 16 MiB; the system
+// is asked to start putting each block on disk at once, so that the fsync
+// before the rename that replaces a large file has little left to wait for.
+static bool WriteAll(const WriteSteps& steps, int fd, FilePieces bytes) {
     constexpr std::size_t block = std::size_t{16} << 20;
     for (const std::string_view piece : bytes) {
         std::size_t done = 0;
         while (done < piece.size()) {
-            const ssize_t n = ::write(fd, piece.data() + done, std::min(piece.size() - done, block));
+            const std::size_t size = std::min(piece.size() - done, block);
+            const ssize_t n = steps.Write(fd, piece.data() + done, size);
             if (n <= 0) return false;
             const off_t end = ::lseek(fd, 0, SEEK_CUR);
             if (end >= n) ::sync_file_range(fd, end - n, n, SYNC_FILE_RANGE_WRITE);  // only a start: fsync makes sure
@@ -39,6 +41,12 @@ static bool WriteAll(int fd, FilePieces bytes) {
         }
     }
     return true;
+}
+
+static off_t TotalSize(FilePieces bytes) {
+    std::size_t total = 0;
+    for (const std::string_view piece : bytes) total += piece.size();
+    return static_cast<off_t>(total);
 }
 
 // The mode the replaced file keeps: the old file's, or what a new file gets.
@@ -50,24 +58,49 @@ static mode_t ModeForReplacement(const std::string& path) {
     return 0666 & ~mask;
 }
 
-// Writes the file where it is: truncated (a regular file) and written anew.
-static bool WriteInPlace(const std::string& path, FilePieces bytes, bool regular) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | (regular ? O_TRUNC : 0));
+// Writes into what is not a regular file (a device, a FIFO, a terminal).
+static bool WriteIntoDevice(const std::string& path, FilePieces bytes, const WriteSteps& steps) {
+    const int fd = steps.Open(path, O_WRONLY);
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes) && (!regular || ::fsync(fd) == 0);
-    return ::close(fd) == 0 && written;
+    const bool written = WriteAll(steps, fd, bytes);
+    return steps.Close(fd) == 0 && written;
+}
+
+// Writes the bytes over an existing file from its start and cuts it to their
+// length; whether all of it, the sync and the close succeeded.
+static bool WriteOver(const std::string& path, FilePieces bytes, const WriteSteps& steps) {
+    const int fd = steps.Open(path, O_WRONLY);
+    if (fd < 0) return false;
+    const bool written = WriteAll(steps, fd, bytes) && steps.Truncate(fd, TotalSize(bytes)) == 0 && steps.Sync(fd) == 0;
+    return steps.Close(fd) == 0 && written;
+}
+
+// Writes a regular file where it is. The old bytes are kept until the write
+// has succeeded: a failed write puts them back, into blocks the file still
+// holds, so that needs no new room on disk.
+static bool WriteInPlace(const std::string& path, FilePieces bytes, const WriteSteps& steps) {
+    const std::optional<std::string> old = ReadFileBytes(path);
+    if (!old) return false;
+    if (WriteOver(path, bytes, steps)) return true;
+    WriteOver(path, {*old}, steps);
+    return false;
 }
 
 // Writes a temporary file beside the file and renames it over the file.
-// Nothing when no temporary file can be made in the folder; else whether the
-// file was replaced.
-static std::optional<bool> ReplaceThroughTemporary(const std::string& path, FilePieces bytes) {
+// Nothing when the folder takes no new file (the user may not add one);
+// else whether the file was replaced.
+static std::optional<bool> ReplaceThroughTemporary(const std::string& path, FilePieces bytes,
+                                                   const WriteSteps& steps) {
     std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return std::nullopt;
-    const bool written = ::fchmod(fd, ModeForReplacement(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int fd = steps.MakeTemporary(temp);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM) return std::nullopt;
+        return false;
+    }
+    const bool written =
+        ::fchmod(fd, ModeForReplacement(path)) == 0 && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
+    const bool closed = steps.Close(fd) == 0;
+    if (!written || !closed || steps.Rename(temp, path) != 0) {
         std::remove(temp.c_str());
         return false;
     }
@@ -92,15 +125,15 @@ static std::string FileOfName(const std::string& path) {
     return target.front() == '/' || path.find('/') == std::string::npos ? target : folder + "/" + target;
 }
 
-bool ReplaceFile(const std::string& name, FilePieces bytes) {
+bool ReplaceFile(const std::string& name, FilePieces bytes, const WriteSteps& steps) {
     const std::string path = FileOfName(name);
     struct stat old{};
-    if (::stat(path.c_str(), &old) != 0) return ReplaceThroughTemporary(path, bytes).value_or(false);
-    if (!S_ISREG(old.st_mode)) return WriteInPlace(path, bytes, false);
+    if (::stat(path.c_str(), &old) != 0) return ReplaceThroughTemporary(path, bytes, steps).value_or(false);
+    if (!S_ISREG(old.st_mode)) return WriteIntoDevice(path, bytes, steps);
     if (::access(path.c_str(), W_OK) != 0) return false;
-    if (old.st_nlink > 1) return WriteInPlace(path, bytes, true);
-    if (const auto replaced = ReplaceThroughTemporary(path, bytes)) return *replaced;
-    return WriteInPlace(path, bytes, true);
+    if (old.st_nlink > 1) return WriteInPlace(path, bytes, steps);
+    if (const auto replaced = ReplaceThroughTemporary(path, bytes, steps)) return *replaced;
+    return WriteInPlace(path, bytes, steps);
 }
 
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files) {
@@ -114,11 +147,31 @@ bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files
     return false;
 }
 
-bool AppendToFile(const std::string& path, FilePieces bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+// Appends the bytes; whether all of them and the close succeeded.
+static bool AppendOnce(const std::string& path, FilePieces bytes, const WriteSteps& steps) {
+    const int fd = steps.Open(path, O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes);
-    return ::close(fd) == 0 && written;
+    const bool written = WriteAll(steps, fd, bytes);
+    return steps.Close(fd) == 0 && written;
+}
+
+// Cuts the file back to the length it had.
+static void CutBack(const std::string& path, off_t size, const WriteSteps& steps) {
+    const int fd = steps.Open(path, O_WRONLY);
+    if (fd < 0) return;
+    steps.Truncate(fd, size);
+    steps.Close(fd);
+}
+
+bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& steps) {
+    struct stat before{};
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    if (AppendOnce(path, bytes, steps)) return true;
+    if (existed)
+        CutBack(path, before.st_size, steps);
+    else
+        std::remove(path.c_str());
+    return false;
 }
 
 std::string ParentFolder(const std::string& path) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/write_steps.h"
+
 namespace qv {
 
 // A file open for reading, closed when the object goes.
@@ -30,18 +32,21 @@ using FilePieces = std::initializer_list<std::string_view>;
 //   folder, which then replaces it by a rename, keeping the old file's
 //   permission bits; a failed write leaves the old file as it was.
 // - A symbolic link: the file it points to is written; the link stays.
-// - Anything but a regular file (a device, a FIFO, a terminal), a file with
-//   more than one name (hard links), and a writable file in a folder that
-//   takes no new file: written in place, so that it stays what it is.
+// - Anything but a regular file (a device, a FIFO, a terminal): written into.
+// - A file with more than one name (hard links), and a writable file in a
+//   folder that takes no new file: written in place, so that all its names
+//   keep the new contents; a failed write puts the old bytes back.
 // - An existing file the user may not write: refused.
-bool ReplaceFile(const std::string& path, FilePieces bytes);
+// Every system call goes through the steps.
+bool ReplaceFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());
 
 // The name stands for the same file as one of the files (also through a
 // link or another path).
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);
 
-// Appends to the file, creating it when it does not exist.
-bool AppendToFile(const std::string& path, FilePieces bytes);
+// Appends to the file, creating it when it does not exist; a failed append
+// cuts the file back to the length it had.
+bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());
 
 // The folder part of a path (without the last "/"), and the name part.
 std::string ParentFolder(const std::string& path);

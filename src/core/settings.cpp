@@ -99,7 +99,8 @@ void ReadSettings(AppState& state, const std::string& path) {
     }
 }
 
-bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path) {
+bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path,
+                   const WriteSteps& steps) {
     std::string file;
     AddLine(file, "[HEADER]");
     AddEntry(file, "THNumber", SavedText(header.THNumber));
@@ -125,7 +126,7 @@ bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileL
     AddLine(file, "[EXPORT]");
     AddEntry(file, "ExpCntrl", YesNo(state.ExpCntrl));
     AddEntry(file, "ExpFType", std::to_string(state.ExportFormatCode));
-    return ReplaceFile(path, {file});
+    return ReplaceFile(path, {file}, steps);
 }
 
 }  // namespace qv

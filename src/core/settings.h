@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/write_steps.h"
 
 namespace qv {
 
@@ -25,6 +26,7 @@ void ReadSettings(AppState& state, const std::string& path);
 // Writes the whole settings file (24 lines, CR LF) with the given header
 // texts and file-list flag and the options of the state. The old file stays
 // as it was when the new one cannot be written; false then.
-bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path);
+bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path,
+                   const WriteSteps& steps = SystemWriteSteps());
 
 }  // namespace qv

@@ -50,11 +50,11 @@ std::string ExportText(const AppState& state) {
     return text;
 }
 
-std::string ExportPoints(AppState& state) {
+std::string ExportPoints(AppState& state, const WriteSteps& steps) {
     const std::string failure = "Unable To Write Export File:\n" + state.ExportFileName;
     if (IsOneOfFiles(state.ExportFileName, InputFileNames(state))) return failure + "\nIt is one of the input files.";
     const std::string text = ExportText(state);
-    if (!ReplaceFile(state.ExportFileName, {text})) return failure;
+    if (!ReplaceFile(state.ExportFileName, {text}, steps)) return failure;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
     return {};
 }

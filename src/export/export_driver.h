@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/write_steps.h"
 
 namespace qv {
 
@@ -14,6 +15,6 @@ std::string ExportText(const AppState& state);
 // Geopak delimited formats make their delimiter GeopakDelimiter. A failure
 // leaves the file and the program state as they were. Returns "" on success,
 // else the message for the user.
-std::string ExportPoints(AppState& state);
+std::string ExportPoints(AppState& state, const WriteSteps& steps = SystemWriteSteps());
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/write_steps.h"
 
 namespace qv {
 
@@ -14,12 +15,13 @@ namespace qv {
 // the report is followed by CR LF. Returns "" on success, else the message
 // for the user; a failure leaves the file as it was, and one of the loaded
 // input files is never written. ReportText is not changed.
-std::string WriteReportFile(const AppState& state);
+std::string WriteReportFile(const AppState& state, const WriteSteps& steps = SystemWriteSteps());
 
 // The same for a report text, file name, append mode and the loaded input
 // files given apart from the state.
 std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,
-                            const std::vector<std::string>& inputFiles);
+                            const std::vector<std::string>& inputFiles,
+                            const WriteSteps& steps = SystemWriteSteps());
 
 // The bytes a report adds to its file: the lead, the report and the end.
 // The lead is CR LF for a new file, a form feed and CR LF when appended.

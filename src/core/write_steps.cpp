@@ -1,0 +1,43 @@
+#include "core/write_steps.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qv {
+
+int WriteSteps::MakeTemporary(std::string& pathTemplate) const {
+    return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
+}
+
+int WriteSteps::Open(const std::string& path, int flags) const {
+    return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+}
+
+ssize_t WriteSteps::Write(int fd, const char* bytes, std::size_t size) const {
+    return ::write(fd, bytes, size);
+}
+
+int WriteSteps::Sync(int fd) const {
+    return ::fsync(fd);
+}
+
+int WriteSteps::Truncate(int fd, off_t size) const {
+    return ::ftruncate(fd, size);
+}
+
+int WriteSteps::Close(int fd) const {
+    return ::close(fd);
+}
+
+int WriteSteps::Rename(const std::string& from, const std::string& to) const {
+    return std::rename(from.c_str(), to.c_str());
+}
+
+const WriteSteps& SystemWriteSteps() {
+    static const WriteSteps system;
+    return system;
+}
+
+}  // namespace qv

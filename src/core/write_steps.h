@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+namespace qv {
+
+// The system calls a file write is made of. The file layer makes every write
+// through one of these, so that a test can make any single step fail and see
+// what the write leaves behind. Each step answers as its system call does: a
+// negative number (or a short count from Write) with errno set on failure.
+class WriteSteps {
+public:
+    virtual ~WriteSteps() = default;
+    // mkstemp: makes and opens a new temporary file from the template.
+    virtual int MakeTemporary(std::string& pathTemplate) const;
+    // open: an existing file (or a new one with O_CREAT) with the flags.
+    virtual int Open(const std::string& path, int flags) const;
+    virtual ssize_t Write(int fd, const char* bytes, std::size_t size) const;
+    virtual int Sync(int fd) const;
+    // ftruncate: cuts or extends the open file to the size.
+    virtual int Truncate(int fd, off_t size) const;
+    virtual int Close(int fd) const;
+    virtual int Rename(const std::string& from, const std::string& to) const;
+};
+
+// The steps as the system makes them.
+const WriteSteps& SystemWriteSteps();
+
+}  // namespace qv

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/app_state.h"
+#include "core/coordinate_format.h"
+#include "core/file_io.h"
+#include "core/settings.h"
+#include "export/export_driver.h"
+#include "report/report_file.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+// The system's steps, with every call recorded; the call numbered FailAt
+// (counted from 1 over all steps) fails instead. A failing write first
+// writes half its bytes, as a disk that fills up part way does.
+class FailingSteps : public WriteSteps {
+public:
+    explicit FailingSteps(int failAt = 0) : failAt_(failAt) {}
+
+    mutable std::vector<std::string> Calls;
+
+    int MakeTemporary(std::string& pathTemplate) const override {
+        return Fails("make temporary", EIO) ? -1 : WriteSteps::MakeTemporary(pathTemplate);
+    }
+    int Open(const std::string& path, int flags) const override {
+        return Fails("open", EIO) ? -1 : WriteSteps::Open(path, flags);
+    }
+    ssize_t Write(int fd, const char* bytes, std::size_t size) const override {
+        if (!Fails("write", ENOSPC)) return WriteSteps::Write(fd, bytes, size);
+        [[maybe_unused]] const ssize_t half = ::write(fd, bytes, size / 2);
+        errno = ENOSPC;
+        return -1;
+    }
+    int Sync(int fd) const override { return Fails("sync", EIO) ? -1 : WriteSteps::Sync(fd); }
+    int Truncate(int fd, off_t size) const override {
+        return Fails("truncate", EIO) ? -1 : WriteSteps::Truncate(fd, size);
+    }
+    int Close(int fd) const override {
+        const int closed = WriteSteps::Close(fd);  // the descriptor goes either way, as with close
+        return Fails("close", EIO) ? -1 : closed;
+    }
+    int Rename(const std::string& from, const std::string& to) const override {
+        return Fails("rename", EIO) ? -1 : WriteSteps::Rename(from, to);
+    }
+
+private:
+    bool Fails(const char* step, int error) const {
+        Calls.push_back(step);
+        if (static_cast<int>(Calls.size()) != failAt_) return false;
+        errno = error;
+        return true;
+    }
+
+    int failAt_;
+};
+
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+const std::string OldBytes = "the old file\r\nkept byte for byte\r\n";
+
+// A state with one transformed point, to be exported with the Geopak "/"
+// format: a successful export makes "/" the Geopak delimiter.
+AppState ExportState(const std::string& exportFile) {
+    AppState state;
+    state.ExportFileName = exportFile;
+    state.ExportFormatCode = CoordinateFormat::GeopakDelimitedSlash;
+    state.GeopakDelimiter = ';';
+    PointRecord& point = state.SourcePoints.Records.emplace_back();
+    point.PointNumber = "12";
+    point.X = {1000.25, 1000.25};
+    point.Y = {2000.5, 2000.5};
+    point.Elevation = {30.0, 30.0};
+    point.ShotCount = point.HorizontalShotCount = point.VerticalShotCount = 1;
+    state.SourcePoints[0].Next = 1;
+    return state;
+}
+
+// One kind of write: the old file it finds (none when empty) and the write
+// itself, which says whether it succeeded and checks that a failure left
+// the program's state as it was.
+struct WriteCase {
+    const char* Name;
+    const char* OldFile;  // the old file's name in the folder; "" for a new file
+    bool SecondName;      // the old file also has a second name (a hard link)
+    std::function<bool(const std::string& path, const WriteSteps& steps)> Write;
+};
+
+bool Export(const std::string& path, const WriteSteps& steps) {
+    AppState state = ExportState(path);
+    const std::string message = ExportPoints(state, steps);
+    if (!message.empty()) {
+        EXPECT_EQ(message, "Unable To Write Export File:\n" + path);
+        EXPECT_EQ(state.GeopakDelimiter, ';');
+    }
+    return message.empty();
+}
+
+bool Report(const std::string& path, bool appendTo, const WriteSteps& steps) {
+    const std::string message = WriteReportFile("REPORT TEXT", path, appendTo, {}, steps);
+    if (!message.empty()) {
+        EXPECT_EQ(message, "Unable To Write Report File:\n" + path);
+    }
+    return message.empty();
+}
+
+bool Settings(const std::string& path, const WriteSteps& steps) {
+    return WriteSettings(AppState{}, HeaderValues{}, true, path, steps);
+}
+
+const WriteCase WriteCases[] = {
+    {"export replacing a file", "export.txt", false, Export},
+    {"export to a new file", "", false, Export},
+    {"export over a file of two names", "export.txt", true, Export},
+    {"report replacing a file", "report.txt", false,
+     [](const std::string& path, const WriteSteps& steps) { return Report(path, false, steps); }},
+    {"report appended to a file", "report.txt", false,
+     [](const std::string& path, const WriteSteps& steps) { return Report(path, true, steps); }},
+    {"report over a file of two names", "report.txt", true,
+     [](const std::string& path, const WriteSteps& steps) { return Report(path, false, steps); }},
+    {"settings replacing the file", "settings.ini", false, Settings},
+};
+
+// The old file as the case finds it, in the folder; returns the name written.
+std::string Prepare(const WriteCase& write, const test::TempDir& dir) {
+    if (!*write.OldFile) return dir.Path() + "/new.txt";
+    const std::string path = dir.Write(write.OldFile, OldBytes);
+    if (write.SecondName) {
+        EXPECT_EQ(::link(path.c_str(), (dir.Path() + "/second").c_str()), 0);
+    }
+    return path;
+}
+
+// Each step of each kind of write fails in turn: the write is told as
+// failed, the old file keeps its bytes (or no file is made) and the folder
+// holds no temporary file.
+TEST(WriteFailures, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
+    for (const WriteCase& write : WriteCases) {
+        SCOPED_TRACE(write.Name);
+        // A clean run shows the steps the write takes.
+        std::vector<std::string> steps;
+        {
+            test::TempDir dir;
+            const std::string path = Prepare(write, dir);
+            const FailingSteps recorder;
+            ASSERT_TRUE(write.Write(path, recorder));
+            steps = recorder.Calls;
+        }
+        ASSERT_GE(steps.size(), 3u);
+        for (std::size_t failAt = 1; failAt <= steps.size(); ++failAt) {
+            SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + steps[failAt - 1]);
+            test::TempDir dir;
+            const std::string path = Prepare(write, dir);
+            const std::set<std::string> before = NamesIn(dir.Path());
+
+            EXPECT_FALSE(write.Write(path, FailingSteps(static_cast<int>(failAt))));
+            EXPECT_EQ(NamesIn(dir.Path()), before);
+            if (*write.OldFile) {
+                EXPECT_EQ(ReadFileBytes(path).value_or("(unreadable)"), OldBytes);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
