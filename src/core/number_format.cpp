@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/held_finite.h"
+
 namespace qv {
 namespace {
 
@@ -79,6 +81,7 @@ std::string_view TrimTrailingZeros(std::string_view text) {
 }  // namespace
 
 std::string_view FormatCoordinate(CoordinateBuffer& buffer, double value, int decimals, bool blankIfZero) {
+    value = HeldFinite(value);
     if (value == 0) {
         if (blankIfZero) return "      ";
         value = 0.0;  // minus zero is written without its sign

@@ -20,7 +20,8 @@ inline constexpr int FreeDecimals = 255;
 // lies exactly halfway (2.5, -0.25, 0.125) is a tie, and a tie goes to the even
 // digit; 1.015, whose double lies just below the half, gives 1.01.
 // A negative value starts with "-" (also when it rounds to zero, -0.0001 gives
-// -0.000); minus zero is written as zero. "." is the decimal point; there is no
+// -0.000); minus zero is written as zero. A value beyond the range of a
+// double is written as the largest double of its sign. "." is the decimal point; there is no
 // thousands separator.
 std::string FormatCoordinate(double value, int decimals, bool blankIfZero);
 

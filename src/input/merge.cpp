@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/held_finite.h"
 #include "core/text.h"
 #include "input/prefixes.h"
 
@@ -125,12 +126,12 @@ void PointMerger::AddShot(int index, const Reading& reading) {
     point.Elevation.resize(n + 1, 0.0);
     if (point.Description.empty()) point.Description = reading.Description;
     if (horizontal) {
-        point.X[n] = settings_.UnitFactor * reading.X;
-        point.Y[n] = settings_.UnitFactor * reading.Y;
+        point.X[n] = HeldFinite(settings_.UnitFactor * reading.X);
+        point.Y[n] = HeldFinite(settings_.UnitFactor * reading.Y);
         ++point.HorizontalShotCount;
     }
     if (vertical) {
-        point.Elevation[n] = settings_.UnitFactor * reading.Z;
+        point.Elevation[n] = HeldFinite(settings_.UnitFactor * reading.Z);
         ++point.VerticalShotCount;
     }
     if (n == 1) {

@@ -80,6 +80,18 @@ TEST(FormatCoordinate, WritesTheLargestValuesInFull) {
     EXPECT_EQ(big.substr(0, 40), "1000000000000000052504760255204420248704");
 }
 
+TEST(FormatCoordinate, WritesAnOverflowAsTheLargestDoubleOfItsSign) {
+    // The largest double written out in full, as Python's format(sys.float_info.max, '.3f') gives it.
+    const std::string largest =
+        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045"
+        "89535143824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551339423"
+        "04583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368.000";
+    EXPECT_EQ(FormatCoordinate(HUGE_VAL, 3, false), largest);
+    EXPECT_EQ(FormatCoordinate(-HUGE_VAL, 3, true), "-" + largest);
+    EXPECT_EQ(FormatCoordinate(std::nan(""), 3, false), largest);
+    EXPECT_EQ(FormatCoordinate(HUGE_VAL, FreeDecimals, false), largest.substr(0, largest.size() - 2));
+}
+
 // The fixed text std::to_chars gives: an independent rounding of the exact binary value.
 std::string LibraryFixed(double value, int places) {
     std::array<char, 400> buffer;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,15 @@ TEST_F(MergeTest, UnitFactorScalesEveryShot) {
     EXPECT_EQ(list()[1].X[1], 3937.0 / 1200 * 1000);  // 39.37/12 is the double nearest 3937/1200
     EXPECT_DOUBLE_EQ(list()[1].X[0], 3280.8333333333333);
     EXPECT_EQ(list()[1].Elevation[1], (39.37 / 12) * 300);
+}
+
+TEST_F(MergeTest, AReadingTheUnitFactorTakesBeyondADoubleIsHeldAtTheLargest) {
+    state.UnitFactor = 39.37 / 12;
+    Merge(Shot("1", 1.7e308, -1e308, 5e307));
+    EXPECT_EQ(list()[1].X[1], DBL_MAX);
+    EXPECT_EQ(list()[1].Y[1], -DBL_MAX);
+    EXPECT_EQ(list()[1].Elevation[1], (39.37 / 12) * 5e307);  // 1.64e308 is still a double
+    EXPECT_EQ(list()[1].X[0], DBL_MAX);
 }
 
 TEST_F(MergeTest, FirstTextsAreKept) {
