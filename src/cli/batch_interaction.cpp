@@ -1,28 +1,44 @@
 #include "cli/batch_interaction.h"
 
 #include <ostream>
+#include <string_view>
 
 #include "core/app_state.h"
 #include "report/transform_button.h"
 
 namespace qv::batch {
 
-BatchInteraction::BatchInteraction(const AppState& state, bool convertUnits, std::ostream& errors)
-    : state_(state), convertUnits_(convertUnits), errors_(errors) {}
+BatchInteraction::BatchInteraction(const AppState& state, bool convertUnits, bool quiet, std::ostream& errors)
+    : state_(state), convertUnits_(convertUnits), quiet_(quiet), errors_(errors) {}
 
 void BatchInteraction::Tell(const std::string& message) {
-    errors_ << message << '\n';
+    std::string_view rest = message;
+    while (true) {
+        const auto lineBreak = rest.find('\n');
+        const std::string_view line = rest.substr(0, lineBreak);
+        errors_ << "quorvel-batch: " << (!line.empty() && line == standardInputPath_ ? StandardInputName : line) << '\n';
+        if (lineBreak == std::string_view::npos) break;
+        rest.remove_prefix(lineBreak + 1);
+    }
+}
+
+void BatchInteraction::Note(const std::string& message) {
+    if (!quiet_) Tell(message);
+}
+
+void BatchInteraction::Fail(const std::string& message) {
+    Tell(message);
+    failed_ = true;
 }
 
 void BatchInteraction::ShowError(const std::string& message) {
-    Tell(message);
-    failed_ = true;
+    Fail(message);
 }
 
 UnitAnswer BatchInteraction::AskUnits(const std::string&) {
     if (convertUnits_) return UnitAnswer::Yes;
     const char* system = state_.CurrentUnits ? "English" : "Metric";
-    Tell(std::string("Warning: the elevations in ") + state_.LoadFileName + " may not match the specified " + system +
+    Note(std::string("Warning: the elevations in ") + state_.LoadFileName + " may not match the specified " + system +
          " units; read as is.");
     return UnitAnswer::No;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "core/interaction.h"
 
 namespace qv::batch {
+
+// How messages name standard input.
+inline constexpr const char* StandardInputName = "standard input";
 
 // The batch program's answers: messages go to standard error, unit
 // discrepancies are converted or read as they are by the command line, the
@@ -12,7 +16,7 @@ namespace qv::batch {
 // transformation dialog presses Transform with the choices already made.
 class BatchInteraction : public Interaction {
 public:
-    BatchInteraction(const AppState& state, bool convertUnits, std::ostream& errors);
+    BatchInteraction(const AppState& state, bool convertUnits, bool quiet, std::ostream& errors);
 
     void ShowError(const std::string& message) override;
     UnitAnswer AskUnits(const std::string& question) override;
@@ -24,14 +28,27 @@ public:
     // A message was shown: the job has failed.
     bool Failed() const { return failed_; }
 
-    // Writes a message in the program's words as a line (or lines, at its line breaks).
+    // Writes a message in the program's words, each of its lines (at its line
+    // breaks) after the program's name.
     void Tell(const std::string& message);
+
+    // Tells a warning or a summary, unless the user asked for quiet.
+    void Note(const std::string& message);
+
+    // Tells a failure; the job has failed.
+    void Fail(const std::string& message);
+
+    // The name standard input's copy is loaded under: a message line that is
+    // that name says StandardInputName instead.
+    void NameStandardInput(const std::string& path) { standardInputPath_ = path; }
 
 private:
     const AppState& state_;
     bool convertUnits_;
+    bool quiet_;
     std::ostream& errors_;
     bool failed_ = false;
+    std::string standardInputPath_;
 };
 
 }  // namespace qv::batch

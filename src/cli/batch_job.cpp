@@ -1,11 +1,17 @@
 #include "cli/batch_job.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <future>
+#include <optional>
 #include <ostream>
 
 #include "cli/batch_interaction.h"
+#include "cli/closure_gate.h"
 #include "cli/list_points.h"
+#include "cli/load_summary.h"
+#include "cli/standard_input.h"
 #include "core/app_state.h"
 #include "core/export_format.h"
 #include "core/file_io.h"
@@ -36,6 +42,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.SrcUnits = o.SourceEnglish.value_or(state.SrcUnits);
     state.TgtUnits = o.TargetEnglish.value_or(state.TgtUnits);
     if (o.InputOrder) state.SortByPN = false;
+    state.CommaNorthingFirst = o.CommaNorthingFirst;
     if (o.DiscardPrefixes) state.DiscardPrefixes = ParseDiscardPrefixes(*o.DiscardPrefixes);
     state.AppendTo = state.AppendTo || o.Append;
     state.ExpCntrl = state.ExpCntrl || o.IncludeControl;
@@ -45,14 +52,51 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     ChooseReportDecimals(state, o);
 }
 
-// Loads the files one after the other as the desktop program would; false
-// when the loader told of a failure (a file that yields no points is one).
-bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::string>& names, FileKind kind) {
-    for (const std::string& name : names) {
+// The message followed by the system's reason for the failure, on a line of its own.
+std::string WithReason(std::string message, int reason) {
+    if (!message.empty() && reason != 0) message += "\n" + std::string(std::strerror(reason));
+    return message;
+}
+
+// The report names the file loaded from standard input so.
+void NameLastFileStandardInput(AppState& state, FileKind kind) {
+    (kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames).back() = StandardInputName;
+}
+
+// Loads the files one after the other as the desktop program would, and
+// tells what each gave; false when the loader told of a failure (a file that
+// yields no points is one), followed by the system's reason when there is one.
+// "-" stands for the copy of standard input.
+bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::string>& names, FileKind kind,
+               const std::string& standardInput) {
+    for (const std::string& given : names) {
+        const std::string& name = given == StandardStream ? standardInput : given;
         state.LoadFileName = name;
         state.LoadKind = kind;
-        LoadCoordinateFile(state, ui);
-        if (ui.Failed()) return false;
+        const LoadOutcome outcome = LoadCoordinateFile(state, ui);
+        if (ui.Failed()) {
+            if (const std::string reason = ReadFailureReason(name); !reason.empty()) ui.Tell(reason);
+            return false;
+        }
+        if (outcome != LoadOutcome::Loaded) continue;
+        if (given == StandardStream) NameLastFileStandardInput(state, kind);
+        ui.Note(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat, state.LastLoad));
+    }
+    return true;
+}
+
+// Reads standard input when a file is named "-"; false (the user told) when it cannot be read.
+bool ReadStandardInputWhenNamed(std::optional<StandardInputFile>& input, BatchInteraction& ui,
+                                const BatchOptions& o) {
+    for (const auto* names : {&o.Sources, &o.Targets}) {
+        if (std::find(names->begin(), names->end(), StandardStream) == names->end()) continue;
+        input.emplace();
+        if (!input->Path().empty()) {
+            ui.NameStandardInput(input->Path());
+            return true;
+        }
+        ui.Fail(WithReason(std::string("Unable To Open Specified File:\n") + StandardInputName, errno));
+        return false;
     }
     return true;
 }
@@ -102,26 +146,31 @@ std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool
         out << ReportFileLead(false) << reportText << ReportFileEnd;
         return {};
     }
-    return WriteReportFile(reportText, o.Report, appendTo, inputFiles);
+    const std::string failure = WriteReportFile(reportText, o.Report, appendTo, inputFiles);
+    return WithReason(failure, errno);
 }
 
-// Writes the export file when one is asked for; "" on success, else the message.
-std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode) {
-    if (!o.Export) return {};
+// Writes the export where the command line names; "" on success, else the message.
+std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode, std::ostream& out) {
     state.ExportFileName = *o.Export;
     state.ExportFormatCode = static_cast<std::uint8_t>(formatCode);
-    return ExportPoints(state);
+    if (*o.Export == StandardStream) {
+        out << ExportText(state);
+        return {};
+    }
+    const std::string failure = ExportPoints(state);
+    return WithReason(failure, errno);
 }
 
-// The report is written on a thread of its own while the export is made and
-// written on this one (after it when no thread can be had). The report thread
+// The report is written on a thread of its own while the export, when one is
+// wanted, is made and written on this one (after it when no thread can be had). The report thread
 // is given the report text, which nothing changes until it is joined, the
 // options and its own copies of the append mode and the input file names; it
 // writes only the report file or out. This thread alone touches the state and
 // the export file meanwhile.
 // The messages come in that order.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
-                          std::ostream& out) {
+                          bool exportWanted, std::ostream& out) {
     if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
     const std::string_view reportText = state.ReportText;
     std::future<std::string> reportWritten =
@@ -129,10 +178,10 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
                    [reportText, &o, appendTo = state.AppendTo, inputFiles = InputFileNames(state), &out] {
                        return WriteReport(reportText, o, appendTo, inputFiles, out);
                    });
-    const std::string exportFailure = WriteExport(state, o, formatCode);
+    const std::string exportFailure = exportWanted && o.Export ? WriteExport(state, o, formatCode, out) : "";
     const std::string reportFailure = reportWritten.get();
     for (const std::string& failure : {reportFailure, exportFailure})
-        if (!failure.empty()) ui.ShowError(failure);
+        if (!failure.empty()) ui.Fail(failure);
     return reportFailure.empty() && exportFailure.empty();
 }
 
@@ -142,7 +191,9 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     AppState state = InitialState(inputs);
     if (o.SettingsFile) {
         if (!ReadFileBytes(*o.SettingsFile)) {
-            errors << "Unable To Open Specified File:\n" << *o.SettingsFile << '\n';
+            const std::string reason = ReadFailureReason(*o.SettingsFile);
+            BatchInteraction(state, false, o.Quiet, errors)
+                .Fail("Unable To Open Specified File:\n" + *o.SettingsFile + (reason.empty() ? "" : "\n" + reason));
             return 1;
         }
         ReadSettings(state, *o.SettingsFile);
@@ -153,9 +204,13 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         return UsageError(errors, "--export needs --format (the settings file names no export format)");
     const bool convert = o.ConvertUnits.value_or(state.UnitConv == UnitConversion::Always);
     state.UnitConv = UnitConversion::Ask;  // every discrepancy reaches the batch interaction, which answers it
-    BatchInteraction ui(state, convert, errors);
+    BatchInteraction ui(state, convert, o.Quiet, errors);
 
-    if (!LoadFiles(state, ui, o.Sources, FileKind::Source) || !LoadFiles(state, ui, o.Targets, FileKind::Target))
+    std::optional<StandardInputFile> standardInput;
+    if (!ReadStandardInputWhenNamed(standardInput, ui, o)) return 1;
+    const std::string standardInputPath = standardInput ? standardInput->Path() : std::string();
+    if (!LoadFiles(state, ui, o.Sources, FileKind::Source, standardInputPath) ||
+        !LoadFiles(state, ui, o.Targets, FileKind::Target, standardInputPath))
         return 1;
     if (o.ListPoints) {
         ListPoints(state.SourcePoints, "source", out);
@@ -169,7 +224,22 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     if (!ApplyControlChoices(state, ui, o)) return 1;
     ComputeReport(state, ui, std::string());
     if (ui.Failed()) return 1;
-    return WriteReportAndExport(state, ui, o, formatCode, out) ? 0 : 1;
+    const std::string gate = o.MaxClosure ? ClosureGateMessage(state, *o.MaxClosure) : std::string();
+    const bool written = WriteReportAndExport(state, ui, o, formatCode, gate.empty(), out);
+    if (!gate.empty()) {
+        ui.Fail(gate);
+        return 3;
+    }
+    return written ? 0 : 1;
+}
+
+int FinishStandardOutput(std::ostream& out, const DescriptorOutput& buffer, std::ostream& errors, int status) {
+    out.flush();
+    const int reason = buffer.FailureReason();
+    if (out && reason == 0) return status;
+    errors << "quorvel-batch: Unable To Write Standard Output\n";
+    if (reason != 0) errors << "quorvel-batch: " << std::strerror(reason) << '\n';
+    return 1;
 }
 
 }  // namespace qv::batch

@@ -1,7 +1,9 @@
 #include "cli/batch_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <set>
 
 #include "core/export_format.h"
 #include "core/program_info.h"
@@ -35,8 +37,14 @@ std::string WeightCheck(const std::string& text) {
     return {};
 }
 
-void Describe(CLI::App& app, BatchOptions& o, std::vector<std::string>& weights, std::string& sourceUnits,
-              std::string& targetUnits, std::string& convert, std::string& method) {
+// The options' texts before they become BatchOptions.
+struct OptionTexts {
+    std::vector<std::string> weights;
+    std::string sourceUnits, targetUnits, convert, method, commaOrder;
+};
+
+void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
+    auto& [weights, sourceUnits, targetUnits, convert, method, commaOrder] = t;
     const auto units = CLI::IsMember({"english", "metric"});
     app.add_option("-s,--source", o.Sources, "a source coordinate file; repeat for more files, loaded in the order given");
     app.add_option("-t,--target", o.Targets, "a target coordinate file; repeatable");
@@ -61,11 +69,21 @@ void Describe(CLI::App& app, BatchOptions& o, std::vector<std::string>& weights,
     app.add_option("--format", o.Format, WordList(FormatNames()))->check(CLI::IsMember(FormatNames()));
     app.add_option("--export-decimals", o.ExportDecimals, "fixed export decimals, 0 to 9")->check(CLI::Range(0, 9));
     app.add_flag("--include-control", o.IncludeControl, "include the enabled control points in the export");
+    app.add_option("--results", o.Results,
+                   "write the parameters and closure errors as JSON to FILE, '-' for standard output");
+    app.add_option("--max-closure", o.MaxClosure,
+                   "fail (status 3) when an enabled control point's closure length exceeds LENGTH")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--comma-order", commaOrder, "comma files as point, easting, northing (en, default) or "
+                                                "point, northing, easting (ne)")
+        ->check(CLI::IsMember({"en", "ne"}));
+    app.add_flag("-q,--quiet", o.Quiet, "no load summaries and warnings; errors are still told");
     app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
 }
 
-void ApplyTexts(BatchOptions& o, const std::vector<std::string>& weights, const std::string& sourceUnits,
-                const std::string& targetUnits, const std::string& convert, const std::string& method) {
+void ApplyTexts(BatchOptions& o, const OptionTexts& t) {
+    const auto& [weights, sourceUnits, targetUnits, convert, method, commaOrder] = t;
+    o.CommaNorthingFirst = commaOrder == "ne";
     if (!sourceUnits.empty()) o.SourceEnglish = sourceUnits == "english";
     if (!targetUnits.empty()) o.TargetEnglish = targetUnits == "english";
     if (!convert.empty()) o.ConvertUnits = convert == "always";
@@ -74,6 +92,44 @@ void ApplyTexts(BatchOptions& o, const std::vector<std::string>& weights, const 
         const auto equals = w.find('=');
         o.Weights.emplace_back(w.substr(0, equals), w.substr(equals + 1));
     }
+}
+
+// The options a --list-points run does not use.
+constexpr const char* JobOptions[] = {"--method", "--disable", "--weight", "--transform-control", "--hdec",
+                                      "--vdec", "--report", "--append", "--no-report", "--export", "--format",
+                                      "--export-decimals", "--include-control", "--results", "--max-closure"};
+
+// The point number given two weights; empty when none is.
+std::string PointWeightedTwice(const BatchOptions& o) {
+    std::set<std::string> seen;
+    for (const auto& [pn, weight] : o.Weights)
+        if (!seen.insert(pn).second) return pn;
+    return {};
+}
+
+// Options that contradict each other or do nothing; empty when there are none.
+std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
+    const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    if (o.Sources.empty()) return "--source is required";
+    if (o.Targets.empty()) return "--target is required";
+    const auto& inputs = {o.Sources, o.Targets};
+    std::size_t fromStandardInput = 0;
+    for (const auto& names : inputs) fromStandardInput += std::count(names.begin(), names.end(), StandardStream);
+    if (fromStandardInput > 1) return "standard input ('-') can be only one of the --source and --target files";
+    if (o.ListPoints) {
+        for (const char* option : JobOptions)
+            if (given(option)) return std::string("--list-points does not go with ") + option;
+        return {};
+    }
+    if (o.Method == 0) return "--method is required";
+    if (given("--report") && o.NoReport) return "--report does not go with --no-report";
+    if (given("--format") && !o.Export) return "--format needs --export";
+    const bool reportOut = !o.NoReport && o.Report == StandardStream;
+    if (o.Append && reportOut) return "--append does not go with the report on standard output";
+    const int onStandardOutput = reportOut + (o.Export == StandardStream) + (o.Results == StandardStream);
+    if (onStandardOutput > 1) return "only one of the report, --export and --results can go to standard output";
+    if (const std::string pn = PointWeightedTwice(o); !pn.empty()) return "--weight gives point " + pn + " two weights";
+    return {};
 }
 
 }  // namespace
@@ -88,9 +144,8 @@ int UsageError(std::ostream& errors, const std::string& message) {
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine parsed;
     CLI::App app("Carries survey points from a source into a target plane coordinate system.", "quorvel-batch");
-    std::vector<std::string> weights;
-    std::string sourceUnits, targetUnits, convert, method;
-    Describe(app, parsed.Options, weights, sourceUnits, targetUnits, convert, method);
+    OptionTexts texts;
+    Describe(app, parsed.Options, texts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -105,12 +160,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         parsed.ExitStatus = UsageError(std::cerr, error.what());
         return parsed;
     }
-    ApplyTexts(parsed.Options, weights, sourceUnits, targetUnits, convert, method);
-    const BatchOptions& o = parsed.Options;
-    if (o.Sources.empty() || o.Targets.empty())
-        parsed.ExitStatus = UsageError(std::cerr, "--source and --target are required");
-    else if (!o.ListPoints && o.Method == 0)
-        parsed.ExitStatus = UsageError(std::cerr, "--method is required");
+    ApplyTexts(parsed.Options, texts);
+    if (const std::string problem = UsageProblem(app, parsed.Options); !problem.empty())
+        parsed.ExitStatus = UsageError(std::cerr, problem);
     return parsed;
 }
 

@@ -33,7 +33,15 @@ struct BatchOptions {
     std::optional<std::string> Format;
     std::optional<int> ExportDecimals;
     bool IncludeControl = false;
+    std::optional<std::string> Results;
+    std::optional<double> MaxClosure;
+    bool CommaNorthingFirst = false;
+    bool Quiet = false;
 };
+
+// The name that stands for standard input (as a --source or --target file)
+// or standard output (as the --report, --export or --results file).
+inline constexpr const char* StandardStream = "-";
 
 // The outcome of reading the command line: the options, or the exit status
 // of a run that ends at once (help, version, usage error) after what has

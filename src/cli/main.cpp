@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <unistd.h>
 
 #include "cli/batch_job.h"
 #include "cli/batch_options.h"
@@ -12,8 +13,8 @@ int main(int argc, char** argv) {
     if (parsed.ExitStatus) return *parsed.ExitStatus;
     const qv::StartupInputs inputs{qv::DateOfRun(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
                                    qv::UserDecimalSeparator()};
-    std::ios::sync_with_stdio(false);
-    const int status = qv::batch::RunBatchJob(inputs, parsed.Options, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout ? status : 1;
+    qv::batch::DescriptorOutput standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
+    const int status = qv::batch::RunBatchJob(inputs, parsed.Options, out, std::cerr);
+    return qv::batch::FinishStandardOutput(out, standardOutput, std::cerr, status);
 }

@@ -24,6 +24,13 @@ struct MainWindowState {
     bool OptionsMenuEnabled = true;  // false from a Compute until Clear All
 };
 
+// What the last file loaded gave its system.
+struct LoadCounts {
+    int PointsAdded = 0;          // points new to the system's list
+    std::size_t ReadingsMerged = 0;  // readings that went to a point already read
+    std::size_t LinesSkipped = 0;    // readings of the file that hold no valid point
+};
+
 // The whole program state, created at start-up and kept for the run. The
 // member initialisers are the start-up values.
 struct AppState {
@@ -58,6 +65,8 @@ struct AppState {
     char GeopakDelimiter = ';';
     bool FromCommandLine = false;
     bool FirstCommandLineFile = false;
+    bool CommaNorthingFirst = false;  // comma files give the northing before the easting
+    LoadCounts LastLoad;
 
     // Units and options (settings)
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,7 +83,9 @@ static bool WriteInPlace(const std::string& path, FilePieces bytes, const WriteS
     const std::optional<std::string> old = ReadFileBytes(path);
     if (!old) return false;
     if (WriteOver(path, bytes, steps)) return true;
+    const int reason = errno;
     WriteOver(path, {*old}, steps);
+    errno = reason;
     return false;
 }
 
@@ -101,7 +104,9 @@ static std::optional<bool> ReplaceThroughTemporary(const std::string& path, File
         ::fchmod(fd, ModeForReplacement(path)) == 0 && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
     const bool closed = steps.Close(fd) == 0;
     if (!written || !closed || steps.Rename(temp, path) != 0) {
+        const int reason = errno;
         std::remove(temp.c_str());
+        errno = reason;
         return false;
     }
     return true;
@@ -167,11 +172,23 @@ bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& s
     struct stat before{};
     const bool existed = ::stat(path.c_str(), &before) == 0;
     if (AppendOnce(path, bytes, steps)) return true;
+    const int reason = errno;
     if (existed)
         CutBack(path, before.st_size, steps);
     else
         std::remove(path.c_str());
+    errno = reason;
     return false;
+}
+
+std::string ReadFailureReason(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    char byte;
+    const bool read = ::read(fd, &byte, 1) >= 0;
+    const int reason = errno;
+    ::close(fd);
+    return read ? std::string() : std::strerror(reason);
 }
 
 std::string ParentFolder(const std::string& path) {

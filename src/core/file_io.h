@@ -37,7 +37,8 @@ using FilePieces = std::initializer_list<std::string_view>;
 //   folder that takes no new file: written in place, so that all its names
 //   keep the new contents; a failed write puts the old bytes back.
 // - An existing file the user may not write: refused.
-// Every system call goes through the steps.
+// Every system call goes through the steps. On failure errno holds the
+// system's reason.
 bool ReplaceFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());
 
 // The name stands for the same file as one of the files (also through a
@@ -45,8 +46,12 @@ bool ReplaceFile(const std::string& path, FilePieces bytes, const WriteSteps& st
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);
 
 // Appends to the file, creating it when it does not exist; a failed append
-// cuts the file back to the length it had.
+// cuts the file back to the length it had. On failure errno holds the reason.
 bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());
+
+// Why the file cannot be read, in the system's words ("No such file or
+// directory", "Is a directory"); empty when its first byte can be read.
+std::string ReadFailureReason(const std::string& path);
 
 // The folder part of a path (without the last "/"), and the name part.
 std::string ParentFolder(const std::string& path);

@@ -1,5 +1,7 @@
 #include "export/export_driver.h"
 
+#include <cerrno>
+
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
 #include "core/main_window_model.h"
@@ -52,7 +54,10 @@ std::string ExportText(const AppState& state) {
 
 std::string ExportPoints(AppState& state, const WriteSteps& steps) {
     const std::string failure = "Unable To Write Export File:\n" + state.ExportFileName;
-    if (IsOneOfFiles(state.ExportFileName, InputFileNames(state))) return failure + "\nIt is one of the input files.";
+    if (IsOneOfFiles(state.ExportFileName, InputFileNames(state))) {
+        errno = 0;  // the refusal is the program's own; the message gives its reason
+        return failure + "\nIt is one of the input files.";
+    }
     const std::string text = ExportText(state);
     if (!ReplaceFile(state.ExportFileName, {text}, steps)) return failure;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;

@@ -14,7 +14,8 @@ std::string ExportText(const AppState& state);
 // Writes ExportText to ExportFileName, replacing the file as a whole; the
 // Geopak delimited formats make their delimiter GeopakDelimiter. A failure
 // leaves the file and the program state as they were. Returns "" on success,
-// else the message for the user.
+// else the message for the user; errno then holds the system's reason (0
+// when the program refuses the name itself).
 std::string ExportPoints(AppState& state, const WriteSteps& steps = SystemWriteSteps());
 
 }  // namespace qv

@@ -40,8 +40,9 @@ void SplitCommaLine(std::string_view line, const ReadPass& pass, Reading& readin
     // A line without any comma is all point number, blanks included.
     const bool noComma = number.size() == line.size();
     reading.PointNumber.assign(noComma ? number : TrimBlanks(number));
-    const std::string_view x = fields.Next();
-    const std::string_view y = fields.Next();
+    std::string_view x = fields.Next();
+    std::string_view y = fields.Next();
+    if (pass.CommaNorthingFirst()) std::swap(x, y);
     reading.Z = pass.Number(fields.Next());
     if (pass.ScanOnly()) return;  // the scan looks only at the number and the elevation
     reading.X = pass.Number(x);

@@ -219,6 +219,8 @@ void AskPrefixesToDiscard(AppState& state, Interaction& ui) {
 
 // Takes the points read into the system's list and records the file.
 void AcceptLoadedFile(AppState& state, PassResult& result) {
+    const int pointsAdded = result.Points.Count() - SystemList(state).Count();
+    state.LastLoad = {pointsAdded, result.Merged - static_cast<std::size_t>(pointsAdded), result.Taken - result.Merged};
     if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
     // WorkingPoints is not read again before the next load fills it anew.
     state.WorkingPoints = std::move(result.Points);
@@ -256,7 +258,7 @@ LoadOutcome ExamineAndRead(AppState& state, Interaction& ui) {
         outcome = RunPass(state, ui, PassKind::Read);
         if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
     }
-    if (!outcome.Result.Stored) {
+    if (outcome.Result.Merged == 0) {
         ShowLoadError(state, ui, "No Valid Points Found in");
         return LoadOutcome::NotLoaded;
     }

@@ -6,7 +6,7 @@
 namespace qv {
 
 PassSettings PassSettingsOf(const AppState& state) {
-    return {state.LocaleDecimalSeparator, state.CurrentUnits, MergeSettingsOf(state)};
+    return {state.LocaleDecimalSeparator, state.CurrentUnits, state.CommaNorthingFirst, MergeSettingsOf(state)};
 }
 
 void TakeScanFindings(AppState& state, const PassResult& result) {
@@ -37,13 +37,16 @@ void ReadPass::Take(const Reading& reading) {
     waiting_.emplace_back(reading, std::move(storedNumber));
     if (waiting_.size() < LookAhead) return;
     auto& [oldest, number] = waiting_.front();
-    if (merger_->MergeReading(oldest, std::move(number))) result_.Stored = true;
+    Merge(oldest, std::move(number));
     waiting_.pop_front();
 }
 
+void ReadPass::Merge(const Reading& reading, std::string storedNumber) {
+    if (merger_->MergeReading(reading, std::move(storedNumber))) ++result_.Merged;
+}
+
 void ReadPass::MergeWaiting() {
-    for (auto& [reading, number] : waiting_)
-        if (merger_->MergeReading(reading, std::move(number))) result_.Stored = true;
+    for (auto& [reading, number] : waiting_) Merge(reading, std::move(number));
     waiting_.clear();
 }
 

@@ -22,6 +22,7 @@ enum class PassKind { Scan, Read, ScanAndRead };
 struct PassSettings {
     char DecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
     bool EnglishUnits = true;     // the units of the system the file goes to
+    bool CommaNorthingFirst = false;  // comma files give the northing before the easting
     MergeSettings Merge;
 };
 PassSettings PassSettingsOf(const AppState& state);
@@ -29,9 +30,9 @@ PassSettings PassSettingsOf(const AppState& state);
 // What a pass found, handed over when it ends.
 struct PassResult {
     PointList Points;             // the list with the pass's readings merged (passes that read)
-    bool Stored = false;          // at least one reading was merged
     bool MultiShot = false;       // a point of the list was read again in this pass
     std::size_t Taken = 0;        // readings handed to the pass
+    std::size_t Merged = 0;       // readings merged into the list (passes that read)
     bool UnitsSuspect = false;    // an elevation does not fit the system's units (passes that scan)
     std::vector<std::string> Prefixes;  // point-number prefixes, each once in the order found
 };
@@ -51,6 +52,7 @@ public:
     ReadPass(PassSettings settings, PassKind kind, PointList list = PointList());
 
     bool ScanOnly() const { return kind_ == PassKind::Scan; }
+    bool CommaNorthingFirst() const { return settings_.CommaNorthingFirst; }
 
     // ParseNumber with the user's locale.
     double Number(std::string_view text) const;
@@ -74,6 +76,9 @@ public:
 private:
     // The list whose header a comment may set, or null.
     PointList* HeaderList();
+
+    // Merges one reading into the list and counts it when it is stored.
+    void Merge(const Reading& reading, std::string storedNumber);
 
     // Merges the readings waiting for their index lookups.
     void MergeWaiting();

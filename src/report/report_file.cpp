@@ -1,5 +1,6 @@
 #include "report/report_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -18,8 +19,10 @@ std::string WriteReportFile(const AppState& state, const WriteSteps& steps) {
 
 std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,
                             const std::vector<std::string>& inputFiles, const WriteSteps& steps) {
-    if (IsOneOfFiles(path, inputFiles))
+    if (IsOneOfFiles(path, inputFiles)) {
+        errno = 0;  // the refusal is the program's own; the message gives its reason
         return "Unable To Write Report File:\n" + path + "\nIt is one of the input files.";
+    }
     std::error_code error;
     const bool append = appendTo && std::filesystem::exists(path, error);
     // Written in pieces, so that a large report is not copied.

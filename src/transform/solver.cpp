@@ -85,10 +85,6 @@ ProductSums SumProducts(const std::vector<SolverPoint>& points) {
     return s;
 }
 
-double ClosureLength(double dX, double dY) {
-    return std::sqrt(dY * dY + dX * dX);
-}
-
 // The mean of the closure lengths of the points under one solution and their
 // sample standard deviation about it (divisor k - 1); weights do not enter.
 template <class Transform>
@@ -208,6 +204,10 @@ ClosureErrors ClosureErrorsOf(const TransformParameters& parameters, double xs, 
     e.dX6 = xt - t6.X;
     e.dY6 = yt - t6.Y;
     return e;
+}
+
+double ClosureLength(double dX, double dY) {
+    return std::sqrt(dY * dY + dX * dX);
 }
 
 ClosureErrors ComputeClosureErrors(const AppState& state, int j) {

@@ -23,6 +23,9 @@ ClosureErrors ComputeClosureErrors(const AppState& state, int j);
 // results: the closure errors of a solver point, or of a pair left out of the solve.
 ClosureErrors ClosureErrorsOf(const TransformParameters& parameters, double xs, double ys, double xt, double yt);
 
+// The length of a closure error of components dX, dY.
+double ClosureLength(double dX, double dY);
+
 // Whether the last solve computed the solution of this method.
 bool MethodAvailable(const AppState& state, TransformKind method);
 

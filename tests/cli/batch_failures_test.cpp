@@ -17,6 +17,17 @@ struct FailureCase {
     std::string message;  // standard error holds it; for status 2 it is followed by the usage text
 };
 
+// The message as the program tells it: each line after the program's name.
+std::string Told(const std::string& message) {
+    std::string told;
+    for (std::size_t start = 0; start < message.size();) {
+        const std::size_t end = message.find('\n', start);
+        told += "quorvel-batch: " + message.substr(start, end - start) + "\n";
+        start = end == std::string::npos ? message.size() : end + 1;
+    }
+    return told;
+}
+
 const std::string Source = CliData("fixtures/local.csv");
 const std::string Target = CliData("fixtures/state.sdms");
 
@@ -26,6 +37,7 @@ void ExpectFailure(const FailureCase& c, const TempDir& dir) {
     const std::string report = dir.Path() + "/report.txt";
     const std::string exported = dir.Path() + "/points.csv";
     std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "--quiet");
     if (c.status == 1) arguments.insert(arguments.end(), {"--report", report, "--export", exported, "--format", "comma"});
 
     const BatchRun run = RunBatch(arguments);
@@ -39,7 +51,7 @@ void ExpectFailure(const FailureCase& c, const TempDir& dir) {
                   std::string::npos)
             << run.Err;
     } else {
-        EXPECT_EQ(run.Err, c.message);
+        EXPECT_EQ(run.Err, Told(c.message));
     }
     EXPECT_FALSE(std::filesystem::exists(report));
     EXPECT_FALSE(std::filesystem::exists(exported));
@@ -63,6 +75,24 @@ TEST(BatchFailures, UsageErrorsEndWithStatusTwoAndTheUsage) {
         {"export without format", {"-s", Source, "-t", Target, "-m", "4", "--export", dir.Path() + "/points.csv"}, 2,
          "--export"},
         {"unknown option", {"-s", Source, "-t", Target, "-m", "4", "--sort"}, 2, "--sort"},
+        {"no source", {"-t", Target, "-m", "4"}, 2, "--source is required"},
+        {"report and no report", {"-s", Source, "-t", Target, "-m", "4", "--report", "r.txt", "--no-report"}, 2,
+         "--report does not go with --no-report"},
+        {"format without export", {"-s", Source, "-t", Target, "-m", "4", "--format", "comma"}, 2,
+         "--format needs --export"},
+        {"append to standard output", {"-s", Source, "-t", Target, "-m", "4", "--append"}, 2,
+         "--append does not go with the report on standard output"},
+        {"list points with a job option", {"-s", Source, "-t", Target, "--list-points", "--disable", "3"}, 2,
+         "--list-points does not go with --disable"},
+        {"two weights for a point", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=2", "--weight", "2=3"}, 2,
+         "--weight gives point 2 two weights"},
+        {"report and export on standard output",
+         {"-s", Source, "-t", Target, "-m", "4", "--export", "-", "--format", "comma"}, 2,
+         "only one of the report, --export and --results can go to standard output"},
+        {"standard input twice", {"-s", "-", "-t", "-", "-m", "4"}, 2,
+         "standard input ('-') can be only one of the --source and --target files"},
+        {"negative closure limit", {"-s", Source, "-t", Target, "-m", "4", "--max-closure", "-1"}, 2,
+         "--max-closure"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,16 +110,18 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
     const std::string missingSettings = dir.Path() + "/Quorvel.ini";
     const std::vector<FailureCase> cases{
         {"source cannot be opened", {"-s", missing, "-t", Target, "-m", "4"}, 1,
-         "Unable To Open Specified File:\n" + missing + "\n"},
+         "Unable To Open Specified File:\n" + missing + "\nNo such file or directory\n"},
         {"target cannot be opened", {"-s", Source, "-t", missing, "-m", "4"}, 1,
-         "Unable To Open Specified File:\n" + missing + "\n"},
+         "Unable To Open Specified File:\n" + missing + "\nNo such file or directory\n"},
+        {"source is a folder", {"-s", dir.Path(), "-t", Target, "-m", "4"}, 1,
+         "Unable To Open Specified File:\n" + dir.Path() + "\nIs a directory\n"},
         {"unrecognised", {"-s", unrecognized, "-t", Target, "-m", "4"}, 1,
          "Unrecognized File Format in\n" + unrecognized + "\n"},
         {"empty file", {"-s", Source, "-t", empty, "-m", "4"}, 1, "Unrecognized File Format in\n" + empty + "\n"},
         {"no valid points", {"-s", noPoints, "-t", Target, "-m", "4"}, 1,
          "No Valid Points Found in\n" + noPoints + "\n"},
         {"settings cannot be opened", {"-s", Source, "-t", Target, "-m", "4", "--settings", missingSettings}, 1,
-         "Unable To Open Specified File:\n" + missingSettings + "\n"},
+         "Unable To Open Specified File:\n" + missingSettings + "\nNo such file or directory\n"},
         {"two common control points", {"-s", twoCommon, "-t", Target, "-m", "4"}, 1,
          "2 Common Control Points in Memory: at least 3 common control points are needed.\n"},
         {"disable names no control point", {"-s", Source, "-t", Target, "-m", "4", "--disable", "101"}, 1,
@@ -116,8 +148,8 @@ TEST(BatchFailures, WriteFailuresAreToldReportFirstAndTheOtherFileIsStillWritten
     const std::string exported = dir.Path() + "/points.csv";
     const std::string lostReport = dir.Path() + "/no folder/report.txt";
     const std::string lostExport = dir.Path() + "/no folder/points.csv";
-    const std::string reportMessage = "Unable To Write Report File:\n" + lostReport + "\n";
-    const std::string exportMessage = "Unable To Write Export File:\n" + lostExport + "\n";
+    const std::string reportMessage = Told("Unable To Write Report File:\n" + lostReport + "\nNo such file or directory");
+    const std::string exportMessage = Told("Unable To Write Export File:\n" + lostExport + "\nNo such file or directory");
     struct Case {
         std::string what;
         std::string report;
@@ -132,7 +164,7 @@ TEST(BatchFailures, WriteFailuresAreToldReportFirstAndTheOtherFileIsStillWritten
         SCOPED_TRACE(c.what);
         std::filesystem::remove(report);
         std::filesystem::remove(exported);
-        const BatchRun run = RunBatch({"-s", Source, "-t", Target, "-m", "4", "--report", c.report, "--export",
+        const BatchRun run = RunBatch({"-q", "-s", Source, "-t", Target, "-m", "4", "--report", c.report, "--export",
                                        c.exported, "--format", "comma"});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, c.message);

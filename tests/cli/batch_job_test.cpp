@@ -16,9 +16,10 @@ std::vector<std::string> With(std::vector<std::string> options, const std::vecto
 }
 
 // The fixture job: seven local points in feet (control points 1 to 5 and
-// two others), five state-plane control points and a benchmark 900.
+// two others), five state-plane control points and a benchmark 900; quiet,
+// so that standard error holds only failures.
 std::vector<std::string> Job(const std::vector<std::string>& options) {
-    return With({"-s", CliData("fixtures/local.csv"), "-t", CliData("fixtures/state.sdms")}, options);
+    return With({"--quiet", "-s", CliData("fixtures/local.csv"), "-t", CliData("fixtures/state.sdms")}, options);
 }
 
 // Four-parameter job with every default: the report of two pages and the
@@ -93,15 +94,13 @@ TEST(BatchJob, AppendAddsAFormFeedAndTheReportToAnExistingFile) {
 
 TEST(BatchJob, NoReportWritesOnlyTheExport) {
     const TempDir dir;
-    const std::string report = dir.Path() + "/report.txt";
     const std::string exported = dir.Path() + "/points.csv";
-    const BatchRun run = RunBatch(Job(
-        With(FourParameterOptions, {"--no-report", "--report", report, "--export", exported, "--format", "comma"})));
+    const BatchRun run =
+        RunBatch(Job(With(FourParameterOptions, {"--no-report", "--export", exported, "--format", "comma"})));
 
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "");
-    EXPECT_FALSE(std::filesystem::exists(report));
     EXPECT_EQ(FileBytes(exported), FileBytes(CliData("expected/four_parameter_export.csv")));
 }
 

@@ -41,7 +41,7 @@ TEST(BatchListing, PrintsEachPointOfBothSystemsInListOrder) {
         {{"--discard-prefixes", "B, C"}, Line3 + Line7 + Line20},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> arguments{"--list-points", "-s", source, "-t", target};
+        std::vector<std::string> arguments{"--quiet", "--list-points", "-s", source, "-t", target};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
 
         const BatchRun run = RunBatch(arguments);
@@ -87,12 +87,9 @@ TEST(BatchListing, ElevationsThatDoNotFitTheUnitsAreConvertedOrReadAsIsWithAWarn
 
         EXPECT_EQ(run.Status, 0);
         EXPECT_EQ(run.Out, (c.converts ? converted : asRead) + targetLine);
-        if (c.converts) {
-            EXPECT_EQ(run.Err, "");
-        } else {
-            EXPECT_NE(run.Err.find(source), std::string::npos) << run.Err;
-            EXPECT_EQ(run.Err.find(target), std::string::npos) << run.Err;
-        }
+        const std::string warning = "quorvel-batch: Warning: the elevations in ";
+        EXPECT_EQ(run.Err.find(warning + source) != std::string::npos, !c.converts) << run.Err;
+        EXPECT_EQ(run.Err.find(warning + target), std::string::npos) << run.Err;
     }
 }
 

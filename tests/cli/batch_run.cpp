@@ -36,14 +36,14 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-BatchRun RunBatch(const std::vector<std::string>& arguments) {
+BatchRun RunBatch(const std::vector<std::string>& arguments, const BatchStreams& given) {
     // The streams go to files, so that neither can fill a pipe and stall the run.
     const TempDir streams;
-    const std::string outName = streams.Path() + "/stdout";
+    const std::string outName = given.Out.empty() ? streams.Path() + "/stdout" : given.Out;
     const std::string errName = streams.Path() + "/stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, given.In.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
@@ -63,7 +63,7 @@ BatchRun RunBatch(const std::vector<std::string>& arguments) {
     }
     int status = 0;
     if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
-    run.Out = FileBytes(outName);
+    if (given.Out.empty()) run.Out = FileBytes(outName);
     run.Err = FileBytes(errName);
     return run;
 }

@@ -15,9 +15,16 @@ struct BatchRun {
 // The date every run sees: 03/14/2026.
 inline constexpr const char* SourceDateEpoch = "1773489600";
 
+// Where a run's standard input comes from and its standard output goes:
+// files (a pipe's end through /proc/self/fd too); an empty output is captured.
+struct BatchStreams {
+    std::string In = "/dev/null";
+    std::string Out;
+};
+
 // Runs the built quorvel-batch with the arguments and SOURCE_DATE_EPOCH set,
 // capturing its standard output, standard error and exit status.
-BatchRun RunBatch(const std::vector<std::string>& arguments);
+BatchRun RunBatch(const std::vector<std::string>& arguments, const BatchStreams& streams = {});
 
 // The full name of a file under tests/cli (fixtures/..., expected/...).
 std::string CliData(const std::string& name);

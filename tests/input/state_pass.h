@@ -22,7 +22,7 @@ public:
         if (kind_ != PassKind::Scan) state_.WorkingPoints = std::move(result.Points);
         bool& multiShot = state_.LoadKind == FileKind::Source ? state_.SourceHasMultiShot : state_.TargetHasMultiShot;
         multiShot = multiShot || result.MultiShot;
-        return result.Stored;
+        return result.Merged > 0;
     }
 
 private:

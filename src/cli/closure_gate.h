@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/app_state.h"
+
+namespace qv::batch {
+
+// The enabled control point that closes worst under the method applied.
+struct WorstClosure {
+    std::string PointNumber;
+    double Length = 0.0;
+};
+
+// The worst closure of the last solve; nothing when no point was enabled.
+std::optional<WorstClosure> WorstEnabledClosure(const AppState& state);
+
+// The message of a job whose worst closure exceeds the largest allowed;
+// empty when every enabled control point closes within it.
+std::string ClosureGateMessage(const AppState& state, double maxClosure);
+
+}  // namespace qv::batch

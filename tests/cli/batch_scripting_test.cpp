@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "cli/batch_run.h"
+#include "support/temp_dir.h"
+
+namespace qv::test {
+namespace {
+
+const std::string Source = CliData("fixtures/local.csv");
+const std::string Target = CliData("fixtures/state.sdms");
+const std::string ExpectedReport = CliData("expected/four_parameter_report.txt");
+const std::string ExpectedExport = CliData("expected/four_parameter_export.csv");
+
+// A FIFO in the folder: a run reads it as a pipe, or writes into it.
+std::string MakePipe(const TempDir& dir, const std::string& name) {
+    const std::string path = dir.Path() + "/" + name;
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+
+TEST(BatchScripting, ASourceFromAPipeAndAnExportIntoAPipeCarryTheSameBytesAsFiles) {
+    const TempDir dir;
+    const std::string in = MakePipe(dir, "in");
+    const std::string out = MakePipe(dir, "out");
+    const std::string report = dir.Path() + "/report.txt";
+    std::thread feeder([&] { std::ofstream(in, std::ios::binary) << FileBytes(Source); });
+    std::string exported;
+    std::thread drainer([&] { exported = FileBytes(out); });
+
+    const BatchRun run = RunBatch({"-q", "-s", "-", "-t", Target, "-m", "4", "--report", report, "--export", "-",
+                                   "--format", "comma"},
+                                  {in, out});
+    feeder.join();
+    drainer.join();
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(exported, FileBytes(ExpectedExport));
+    // The report names the source "standard input", in the room of "local.csv" and its padding.
+    std::string expectedReport = FileBytes(ExpectedReport);
+    for (std::size_t at; (at = expectedReport.find("local.csv     ")) != std::string::npos;)
+        expectedReport.replace(at, 14, "standard input");
+    EXPECT_EQ(FileBytes(report), expectedReport);
+}
+
+TEST(BatchScripting, AFullDiskIsToldWithItsReasonAndStatusOne) {
+    const TempDir dir;
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string out;
+        std::string message;
+    } const cases[] = {
+        {"report on standard output", {}, "/dev/full",
+         "quorvel-batch: Unable To Write Standard Output\nquorvel-batch: No space left on device\n"},
+        {"report file", {"--report", "/dev/full"}, "",
+         "quorvel-batch: Unable To Write Report File:\nquorvel-batch: /dev/full\n"
+         "quorvel-batch: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> arguments{"-q", "-s", Source, "-t", Target, "-m", "4"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const BatchRun run = RunBatch(arguments, {"/dev/null", c.out});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, c.message);
+    }
+}
+
+// Point 1 read twice, two lines without a valid point (a text, a point
+// number without coordinates), comments and an empty line, which are no
+// data; the quiet run tells nothing.
+TEST(BatchScripting, EachFileIsSummedUpUnlessQuiet) {
+    const TempDir dir;
+    const std::string source = dir.Write("shots.csv", "$ shots\r\n1,100,200,850\r\n1,101,201,850\r\nabc\r\n\r\n"
+                                                      "2,,\r\n3,300,400,860\r\n$ end\r\n");
+    const BatchRun run = RunBatch({"--list-points", "-s", source, "-t", Target});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "quorvel-batch: " + source +
+                           ": comma delimited, 2 points added, 1 reading merged into points read before, "
+                           "2 lines skipped as not valid\n"
+                           "quorvel-batch: " + Target +
+                           ": SDMS, 6 points added, 0 readings merged into points read before, "
+                           "0 lines skipped as not valid\n");
+    EXPECT_EQ(RunBatch({"--quiet", "--list-points", "-s", source, "-t", Target}).Err, "");
+}
+
+// The fixture's worst closure under the four-parameter solution is point 2's
+// 0.0223 (the report's closure table).
+TEST(BatchScripting, TheClosureGateFailsTheJobButStillWritesTheReport) {
+    const TempDir dir;
+    const std::string report = dir.Path() + "/report.txt";
+    const std::string exported = dir.Path() + "/points.csv";
+    struct Case {
+        const char* limit;
+        int status;
+        std::string message;
+    } const cases[] = {
+        {"0.03", 0, ""},
+        {"0.02", 3, "quorvel-batch: Control point 2 closes by 0.0223, more than --max-closure 0.02.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        std::filesystem::remove(exported);
+        const BatchRun run = RunBatch({"-q", "-s", Source, "-t", Target, "-m", "4", "--max-closure", c.limit,
+                                       "--report", report, "--export", exported, "--format", "comma"});
+        EXPECT_EQ(run.Status, c.status);
+        EXPECT_EQ(run.Err, c.message);
+        EXPECT_EQ(FileBytes(report), FileBytes(ExpectedReport));
+        EXPECT_EQ(std::filesystem::exists(exported), c.status == 0);
+    }
+}
+
+TEST(BatchScripting, CommaOrderNeReadsTheNorthingFirst) {
+    const TempDir dir;
+    const std::string source = dir.Write("ne.csv", "7,2000.5,1000.25,30,HUB\r\n");
+    const BatchRun run = RunBatch({"-q", "--list-points", "--comma-order", "ne", "-s", source, "-t", Target});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "source\t7\t1000.25\t2000.5\t30\t1\t1\t1\t0\tHUB\t");
+}
+
+}  // namespace
+}  // namespace qv::test
