@@ -12,16 +12,23 @@ bool LineReader::Next(std::string_view& line) {
     for (;;) {
         const char* const unread = buffer_.data() + pos_;
         const std::size_t size = end_ - pos_;
-        if (const void* lf = std::memchr(unread + searched_, '\n', size - searched_)) {
-            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - unread);
+        if (const void* found = std::memchr(unread + searched_, lineEnd_, size - searched_)) {
+            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - unread);
             line = std::string_view(unread, length);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             pos_ += length + 1;
             searched_ = 0;
+            lineGiven_ = true;
             return true;
         }
         searched_ = size;
-        if (!ReadMore()) break;
+        if (ReadMore()) continue;
+        // No LF in the whole file, which the buffer now holds: its lines end with CR.
+        if (lineGiven_ || lineEnd_ == '\r' || failed_ || stopped_ ||
+            std::memchr(buffer_.data() + pos_, '\r', end_ - pos_) == nullptr)
+            break;
+        lineEnd_ = '\r';
+        searched_ = 0;
     }
     if (pos_ == end_) return false;
     line = std::string_view(buffer_.data() + pos_, end_ - pos_);

@@ -10,8 +10,9 @@ namespace qv {
 
 // Reads the lines of bytes held in memory, or of an open file a block at a
 // time, so that a large file is never held whole. A line ends at LF; a CR
-// before the LF is dropped. A final line without LF counts; a final LF opens
-// no empty line.
+// before the LF is dropped. A file without any LF whose lines end with CR
+// (as older programs write them) is read by its CRs instead. A final line
+// without its line end counts; a final line end opens no empty line.
 class LineReader {
 public:
     explicit LineReader(std::string bytes) : buffer_(std::move(bytes)), end_(buffer_.size()) {}
@@ -50,6 +51,8 @@ private:
     std::uint64_t bytesRead_ = 0;
     bool failed_ = false;
     bool stopped_ = false;
+    bool lineGiven_ = false;  // a line has been given: the file holds a line end
+    char lineEnd_ = '\n';
 };
 
 // How many data lines (neither empty nor a "$" comment) a LineReader gives

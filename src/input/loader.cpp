@@ -157,12 +157,13 @@ PassOutcome RunPass(AppState& state, Interaction& ui, PassKind kind) {
         outcome.End = PassEnd::Stopped;
         return outcome;
     }
-    outcome.End = missingHeader ? PassEnd::Failed : PassEnd::Done;
-    if (missingHeader && *missingHeader) ShowFileError(ui, missingHeader, state.LoadFileName);
+    // A file whose reading failed is told as such, not as one without a header.
     if (lines.Failed()) {
         ShowLoadError(state, ui, "Unable To Open Specified File:");
-        outcome.End = PassEnd::Failed;
+        return outcome;
     }
+    outcome.End = missingHeader ? PassEnd::Failed : PassEnd::Done;
+    if (missingHeader && *missingHeader) ShowFileError(ui, missingHeader, state.LoadFileName);
     return outcome;
 }
 

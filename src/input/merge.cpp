@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/held_finite.h"
 #include "core/text.h"
 #include "input/prefixes.h"
 
@@ -26,8 +25,16 @@ MergeSettings MergeSettingsOf(const AppState& state) {
     return {state.DiscardPrefixes, state.UnitFactor, state.SortByPN, state.CurrentFormat};
 }
 
-bool IsStorableReading(const Reading& reading) {
-    return !reading.PointNumber.empty() && ((reading.X != 0.0 && reading.Y != 0.0) || reading.Z != 0.0);
+// A coordinate in the system's units. A product beyond the range of a double
+// counts as 0, as a number beyond that range is read as 0.
+static double InSystemUnits(double factor, double value) {
+    const double converted = factor * value;
+    return std::isfinite(converted) ? converted : 0.0;
+}
+
+PointMerger::Shot PointMerger::ShotOf(const Reading& reading) const {
+    const double factor = settings_.UnitFactor;
+    return {InSystemUnits(factor, reading.X), InSystemUnits(factor, reading.Y), InSystemUnits(factor, reading.Z)};
 }
 
 PointMerger::PointMerger(PointList list, MergeSettings settings)
@@ -116,22 +123,20 @@ void PointMerger::FormPendingMeans() {
     pendingMeans_.clear();
 }
 
-void PointMerger::AddShot(int index, const Reading& reading) {
+void PointMerger::AddShot(int index, const Reading& reading, const Shot& shot) {
     PointRecord& point = list_[index];
-    const bool horizontal = reading.X != 0.0 && reading.Y != 0.0;
-    const bool vertical = reading.Z != 0.0;
     const std::size_t n = static_cast<std::size_t>(++point.ShotCount);
     point.X.resize(n + 1, 0.0);
     point.Y.resize(n + 1, 0.0);
     point.Elevation.resize(n + 1, 0.0);
     if (point.Description.empty()) point.Description = reading.Description;
-    if (horizontal) {
-        point.X[n] = HeldFinite(settings_.UnitFactor * reading.X);
-        point.Y[n] = HeldFinite(settings_.UnitFactor * reading.Y);
+    if (shot.Horizontal()) {
+        point.X[n] = shot.X;
+        point.Y[n] = shot.Y;
         ++point.HorizontalShotCount;
     }
-    if (vertical) {
-        point.Elevation[n] = HeldFinite(settings_.UnitFactor * reading.Z);
+    if (shot.Vertical()) {
+        point.Elevation[n] = shot.Z;
         ++point.VerticalShotCount;
     }
     if (n == 1) {
@@ -150,7 +155,8 @@ std::string PointMerger::StoredNumber(const Reading& reading) const {
 }
 
 bool PointMerger::MergeReading(const Reading& reading, std::string pointNumber) {
-    if (!IsStorableReading(reading)) return false;
+    const Shot shot = ShotOf(reading);
+    if (reading.PointNumber.empty() || (!shot.Horizontal() && !shot.Vertical())) return false;
 
     int index = byNumber_.Find(pointNumber);
     if (index == 0) {
@@ -159,7 +165,7 @@ bool PointMerger::MergeReading(const Reading& reading, std::string pointNumber) 
     }
     PointRecord& point = list_[index];
     if (point.Feature.empty()) point.Feature = reading.Feature;
-    AddShot(index, reading);
+    AddShot(index, reading, shot);
     return true;
 }
 

@@ -33,9 +33,6 @@ struct MergeSettings {
 };
 MergeSettings MergeSettingsOf(const AppState& state);
 
-// A reading can be stored: it has a point number and a position or an elevation.
-bool IsStorableReading(const Reading& reading);
-
 // Merges readings into a list of its own, with the results of the plain walk:
 // in input order a search through the records, in point-number order a walk
 // along the chain that places a new point after every point whose key is
@@ -62,8 +59,9 @@ public:
     void Prefetch(std::string_view storedNumber) const { byNumber_.Prefetch(storedNumber); }
 
     // Stores the reading as a new shot of its point (creating the point when
-    // needed); false when the reading is not a valid point. storedNumber is
-    // StoredNumber(reading).
+    // needed); false when the reading is not a valid point: it has no number,
+    // or neither a position nor an elevation in the system's units.
+    // storedNumber is StoredNumber(reading).
     bool MergeReading(const Reading& reading, std::string storedNumber);
     bool MergeReading(const Reading& reading) { return MergeReading(reading, StoredNumber(reading)); }
 
@@ -80,8 +78,17 @@ public:
     bool MultiShot() const { return multiShot_; }
 
 private:
+    // A reading's coordinates as stored: in the system's units. The reading
+    // carries a position when X and Y are not 0, an elevation when Z is not.
+    struct Shot {
+        double X, Y, Z;
+        bool Horizontal() const { return X != 0.0 && Y != 0.0; }
+        bool Vertical() const { return Z != 0.0; }
+    };
+    Shot ShotOf(const Reading& reading) const;
+
     int AddPoint(const Reading& reading, std::string pointNumber);
-    void AddShot(int index, const Reading& reading);
+    void AddShot(int index, const Reading& reading, const Shot& shot);
     void FormPendingMeans();
 
     MergeSettings settings_;

@@ -122,6 +122,8 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
          "No Valid Points Found in\n" + noPoints + "\n"},
         {"settings cannot be opened", {"-s", Source, "-t", Target, "-m", "4", "--settings", missingSettings}, 1,
          "Unable To Open Specified File:\n" + missingSettings + "\nNo such file or directory\n"},
+        {"settings are a folder", {"-s", Source, "-t", Target, "-m", "4", "--settings", dir.Path()}, 1,
+         "Unable To Open Specified File:\n" + dir.Path() + "\nIs a directory\n"},
         {"two common control points", {"-s", twoCommon, "-t", Target, "-m", "4"}, 1,
          "2 Common Control Points in Memory: at least 3 common control points are needed.\n"},
         {"disable names no control point", {"-s", Source, "-t", Target, "-m", "4", "--disable", "101"}, 1,

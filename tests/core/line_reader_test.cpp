@@ -34,10 +34,14 @@ std::vector<Case> Cases() {
         {"\n", {""}},
         {"a\r\nb\n", {"a", "b"}},
         {"a\r\n\r\nlast", {"a", "", "last"}},
-        {"a\rb\r", {"a\rb\r"}},  // a CR without LF ends no line and is kept
+        {"a\rb\nc\r", {"a\rb", "c\r"}},  // in a file with LFs a CR without LF ends no line and is kept
+        {"a\rb\r", {"a", "b"}},          // in a file without LF each CR ends a line
+        {"\r", {""}},
+        {"a\r\rlast", {"a", "", "last"}},
         {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
         {beforeBoundary + "\r\nnext\r\n", {beforeBoundary, "next"}},
         {"1\n" + longLine + "\r\n" + longLine, {"1", longLine, longLine}},
+        {longLine + "\r" + beforeBoundary + "\r" + longLine, {longLine, beforeBoundary, longLine}},
     };
 }
 
@@ -91,6 +95,7 @@ TEST(LineReader, CountsTheDataLinesOfAFile) {
         {"", 0},
         {"1,2,3\r\n\r\n$ c\r\n2,3,4", 2},
         {"\n\n\n", 0},
+        {"1,2,3\r\r$ c\r2,3,4\r", 2},  // lines ended by CR alone
         {" $ not a comment\n$\n", 1},
         {std::string(300000, 'x') + "\n" + std::string(300000, '\n') + "y\r\n", 2},  // lines across blocks
     };

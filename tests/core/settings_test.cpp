@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/file_io.h"
@@ -257,6 +258,68 @@ TEST_F(SettingsFile, ExportCodeBecomesAnIndexOrNone) {
         {"128", -1}, {"-1", -1}, {"-5", -1},  {"1e300", -1}, {"-1e300", -1},  {Overflowing, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadFrom("ExpFType=" + c.value).ExpFType, c.index) << c.value;
+}
+
+TEST_F(SettingsFile, AFileOfGarbageIsIgnoredOrGivesValuesInTheirRanges) {
+    std::string binary;
+    for (int round = 0; round < 16; ++round)
+        for (int i = 0; i < 256; ++i) binary.push_back(static_cast<char>((i * 167 + round * 31) % 256));
+    const std::string nul(1, '\0');
+    const std::string tenMegabytes(10 << 20, 'x');
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::function<void(AppState&)> expected;  // applied to the defaults
+    } cases[] = {
+        {"binary bytes", binary, [](AppState&) {}},
+        {"NUL bytes", std::string(4096, '\0'), [](AppState&) {}},
+        {"NUL bytes inside keys and values",
+         "  Sort" + nul + "ByPN=NO\r\n  SrcUnits=METRIC" + nul + "\r\n  TgtUnits=METRIC\r\n  HDecimal=" + nul + "5\r\n",
+         [](AppState& s) {
+             s.TgtUnits = false;
+             s.HDecimal = 0;  // no leading number
+         }},
+        {"a line of ten megabytes", tenMegabytes + "\r\n  VDecimal=5\r\n", [](AppState& s) { s.VDecimal = 5; }},
+        {"a value of ten megabytes", "  THNumber=" + tenMegabytes + "\r\n",
+         [&](AppState& s) { s.THNumber = tenMegabytes; }},
+        {"numbers of thousands of digits",
+         "HDecimal=2." + std::string(5000, '0') + "\r\nVDecimal=" + std::string(5000, '9') + "\r\nExpFType=16." +
+             std::string(5000, '0') + "\r\n",
+         [](AppState& s) {
+             s.HDecimal = 2;
+             s.VDecimal = 0;  // beyond the range of a double: read as 0
+             s.ExpFType = 4;
+         }},
+        {"values of no meaning",
+         "  UnitConv=\xff\xfe\r\n  ExpFType=&H" + std::string(20, 'F') + "\r\n  HDecimal=-7e3\r\n  ModifyDP=YES" + nul +
+             "\r\n=\r\n==NO\r\n",
+         [](AppState& s) {
+             s.ExpFType = -1;  // far above 64: no format
+             s.HDecimal = 0;
+         }},
+        {"CR-only line ends", "[OPTION]\r  SortByPN=NO\r[REPORT]\r  HDecimal=5\r",
+         [](AppState& s) {
+             s.SortByPN = false;
+             s.HDecimal = 5;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AppState read = ReadFrom(c.bytes);
+        AppState expected;
+        c.expected(expected);
+        EXPECT_EQ(WrittenBytes(read), WrittenBytes(expected));
+        EXPECT_EQ(read.ExpFType, expected.ExpFType);
+        EXPECT_TRUE(read.HDecimal >= 0 && read.HDecimal <= 255) << read.HDecimal;
+        EXPECT_TRUE(read.VDecimal >= 0 && read.VDecimal <= 255) << read.VDecimal;
+        EXPECT_TRUE(read.ExpFType >= -1 && read.ExpFType <= 6) << read.ExpFType;
+    }
+
+    // A folder in place of the file is a file that cannot be read.
+    AppState fromFolder;
+    ReadSettings(fromFolder, dir.Path());
+    EXPECT_EQ(WrittenBytes(fromFolder), WrittenBytes(AppState{}));
+    EXPECT_EQ(fromFolder.ExpFType, AppState{}.ExpFType);
 }
 
 TEST_F(SettingsFile, LineBreaksInAHeaderTextCannotAddLines) {

@@ -72,8 +72,9 @@ TEST_F(CommaReaderTest, SplitsTheFieldsOfEachLayout) {
 }
 
 TEST_F(CommaReaderTest, KeepsEveryByteOfTheRestExceptTheOuterBlanks) {
+    // The line ends with LF: in a file without any LF a CR would end the line.
     const std::string bytes = "\tA\0B\xE9\r,\xFF  \t"s;
-    ExpectEachLineRead({{"8,1,2,3,\x01\x7F,F\0,  "s + bytes + " ", {"8", 1, 2, 3, "\x01\x7F", "F\0"s}, bytes}});
+    ExpectEachLineRead({{"8,1,2,3,\x01\x7F,F\0,  "s + bytes + " \n", {"8", 1, 2, 3, "\x01\x7F", "F\0"s}, bytes}});
 }
 
 TEST_F(CommaReaderTest, LinesWithoutCoordinatesAreNotStored) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -143,13 +143,41 @@ TEST_F(MergeTest, UnitFactorScalesEveryShot) {
     EXPECT_EQ(list()[1].Elevation[1], (39.37 / 12) * 300);
 }
 
-TEST_F(MergeTest, AReadingTheUnitFactorTakesBeyondADoubleIsHeldAtTheLargest) {
-    state.UnitFactor = 39.37 / 12;
-    Merge(Shot("1", 1.7e308, -1e308, 5e307));
-    EXPECT_EQ(list()[1].X[1], DBL_MAX);
-    EXPECT_EQ(list()[1].Y[1], -DBL_MAX);
-    EXPECT_EQ(list()[1].Elevation[1], (39.37 / 12) * 5e307);  // 1.64e308 is still a double
-    EXPECT_EQ(list()[1].X[0], DBL_MAX);
+TEST_F(MergeTest, ACoordinateBeyondADoubleInTheSystemsUnitsCountsAsZero) {
+    // As a number beyond the range of a double is read as 0, so is one that
+    // the unit factor carries beyond it; one carried below the smallest
+    // double is 0 already.
+    const double toFeet = 39.37 / 12;
+    const double toMetres = 12 / 39.37;
+    struct Case {
+        const char* what;
+        double factor;
+        Reading reading;
+        bool stored;
+        int horizontal, vertical;
+    } const cases[] = {
+        {"X too large, an elevation", toFeet, Shot("1", 1.7e308, 2000, 250), true, 0, 1},
+        {"X too large, no elevation", toFeet, Shot("2", 1.7e308, 2000, 0), false, 0, 0},
+        {"Y too large", toFeet, Shot("3", 1000, -1.7e308, 250), true, 0, 1},
+        {"elevation too large", toFeet, Shot("4", 1000, 2000, -1.7e308), true, 1, 0},
+        {"X too small", toMetres, Shot("5", 5e-324, 2000, 0), false, 0, 0},
+        {"the largest that stays", toMetres, Shot("6", 1.7e308, 2000, 1.7e308), true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state = AppState();
+        state.LoadKind = FileKind::Source;
+        state.UnitFactor = c.factor;
+        ASSERT_EQ(Merge(c.reading), c.stored);
+        if (!c.stored) continue;
+        const PointRecord& point = list()[1];
+        EXPECT_EQ(point.HorizontalShotCount, c.horizontal);
+        EXPECT_EQ(point.VerticalShotCount, c.vertical);
+        for (const ShotSlots* slots : {&point.X, &point.Y, &point.Elevation})
+            for (double value : *slots) EXPECT_TRUE(std::isfinite(value));
+        EXPECT_EQ(point.X[1], c.horizontal ? c.factor * c.reading.X : 0.0);
+        EXPECT_EQ(point.Elevation[1], c.vertical ? c.factor * c.reading.Z : 0.0);
+    }
 }
 
 TEST_F(MergeTest, FirstTextsAreKept) {
