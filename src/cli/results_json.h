@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace qv::batch {
+
+// The results of the last solve as a JSON document for other programs:
+// pretty-printed with an indent of two spaces, UTF-8 (texts are taken as
+// Latin-1), ending with a newline. Keys in this order:
+//
+//   "method"          "four_parameter" or "six_parameter", the method
+//                     applied (TransformMethod); null when none is chosen
+//   "weights_used"    UseWeights
+//   "enabled_count"   k, the enabled control points of the solve
+//   "four_parameter"  "a0" "a1" "b0" "b1", "scale_factor",
+//                     "rotation": {"text", "degrees"}, "mean_closure_error",
+//                     "standard_deviation", "standard_error_of_unit_weight"
+//   "six_parameter"   "a0" "a1" "a2" "b0" "b1" "b2", "scale_factor_x",
+//                     "scale_factor_y", "rotation_x": {...}, "rotation_y":
+//                     {...}, and the three statistics as above
+//   "control_points"  one object per common control point, in the order
+//                     of ControlPoints: "number", "enabled", "weight",
+//                     "four_parameter": {"dx", "dy", "length"},
+//                     "six_parameter": {"dx", "dy", "length"}
+//
+// A solution the last solve left unavailable is null, and so are the
+// closures of every point under it: its stored values are an earlier
+// solve's. Numbers are written with the digits that read back to the same
+// double; a number that is not finite is null.
+//
+// The rotation "text" is the report's (the arctangent of a quotient, within
+// +-90 degrees); "degrees" takes the quadrant from the signs with atan2 and
+// lies within +-180 degrees, so that a rotation of 120 degrees reads 120:
+//   four-parameter  atan2(b1, a1)
+//   six-parameter   x: atan2(-b1, a1), y: atan2(a2, b2)
+// with the report's sign convention: an exact rotation by t reads +t in the
+// four-parameter and -t in both six-parameter angles.
+//
+// The mean closure error and standard deviation are the solver's (plain
+// mean and sample standard deviation of the closure lengths). The standard
+// error of unit weight is sqrt(sum of w (dx^2 + dy^2) / (2k - n)) over the
+// enabled points, n = 4 or 6, w the weight the solve used (1 while weights
+// are off); null when 2k - n <= 0. "weight" of a control point is likewise
+// the weight in use: its own while weights are on, else 1.
+//
+// A closure is target minus the point transformed by the solution, and
+// "length" its length. Enabled points take the coordinates of the solve
+// (SolverPoints); a disabled point is a check point, carried from its
+// source coordinates in SourcePoints. These must still be the coordinates
+// the solve read: call after SolveTransformation and before TransformPoints
+// overwrites the source points.
+std::string ResultsJson(const AppState& state);
+
+}  // namespace qv::batch
