@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/results_json.h"
 #include "core/app_state.h"
 #include "report/transform_button.h"
 
@@ -54,6 +55,9 @@ FileKind BatchInteraction::AskFileKind(const std::string&) {
 void BatchInteraction::ShowReport(const std::string&) {}
 
 void BatchInteraction::RunTransformationDialog(AppState& state) {
+    // Taken before the points are transformed: the closure of a disabled
+    // control point needs its source coordinates.
+    if (resultsWanted_) results_ = ResultsJson(state);
     PressTransform(state, *this);
 }
 

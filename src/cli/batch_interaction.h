@@ -42,6 +42,10 @@ public:
     // that name says StandardInputName instead.
     void NameStandardInput(const std::string& path) { standardInputPath_ = path; }
 
+    // Asks for the results document of the solve the job transforms with.
+    void WantResults() { resultsWanted_ = true; }
+    const std::string& Results() const { return results_; }
+
 private:
     const AppState& state_;
     bool convertUnits_;
@@ -49,6 +53,8 @@ private:
     std::ostream& errors_;
     bool failed_ = false;
     std::string standardInputPath_;
+    bool resultsWanted_ = false;
+    std::string results_;
 };
 
 }  // namespace qv::batch

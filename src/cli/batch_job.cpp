@@ -162,6 +162,19 @@ std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode, 
     return WithReason(failure, errno);
 }
 
+// Writes the results document where --results names; "" on success, else the message.
+std::string WriteResults(const std::string& text, const std::string& name, const std::vector<std::string>& inputFiles,
+                         std::ostream& out) {
+    if (name == StandardStream) {
+        out << text;
+        return {};
+    }
+    const std::string failure = "Unable To Write Results File:\n" + name;
+    if (IsOneOfFiles(name, inputFiles)) return failure + "\nIt is one of the input files.";
+    if (!ReplaceFile(name, {text})) return WithReason(failure, errno);
+    return {};
+}
+
 // The report is written on a thread of its own while the export, when one is
 // wanted, is made and written on this one (after it when no thread can be had). The report thread
 // is given the report text, which nothing changes until it is joined, the
@@ -205,6 +218,7 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     const bool convert = o.ConvertUnits.value_or(state.UnitConv == UnitConversion::Always);
     state.UnitConv = UnitConversion::Ask;  // every discrepancy reaches the batch interaction, which answers it
     BatchInteraction ui(state, convert, o.Quiet, errors);
+    if (o.Results) ui.WantResults();
 
     std::optional<StandardInputFile> standardInput;
     if (!ReadStandardInputWhenNamed(standardInput, ui, o)) return 1;
@@ -225,7 +239,12 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     ComputeReport(state, ui, std::string());
     if (ui.Failed()) return 1;
     const std::string gate = o.MaxClosure ? ClosureGateMessage(state, *o.MaxClosure) : std::string();
-    const bool written = WriteReportAndExport(state, ui, o, formatCode, gate.empty(), out);
+    bool written = WriteReportAndExport(state, ui, o, formatCode, gate.empty(), out);
+    if (o.Results) {
+        const std::string failure = WriteResults(ui.Results(), *o.Results, InputFileNames(state), out);
+        if (!failure.empty()) ui.Fail(failure);
+        written = written && failure.empty();
+    }
     if (!gate.empty()) {
         ui.Fail(gate);
         return 3;

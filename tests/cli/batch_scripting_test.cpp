@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/batch_run.h"
 #include "support/temp_dir.h"
 
@@ -117,6 +119,23 @@ TEST(BatchScripting, TheClosureGateFailsTheJobButStillWritesTheReport) {
         EXPECT_EQ(FileBytes(report), FileBytes(ExpectedReport));
         EXPECT_EQ(std::filesystem::exists(exported), c.status == 0);
     }
+}
+
+// The closure lengths of the report's closure table, to its four decimals.
+TEST(BatchScripting, TheResultsDocumentHoldsTheReportsClosures) {
+    const BatchRun run = RunBatch({"-q", "-s", Source, "-t", Target, "-m", "4", "--no-report", "--results", "-"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const nlohmann::json results = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(results["method"], "four_parameter");
+    const std::pair<const char*, double> table[] = {
+        {"1", 0.0042}, {"2", 0.0223}, {"3", 0.0143}, {"4", 0.0083}, {"5", 0.0185}};
+    ASSERT_EQ(results["control_points"].size(), std::size(table));
+    for (std::size_t n = 0; n < std::size(table); ++n) {
+        const nlohmann::json& point = results["control_points"][n];
+        EXPECT_EQ(point["number"], table[n].first);
+        EXPECT_NEAR(point["four_parameter"]["length"].get<double>(), table[n].second, 0.00005);
+    }
+    EXPECT_NEAR(results["four_parameter"]["mean_closure_error"].get<double>(), 0.0135, 0.00005);
 }
 
 TEST(BatchScripting, CommaOrderNeReadsTheNorthingFirst) {
