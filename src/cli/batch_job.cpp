@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "export/export_driver.h"
+#include "export/export_losses.h"
 #include "input/loader.h"
 #include "input/prefixes.h"
 #include "report/compute_report.h"
@@ -181,7 +182,7 @@ std::string WriteResults(const std::string& text, const std::string& name, const
 // options and its own copies of the append mode and the input file names; it
 // writes only the report file or out. This thread alone touches the state and
 // the export file meanwhile.
-// The messages come in that order.
+// The export's warnings come first, then the failures, report first.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
                           bool exportWanted, std::ostream& out) {
     if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
@@ -191,7 +192,10 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
                    [reportText, &o, appendTo = state.AppendTo, inputFiles = InputFileNames(state), &out] {
                        return WriteReport(reportText, o, appendTo, inputFiles, out);
                    });
-    const std::string exportFailure = exportWanted && o.Export ? WriteExport(state, o, formatCode, out) : "";
+    const bool exporting = exportWanted && o.Export;
+    const std::string exportFailure = exporting ? WriteExport(state, o, formatCode, out) : "";
+    if (exporting && exportFailure.empty())
+        for (const std::string& warning : ExportLossWarnings(state)) ui.Note(warning);
     const std::string reportFailure = reportWritten.get();
     for (const std::string& failure : {reportFailure, exportFailure})
         if (!failure.empty()) ui.Fail(failure);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// What an export of the state's points in ExportFormatCode loses or moves,
+// one warning for each kind of loss, with the count of points and the first
+// few point numbers; none when the export carries every value whole:
+// - 80-column: new records keep the last four characters of longer point
+//   numbers and cut descriptions and feature codes to their columns; a
+//   coordinate wider than its columns moves what follows it to the right;
+// - Geopak "/": a description holding "/" loses the text before it when
+//   the file is read back.
+std::vector<std::string> ExportLossWarnings(const AppState& state);
+
+}  // namespace qv
