@@ -37,6 +37,32 @@ std::string WeightCheck(const std::string& text) {
     return {};
 }
 
+// The part of --help after the options: the input formats, the exit
+// statuses and examples.
+constexpr const char* HelpFooter = R"(
+Input formats (recognised by their first data line; "$" lines are comments):
+  comma delimited      201,2101432.118,725611.904,862.417,IRON ROD,CP
+                       (point, easting, northing, elevation, description, code)
+  Geopak delimited     201,2101432.118,725611.904,862.417,CP;IRON ROD
+                       (";" or "/" before the description)
+  Geopak print points  " 201            725611.9040   2101432.1180   10+00.00    862.417"
+                       (a COGO listing: northing, easting, station, elevation)
+  SDMS                 PN:201  YC:725611.904  XC:2101432.118  ZC:862.417
+                       (one record a line, each point after AC:SS)
+  80-column            "0201IRON ROD                      2101432.118725611.904   862.417 CP"
+                       (number in 4 columns, description in 30, then X, Y, Z)
+
+Exit status:
+  0  done
+  1  a file could not be read or written, or the transformation could not be computed
+  2  a usage error
+  3  an enabled control point closes by more than --max-closure (the report is written)
+
+Examples:
+  quorvel-batch -s local.csv -t grid.sdms -m 4 --disable 7 --export grid.csv --format comma
+  cat field.csv | quorvel-batch -q -s - -t grid.sdms -m 6 --no-report --results -
+)";
+
 // The options' texts before they become BatchOptions.
 struct OptionTexts {
     std::vector<std::string> weights;
@@ -46,8 +72,8 @@ struct OptionTexts {
 void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     auto& [weights, sourceUnits, targetUnits, convert, method, commaOrder] = t;
     const auto units = CLI::IsMember({"english", "metric"});
-    app.add_option("-s,--source", o.Sources, "a source coordinate file; repeat for more files, loaded in the order given");
-    app.add_option("-t,--target", o.Targets, "a target coordinate file; repeatable");
+    app.add_option("-s,--source", o.Sources, "a source coordinate file, '-' for standard input; repeat for more files, loaded in the order given");
+    app.add_option("-t,--target", o.Targets, "a target coordinate file, '-' for standard input; repeatable");
     app.add_option("--source-units", sourceUnits, "english or metric (default english)")->check(units);
     app.add_option("--target-units", targetUnits, "english or metric (default english)")->check(units);
     app.add_option("--convert-units", convert, "unit discrepancies: never convert (default) or always convert")
@@ -65,7 +91,7 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     app.add_option("--report", o.Report, "write the report to FILE, '-' for standard output (default '-')");
     app.add_flag("--append", o.Append, "append the report to an existing report file");
     app.add_flag("--no-report", o.NoReport, "write no report");
-    app.add_option("--export", o.Export, "write the transformed points to FILE");
+    app.add_option("--export", o.Export, "write the transformed points to FILE, '-' for standard output");
     app.add_option("--format", o.Format, WordList(FormatNames()))->check(CLI::IsMember(FormatNames()));
     app.add_option("--export-decimals", o.ExportDecimals, "fixed export decimals, 0 to 9")->check(CLI::Range(0, 9));
     app.add_flag("--include-control", o.IncludeControl, "include the enabled control points in the export");
@@ -78,6 +104,7 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                                                 "point, northing, easting (ne)")
         ->check(CLI::IsMember({"en", "ne"}));
     app.add_flag("-q,--quiet", o.Quiet, "no load summaries and warnings; errors are still told");
+    app.footer(HelpFooter);
     app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
 }
 

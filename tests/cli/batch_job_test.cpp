@@ -135,8 +135,13 @@ TEST(BatchJob, VersionAndHelpEndWithStatusZero) {
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Err, "");
     for (const char* option : {"--source", "--target", "--method", "--list-points", "--settings", "--report",
-                               "--no-report", "--export", "--format", "--export-decimals", "--include-control"})
+                               "--no-report", "--export", "--format", "--export-decimals", "--include-control",
+                               "--results", "--max-closure", "--comma-order", "--quiet"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+    // The five input formats, the exit statuses and the examples follow the options.
+    for (const char* text : {"comma delimited ", "Geopak delimited ", "Geopak print points ", "SDMS ", "80-column ",
+                             "Exit status:", "  3  an enabled control point", "Examples:"})
+        EXPECT_NE(help.Out.find(text), std::string::npos) << text;
 }
 
 }  // namespace
