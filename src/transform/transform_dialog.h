@@ -21,6 +21,9 @@ void OpenTransformDialog(TransformDialogState& dialog);
 void ShowPreviousPoint(TransformDialogState& dialog);
 void ShowNextPoint(TransformDialogState& dialog, const AppState& state);
 
+// A point picked on the closure plot: pair n (1 to the count) becomes the one shown.
+void ShowPoint(TransformDialogState& dialog, const AppState& state, int n);
+
 // Enable and Disable for the pair shown. When the pair changed, the
 // transformation is solved again and true is returned; a pair already in
 // that state changes nothing and nothing is solved.
@@ -38,6 +41,11 @@ bool EnterWeight(AppState& state, const TransformDialogState& dialog, std::strin
 void SetUseWeights(AppState& state, bool checked);
 void SetTransformControlPoints(AppState& state, bool checked);
 void ChooseMethod(AppState& state, TransformKind method);
+
+// The closure errors of pair n (1 to the count of ControlPoints) under both
+// methods of the last solve: for an enabled pair those of the solve, for a
+// disabled one its target point minus its source point transformed.
+ClosureErrors PairClosureErrors(const AppState& state, int n);
 
 inline constexpr const char* NoMethodMessage = "Specify either a 4- or 6-parameter transformation.";
 

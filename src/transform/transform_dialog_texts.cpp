@@ -19,14 +19,6 @@ MethodOptionText MethodOption(const char* digit, bool available, double meanClos
             true};
 }
 
-// The number of enabled pairs among pairs 1 to n: the solver point of pair n when it is enabled.
-int SolverPointOf(const AppState& state, int n) {
-    int j = 0;
-    for (int i = 0; i < n; ++i)
-        if (state.ControlPoints[static_cast<std::size_t>(i)].Enabled) ++j;
-    return j;
-}
-
 }  // namespace
 
 SolutionSummaryTexts MakeSolutionSummaryTexts(const AppState& state) {
@@ -57,17 +49,9 @@ ControlPointTexts MakeControlPointTexts(const AppState& state, const TransformDi
     texts.btnEnable = pair.Enabled;
     texts.txtWeight = FourDecimals(pair.Weight);
 
-    ClosureErrors e;
-    if (pair.Enabled) {
-        texts.lblCtlX = "Control X - Transformed X = ";
-        texts.lblCtlY = "Control Y - Transformed Y = ";
-        e = ComputeClosureErrors(state, SolverPointOf(state, c));
-    } else {
-        texts.lblCtlX = "(Target X - Transformed X) = ";
-        texts.lblCtlY = "(Target Y - Transformed Y) = ";
-        const PointRecord& target = state.TargetPoints[pair.TargetIndex];
-        e = ClosureErrorsOf(state.Parameters, source.X[0], source.Y[0], target.X[0], target.Y[0]);
-    }
+    texts.lblCtlX = pair.Enabled ? "Control X - Transformed X = " : "(Target X - Transformed X) = ";
+    texts.lblCtlY = pair.Enabled ? "Control Y - Transformed Y = " : "(Target Y - Transformed Y) = ";
+    const ClosureErrors e = PairClosureErrors(state, c);
     if (MethodAvailable(state, TransformKind::Four)) {
         texts.lblX4P = FourDecimals(e.dX4) + " (4-P)";
         texts.lblY4P = FourDecimals(e.dY4) + " (4-P)";

@@ -10,7 +10,9 @@
 #include <QRadioButton>
 
 #include "report/transform_button.h"
+#include "transform/closure_plot.h"
 #include "transform/solver.h"
+#include "ui/closure_plot_panel.h"
 #include "transform/transform_dialog_texts.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
@@ -18,6 +20,9 @@
 
 namespace qv::ui {
 namespace {
+
+// The closure plot's side, in twips: the dialog's height less its margins.
+constexpr int PlotSide = 5880;
 
 // A plain-text label (point names may hold '<' or '&') at a designed place.
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
@@ -93,8 +98,16 @@ private:
 
 TransformWindow::TransformWindow(AppState& state, Interaction& ui, Prompts& prompts, QWidget* parent)
     : QDialog(parent), state_(state), ui_(ui), prompts_(prompts) {
-    MakeFixedDialog(this, "frmQvlTransform", "Quorvel - Preliminary Transformation Summary", 7200, 6135);
+    // The designed dialog, 7200 twips wide, and to its right the square closure plot.
+    MakeFixedDialog(this, "frmQvlTransform", "Quorvel - Preliminary Transformation Summary", 7200 + PlotSide + 120,
+                    6135);
 
+    closurePlot_ = new ClosurePlotPanel(this);
+    PlaceTwips(closurePlot_, 7200, 120, PlotSide, PlotSide);
+    connect(closurePlot_, &ClosurePlotPanel::PointPicked, this, [this](int n) {
+        ShowPoint(dialog_, state_, n);
+        ShowControlPoint();
+    });
     BuildPointFrame();
     BuildSettingsFrame();
 
@@ -188,10 +201,14 @@ void TransformWindow::BuildSettingsFrame() {
                             "Perform the transformation using the six-parameter method.", 240, 1770, 6480);
     AddLabel(frame, "Label5", "(Translate X and Y      Scale X and Y      Rotate X and Y)", 540, 2055, 6180);
     connect(btnFourParm_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) ChooseMethod(state_, TransformKind::Four);
+        if (!checked) return;
+        ChooseMethod(state_, TransformKind::Four);
+        ShowClosurePlot();
     });
     connect(btnSixParm_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) ChooseMethod(state_, TransformKind::Six);
+        if (!checked) return;
+        ChooseMethod(state_, TransformKind::Six);
+        ShowClosurePlot();
     });
 }
 
@@ -229,6 +246,11 @@ void TransformWindow::ShowControlPoint() {
     lblY4P_->setText(FromLatin1(texts.lblY4P));
     lblX6P_->setText(FromLatin1(texts.lblX6P));
     lblY6P_->setText(FromLatin1(texts.lblY6P));
+    ShowClosurePlot();
+}
+
+void TransformWindow::ShowClosurePlot() {
+    closurePlot_->Show(MakeClosurePlot(state_, dialog_, Px(PlotSide)));
 }
 
 void TransformWindow::Refresh() {

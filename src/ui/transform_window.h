@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace qv::ui {
 
+class ClosurePlotPanel;
+
 // The transformation dialog frmQvlTransform: modal, hidden rather than
 // destroyed, so its controls keep their state between showings.
 class TransformWindow : public QDialog {
@@ -41,6 +43,8 @@ private:
     // The pair at CurrentPoint with its closure errors.
     void ShowControlPoint();
     void Refresh();
+    // The closure plot of the last solve, the chosen method and the pair shown.
+    void ShowClosurePlot();
 
     void StoreWeight();
     void UseWeightsToggled(bool checked);
@@ -68,6 +72,7 @@ private:
     QCheckBox* chkTransformAll_ = nullptr;
     QRadioButton* btnFourParm_ = nullptr;
     QRadioButton* btnSixParm_ = nullptr;
+    ClosurePlotPanel* closurePlot_ = nullptr;
 };
 
 }  // namespace qv::ui

@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "support/control_pairs.h"
 #include "support/scripted_interaction.h"
 #include "transform/solver.h"
+#include "transform/closure_plot.h"
+#include "ui/closure_plot_panel.h"
 #include "ui/find_control.h"
 #include "ui/scripted_prompts.h"
 #include "ui/transform_window.h"
@@ -412,6 +415,44 @@ TEST_F(TransformWindowTest, CancelAndEscapeWriteNothing) {
         ExpectNothingWritten();
         EXPECT_TRUE(prompts.Messages.empty());
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+void ClickAt(QWidget* widget, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// The closure plot beside the designed dialog: a click on a point shows its
+// pair, and the plot follows a Disable and the method chosen.
+TEST_F(TransformWindowTest, TheClosurePlotPicksThePointClickedAndFollowsTheDialog) {
+    Run([this](QDialog& d) {
+        auto* panel = Child<ui::ClosurePlotPanel>(d, "pnlClosurePlot");
+        EXPECT_EQ(panel->width(), panel->height());
+        EXPECT_GE(panel->x(), Child<QGroupBox>(d, "frameCtrlPts")->geometry().right());
+        EXPECT_TRUE(panel->Plot().Points[0].Current);
+        const PlotPoint third = panel->Plot().Points[2];
+        ClickAt(panel, QPoint(int(third.X) + 2, int(third.Y) - 1));
+        EXPECT_EQ(Title(d), " Control Point 3 of 5 ");
+        EXPECT_EQ(Text(d, "lblPtNum"), "Number : P3");
+        EXPECT_TRUE(panel->Plot().Points[2].Current);
+        ClickAt(panel, QPoint(2, 2));  // no point there
+        EXPECT_EQ(Title(d), " Control Point 3 of 5 ");
+
+        Click(d, "btnDisable");
+        EXPECT_FALSE(panel->Plot().Points[2].Enabled);
+        EXPECT_TRUE(panel->Plot().Arrows);
+        const double fourArrowX = panel->Plot().Points[0].ArrowX;
+        Click(d, "btnSixParm");
+        EXPECT_NE(panel->Plot().Points[0].ArrowX, fourArrowX);  // the six-parameter closures now
+        d.reject();
+    });
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include "transform/closure_plot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "transform/solver.h"
+
+namespace qv {
+namespace {
+
+// The share of the panel's side left free around the points.
+constexpr double MarginShare = 0.125;
+// The share of the panel's side the longest arrow takes at most.
+constexpr double ArrowShare = 0.2;
+// The shortest closure drawn as an arrow: half the last of the dialog's four decimals.
+constexpr double SmallestArrow = 0.00005;
+
+struct Extent {
+    double MinX = std::numeric_limits<double>::infinity();
+    double MinY = std::numeric_limits<double>::infinity();
+    double MaxX = -std::numeric_limits<double>::infinity();
+    double MaxY = -std::numeric_limits<double>::infinity();
+
+    void Take(double x, double y) {
+        MinX = std::min(MinX, x);
+        MinY = std::min(MinY, y);
+        MaxX = std::max(MaxX, x);
+        MaxY = std::max(MaxY, y);
+    }
+};
+
+// The shortest plain decimal text of a number ("2000", "0.05").
+std::string PlainNumber(double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
+const char* MethodName(TransformKind method) {
+    return method == TransformKind::Six ? "6-parameter" : "4-parameter";
+}
+
+// step times ten to the power k, as the nearest double (0.05 is 5 / 100).
+double Decimal(double step, int k) {
+    const double power = std::pow(10.0, std::abs(k));  // exact up to 10^22
+    return k >= 0 ? step * power : step / power;
+}
+
+}  // namespace
+
+double RoundDown125(double value) {
+    int k = static_cast<int>(std::floor(std::log10(value)));
+    if (Decimal(1.0, k) > value) --k;
+    if (Decimal(10.0, k) <= value) ++k;
+    for (const double step : {5.0, 2.0})
+        if (Decimal(step, k) <= value) return Decimal(step, k);
+    return Decimal(1.0, k);
+}
+
+ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& dialog, double side) {
+    ClosurePlot plot;
+    const int count = static_cast<int>(state.ControlPoints.size());
+    if (count == 0) return plot;
+
+    Extent extent;
+    for (const ControlPoint& pair : state.ControlPoints) {
+        const PointRecord& source = state.SourcePoints[pair.SourceIndex];
+        extent.Take(source.X[0], source.Y[0]);
+    }
+    const double span = std::max(extent.MaxX - extent.MinX, extent.MaxY - extent.MinY);
+    const double inner = side * (1.0 - 2.0 * MarginShare);
+    const double scale = span > 0.0 ? inner / span : 1.0;  // pixels per unit of the source system
+    const double centreX = (extent.MinX + extent.MaxX) / 2.0;
+    const double centreY = (extent.MinY + extent.MaxY) / 2.0;
+
+    const TransformKind method = state.TransformMethod == TransformKind::Six ? TransformKind::Six : TransformKind::Four;
+    std::vector<ClosureErrors> errors;
+    double longest = 0.0;
+    for (int n = 1; n <= count; ++n) {
+        const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
+        const PointRecord& source = state.SourcePoints[pair.SourceIndex];
+        PlotPoint& point = plot.Points.emplace_back();
+        point.Pair = n;
+        point.Number = source.PointNumber.str();
+        point.X = side / 2.0 + (source.X[0] - centreX) * scale;
+        point.Y = side / 2.0 - (source.Y[0] - centreY) * scale;
+        point.ArrowX = point.X;
+        point.ArrowY = point.Y;
+        point.Enabled = pair.Enabled;
+        point.Current = n == dialog.CurrentPoint;
+        const ClosureErrors& e = errors.emplace_back(PairClosureErrors(state, n));
+        const double dX = method == TransformKind::Four ? e.dX4 : e.dX6;
+        const double dY = method == TransformKind::Four ? e.dY4 : e.dY6;
+        longest = std::max(longest, ClosureLength(dX, dY));
+    }
+
+    if (!MethodAvailable(state, method)) {
+        plot.Note = std::string("No ") + MethodName(method) + " solution from the enabled control points.";
+        return plot;
+    }
+    // Closures the dialog's four decimals show as 0 are not blown up into arrows.
+    if (!(longest >= SmallestArrow) || !std::isfinite(longest)) {
+        plot.Note = "Every closure error is below 0.0001.";
+        return plot;
+    }
+    plot.Arrows = true;
+    plot.Exaggeration = RoundDown125(ArrowShare * side / (longest * scale));
+    const double pixelsPerUnit = scale * plot.Exaggeration;
+    for (std::size_t i = 0; i < plot.Points.size(); ++i) {
+        const ClosureErrors& e = errors[i];
+        const double dX = method == TransformKind::Four ? e.dX4 : e.dX6;
+        const double dY = method == TransformKind::Four ? e.dY4 : e.dY6;
+        plot.Points[i].ArrowX = plot.Points[i].X + dX * pixelsPerUnit;
+        plot.Points[i].ArrowY = plot.Points[i].Y - dY * pixelsPerUnit;
+    }
+    plot.BarLength = RoundDown125(longest);
+    plot.BarPixels = plot.BarLength * pixelsPerUnit;
+    plot.BarText = "arrows x " + PlainNumber(plot.Exaggeration) + ", bar " + PlainNumber(plot.BarLength) +
+                   (state.TgtUnits ? " ft" : " m");
+    return plot;
+}
+
+int PlotPointAt(const ClosurePlot& plot, double x, double y, double radius) {
+    int nearest = 0;
+    double best = radius * radius;
+    for (const PlotPoint& point : plot.Points) {
+        const double d = (point.X - x) * (point.X - x) + (point.Y - y) * (point.Y - y);
+        if (d <= best) {
+            best = d;
+            nearest = point.Pair;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace qv

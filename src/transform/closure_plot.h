@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "transform/transform_dialog.h"
+
+namespace qv {
+
+// One control point on the closure plot, in panel pixels (x to the right,
+// y downwards).
+struct PlotPoint {
+    int Pair = 0;  // position in ControlPoints, 1 to its count
+    std::string Number;
+    double X = 0.0;
+    double Y = 0.0;
+    bool Enabled = false;
+    bool Current = false;
+    // The end of the point's closure arrow; at the point when there is none.
+    double ArrowX = 0.0;
+    double ArrowY = 0.0;
+};
+
+// The drawing of the transformation dialog's closure plot: every control
+// point at its source position, scaled to fit a square panel with a margin,
+// with an arrow of its closure error (target minus transformed) under the
+// chosen method (the four-parameter one while none is chosen), exaggerated
+// so that the longest arrow is about a fifth of the panel.
+struct ClosurePlot {
+    std::vector<PlotPoint> Points;
+    bool Arrows = false;        // the arrows are drawn; otherwise Note says why
+    double Exaggeration = 0.0;  // arrow length on the panel / closure length at the plot's scale
+    double BarLength = 0.0;     // a round closure length, in the target system's units
+    double BarPixels = 0.0;     // the scale bar: BarLength drawn as an arrow
+    std::string BarText;        // "arrows x 2000, bar 0.02 ft"
+    std::string Note;           // why there are no arrows
+};
+
+// The plot for a panel of side pixels. Disabled points' arrows are their
+// errors against the current solution, as the dialog's labels give them.
+ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& dialog, double side);
+
+// The pair whose point lies within radius pixels of (x, y), the nearest one;
+// 0 when none does.
+int PlotPointAt(const ClosurePlot& plot, double x, double y, double radius);
+
+// The largest of 1, 2 and 5 times a power of ten that is not above value (> 0).
+double RoundDown125(double value);
+
+}  // namespace qv
