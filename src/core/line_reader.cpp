@@ -2,11 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace qv {
 
 // Large enough that reading costs few calls, small enough to stay in the cache.
 static constexpr std::size_t Block = std::size_t{1} << 18;
+
+// A file smaller than a block is read in a block of its own size (at least
+// a page): a small file, which the loader reads several times, then takes no
+// large buffer each time. A file that grows meanwhile is still read whole.
+static std::size_t BlockFor(std::FILE* file) {
+    struct stat status{};
+    if (::fstat(::fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return Block;
+    constexpr std::size_t page = 4096;
+    return std::clamp(static_cast<std::size_t>(status.st_size) + 1, page, Block);
+}
+
+LineReader::LineReader(std::FILE* file, BlockObserver observer)
+    : block_(BlockFor(file)), file_(file), observer_(std::move(observer)) {}
 
 bool LineReader::Next(std::string_view& line) {
     for (;;) {
@@ -47,7 +61,7 @@ bool LineReader::ReadMore() {
     end_ -= pos_;
     pos_ = 0;
     // A line longer than the buffer doubles it.
-    if (buffer_.size() < end_ + Block) buffer_.resize(std::max(end_ + Block, 2 * buffer_.size()));
+    if (buffer_.size() < end_ + block_) buffer_.resize(std::max(end_ + block_, 2 * buffer_.size()));
     const std::size_t n = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
     if (n == 0) {
         failed_ = std::ferror(file_) != 0;

@@ -21,8 +21,7 @@ public:
     using BlockObserver = std::function<bool(std::uint64_t bytesRead)>;
 
     // Reads from the file's current position; the file stays open for its owner.
-    explicit LineReader(std::FILE* file, BlockObserver observer = {})
-        : file_(file), observer_(std::move(observer)) {}
+    explicit LineReader(std::FILE* file, BlockObserver observer = {});
 
     // The next line; valid until the next call of Next or AtEnd. False at the
     // end of the bytes, and when reading the file fails.
@@ -43,6 +42,7 @@ private:
     bool ReadMore();
 
     std::string buffer_;
+    std::size_t block_ = 0;     // the room made for each read from the file
     std::size_t pos_ = 0;       // the first unread byte
     std::size_t end_ = 0;       // the end of the bytes read into the buffer
     std::size_t searched_ = 0;  // unread bytes known to hold no LF

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,22 @@ TEST(LineReader, GivesLinesWithoutTheirEndsFromMemoryAndFromAFile) {
         EXPECT_EQ(AllLines(fromFile), c.lines) << shown;
         EXPECT_FALSE(fromFile.Failed());
     }
+}
+
+TEST(LineReader, ReadsAFileThatGrowsAfterTheReaderWasMadeWhole) {
+    // The reader sizes its reads by the file as it is when the reader is
+    // made: a small file that then grows past a block is still read whole.
+    test::TempDir dir;
+    const std::string path = dir.Write("growing.txt", "first\n");
+    const OpenFile file = OpenForReading(path);
+    LineReader lines(file.get());
+    const std::string longLine(300000, 'g');
+    std::FILE* append = std::fopen(path.c_str(), "ab");
+    ASSERT_NE(append, nullptr);
+    std::fputs((longLine + "\nlast").c_str(), append);
+    std::fclose(append);
+    EXPECT_EQ(AllLines(lines), (std::vector<std::string>{"first", longLine, "last"}));
+    EXPECT_FALSE(lines.Failed());
 }
 
 TEST(LineReader, TellsTheBytesReadAndStopsWhenTheObserverSaysSo) {
