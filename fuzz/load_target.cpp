@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/memory_file.h"
 #include "core/text.h"
-#include "memory_file.h"
 #include "targets.h"
 
 namespace qv::fuzz {
@@ -318,7 +319,7 @@ LoadRun RunLoad(std::string_view input) {
     const std::string_view bytes = input.substr(LoadHeaderSize);
     const int loadCount = std::min(1 + (loads & 3), 3);
     for (int i = 0; i < loadCount; ++i) {
-        files[i].Fill(bytes);
+        if (!files[i].Fill(bytes)) std::abort();  // the fuzzing itself failed, not the program
         state.LoadFileName = files[i].Name();
         state.LoadKind = kinds[loads >> (2 + 2 * i) & 3];
         state.FromCommandLine = fromCommandLine;

@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <string>
 
 #include "core/export_format.h"
+#include "core/memory_file.h"
 #include "core/settings.h"
 #include "core/text.h"
-#include "memory_file.h"
+#include "scratch_folder.h"
 #include "targets.h"
 
 namespace qv::fuzz {
@@ -30,7 +32,7 @@ std::string RangeFault(const AppState& state) {
 // them and reading the file written gives them back.
 std::string SettingsFault(std::string_view input) {
     static MemoryFile file;
-    file.Fill(input);
+    if (!file.Fill(input)) std::abort();  // the fuzzing itself failed, not the program
     AppState read;
     ReadSettings(read, file.Name());
     if (std::string fault = RangeFault(read); !fault.empty()) return fault;

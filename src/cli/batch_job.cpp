@@ -6,16 +6,17 @@
 #include <future>
 #include <optional>
 #include <ostream>
+#include <unistd.h>
 
 #include "cli/batch_interaction.h"
 #include "cli/closure_gate.h"
 #include "cli/list_points.h"
 #include "cli/load_summary.h"
-#include "cli/standard_input.h"
 #include "core/app_state.h"
 #include "core/export_format.h"
 #include "core/file_io.h"
 #include "core/main_window_model.h"
+#include "core/memory_file.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/startup.h"
@@ -86,14 +87,14 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::str
     return true;
 }
 
-// Reads standard input when a file is named "-"; false (the user told) when it cannot be read.
-bool ReadStandardInputWhenNamed(std::optional<StandardInputFile>& input, BatchInteraction& ui,
-                                const BatchOptions& o) {
+// Reads standard input whole, once, into a file in memory when a file is
+// named "-", so that the loader can read it twice (a pipe too); false (the
+// user told) when it cannot be read.
+bool ReadStandardInputWhenNamed(MemoryFile& input, BatchInteraction& ui, const BatchOptions& o) {
     for (const auto* names : {&o.Sources, &o.Targets}) {
         if (std::find(names->begin(), names->end(), StandardStream) == names->end()) continue;
-        input.emplace();
-        if (!input->Path().empty()) {
-            ui.NameStandardInput(input->Path());
+        if (!input.Name().empty() && input.FillFrom(STDIN_FILENO)) {
+            ui.NameStandardInput(input.Name());
             return true;
         }
         ui.Fail(WithReason(std::string("Unable To Open Specified File:\n") + StandardInputName, errno));
@@ -224,11 +225,10 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     BatchInteraction ui(state, convert, o.Quiet, errors);
     if (o.Results) ui.WantResults();
 
-    std::optional<StandardInputFile> standardInput;
+    MemoryFile standardInput;
     if (!ReadStandardInputWhenNamed(standardInput, ui, o)) return 1;
-    const std::string standardInputPath = standardInput ? standardInput->Path() : std::string();
-    if (!LoadFiles(state, ui, o.Sources, FileKind::Source, standardInputPath) ||
-        !LoadFiles(state, ui, o.Targets, FileKind::Target, standardInputPath))
+    if (!LoadFiles(state, ui, o.Sources, FileKind::Source, standardInput.Name()) ||
+        !LoadFiles(state, ui, o.Targets, FileKind::Target, standardInput.Name()))
         return 1;
     if (o.ListPoints) {
         ListPoints(state.SourcePoints, "source", out);

@@ -1,10 +1,8 @@
-#include "memory_file.h"
+#include "scratch_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace qv::fuzz {
 namespace {
@@ -32,23 +30,6 @@ private:
 };
 
 }  // namespace
-
-MemoryFile::MemoryFile() : fd_(::memfd_create("quorvel-fuzz", MFD_CLOEXEC)) {
-    if (fd_ < 0) Fail("memfd_create");
-    name_ = "/proc/self/fd/" + std::to_string(fd_);
-}
-
-MemoryFile::~MemoryFile() { ::close(fd_); }
-
-void MemoryFile::Fill(std::string_view bytes) {
-    if (::ftruncate(fd_, 0) != 0) Fail("ftruncate");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n <= 0) Fail("pwrite");
-        done += static_cast<std::size_t>(n);
-    }
-}
 
 const std::string& ScratchFolder() {
     static const Folder folder;
