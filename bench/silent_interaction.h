@@ -13,8 +13,6 @@ public:
         return std::nullopt;
     }
     FileKind AskFileKind(const std::string&) override { return FileKind::Source; }
-    void ShowReport(const std::string&) override {}
-    void RunTransformationDialog(AppState&) override {}
 };
 
 }  // namespace qv::bench

@@ -64,8 +64,6 @@ public:
     }
 
     FileKind AskFileKind(const std::string&) override { return FileKind::Skip; }
-    void ShowReport(const std::string&) override {}
-    void RunTransformationDialog(AppState&) override {}
 
 private:
     TwoBitAnswers unitAnswers_;

@@ -3,9 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "cli/results_json.h"
 #include "core/app_state.h"
-#include "report/transform_button.h"
 
 namespace qv::batch {
 
@@ -52,13 +50,5 @@ FileKind BatchInteraction::AskFileKind(const std::string&) {
     return FileKind::Skip;
 }
 
-void BatchInteraction::ShowReport(const std::string&) {}
-
-void BatchInteraction::RunTransformationDialog(AppState& state) {
-    // Taken before the points are transformed: the closure of a disabled
-    // control point needs its source coordinates.
-    if (resultsWanted_) results_ = ResultsJson(state);
-    PressTransform(state, *this);
-}
 
 }  // namespace qv::batch

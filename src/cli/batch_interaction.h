@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/app_state.h"
 #include "core/interaction.h"
 
 namespace qv::batch {
@@ -12,8 +13,7 @@ inline constexpr const char* StandardInputName = "standard input";
 
 // The batch program's answers: messages go to standard error, unit
 // discrepancies are converted or read as they are by the command line, the
-// prefixes to discard are fixed before the first file, and the
-// transformation dialog presses Transform with the choices already made.
+// prefixes to discard are fixed before the first file.
 class BatchInteraction : public Interaction {
 public:
     BatchInteraction(const AppState& state, bool convertUnits, bool quiet, std::ostream& errors);
@@ -22,10 +22,8 @@ public:
     UnitAnswer AskUnits(const std::string& question) override;
     std::optional<std::string> AskPrefixes(const std::string& fileName, const std::vector<std::string>& prefixes) override;
     FileKind AskFileKind(const std::string& fileName) override;
-    void ShowReport(const std::string& reportText) override;
-    void RunTransformationDialog(AppState& state) override;
 
-    // A message was shown: the job has failed.
+    // An error was told during a load: the job has failed.
     bool Failed() const { return failed_; }
 
     // Writes a message in the program's words, each of its lines (at its line
@@ -42,10 +40,6 @@ public:
     // that name says StandardInputName instead.
     void NameStandardInput(const std::string& path) { standardInputPath_ = path; }
 
-    // Asks for the results document of the solve the job transforms with.
-    void WantResults() { resultsWanted_ = true; }
-    const std::string& Results() const { return results_; }
-
 private:
     const AppState& state_;
     bool convertUnits_;
@@ -53,8 +47,6 @@ private:
     std::ostream& errors_;
     bool failed_ = false;
     std::string standardInputPath_;
-    bool resultsWanted_ = false;
-    std::string results_;
 };
 
 }  // namespace qv::batch

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "cli/batch_interaction.h"
-#include "cli/closure_gate.h"
 #include "cli/list_points.h"
 #include "cli/load_summary.h"
 #include "core/app_state.h"
@@ -24,8 +23,11 @@
 #include "export/export_losses.h"
 #include "input/loader.h"
 #include "input/prefixes.h"
+#include "export/results_json.h"
+#include "report/apply_transformation.h"
 #include "report/compute_report.h"
 #include "report/report_file.h"
+#include "transform/closure_gate.h"
 #include "transform/control_points.h"
 
 namespace qv::batch {
@@ -223,7 +225,6 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     const bool convert = o.ConvertUnits.value_or(state.UnitConv == UnitConversion::Always);
     state.UnitConv = UnitConversion::Ask;  // every discrepancy reaches the batch interaction, which answers it
     BatchInteraction ui(state, convert, o.Quiet, errors);
-    if (o.Results) ui.WantResults();
 
     MemoryFile standardInput;
     if (!ReadStandardInputWhenNamed(standardInput, ui, o)) return 1;
@@ -240,12 +241,15 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         return 1;
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;
-    ComputeReport(state, ui, std::string());
-    if (ui.Failed()) return 1;
+    BeginCompute(state);
+    if (const std::string refusal = ApplyTransformation(state); !refusal.empty()) {
+        ui.Fail(refusal);
+        return 1;
+    }
     const std::string gate = o.MaxClosure ? ClosureGateMessage(state, *o.MaxClosure) : std::string();
     bool written = WriteReportAndExport(state, ui, o, formatCode, gate.empty(), out);
     if (o.Results) {
-        const std::string failure = WriteResults(ui.Results(), *o.Results, InputFileNames(state), out);
+        const std::string failure = WriteResults(ResultsJson(state), *o.Results, InputFileNames(state), out);
         if (!failure.empty()) ui.Fail(failure);
         written = written && failure.empty();
     }

@@ -105,7 +105,7 @@ struct AppState {
     bool TransformControlPoints = false;
     TransformKind TransformMethod = TransformKind::None;
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve
-    TransformParameters Parameters;
+    FitAnalysis Fit;                        // the solutions of the last solve and their closures
     bool PointsTransformed = false;  // SourcePoints hold the transformed points since the last load
 
     MainWindowState Window;

@@ -9,15 +9,14 @@
 
 namespace qv {
 
-struct AppState;
-
 inline constexpr const char* ErrorTitle = "Quorvel Error";
 inline constexpr const char* UnitsTitle = "Possible Units Problem";
 
 enum class UnitAnswer { Yes, No, Cancel };
 
-// Every question and message the engine puts to the user. The desktop program
-// answers with real dialogs, the batch program and the tests with fixed answers.
+// What the engine's steps need of a person: the questions of a load, its
+// progress and cancel, and messages. The desktop program answers with real
+// dialogs, the batch program and the tests with fixed answers.
 // The texts break their lines with "\n".
 class Interaction {
 public:
@@ -40,13 +39,6 @@ public:
 
     // The file type dialog for a file named on the command line.
     virtual FileKind AskFileKind(const std::string& fileName) = 0;
-
-    // The report window, modal: returns when the user closes it.
-    virtual void ShowReport(const std::string& reportText) = 0;
-
-    // The transformation dialog, modal: returns when it is hidden, after its
-    // Transform (which runs the transformation through the engine) or Cancel.
-    virtual void RunTransformationDialog(AppState& state) = 0;
 };
 
 }  // namespace qv

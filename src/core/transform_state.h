@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -60,6 +62,49 @@ struct TransformParameters {
     int EnabledCount = 0;
     FourParameterSolution FourParameter;
     SixParameterSolution SixParameter;
+};
+
+// A closure error, target minus transformed, and its length.
+struct PointClosure {
+    double dX = 0.0;
+    double dY = 0.0;
+    double Length = 0.0;
+};
+
+// One common control point in the fit: whether the solve used it, the weight
+// in use and its closures under both methods. A disabled point is a check
+// point: its closures are against the solution made without it.
+struct ControlPointFit {
+    bool Enabled = true;
+    double Weight = 1.0;  // the pair's own weight while weights are on, else 1
+    PointClosure Four;
+    PointClosure Six;
+
+    const PointClosure& Under(TransformKind method) const { return method == TransformKind::Six ? Six : Four; }
+};
+
+// What one method's fit adds to its solution.
+struct MethodFit {
+    int DegreesOfFreedom = 0;  // 2k - n: k enabled control points, n parameters
+    // sqrt(sum of w |closure|^2 / (2k - n)) over the enabled points; none
+    // without degrees of freedom.
+    std::optional<double> StandardErrorOfUnitWeight;
+};
+
+// The one analysis of the last solve that every view of a fit reads: the
+// solutions with their statistics, and every common control point's closures.
+struct FitAnalysis {
+    TransformParameters Parameters;
+    MethodFit Four;
+    MethodFit Six;
+    std::vector<ControlPointFit> Points;  // in the order of ControlPoints
+
+    bool Available(TransformKind method) const {
+        if (method == TransformKind::Four) return Parameters.FourParameter.Available;
+        if (method == TransformKind::Six) return Parameters.SixParameter.Available;
+        return false;
+    }
+    const MethodFit& Of(TransformKind method) const { return method == TransformKind::Six ? Six : Four; }
 };
 
 // One control point transformed by both solutions, and target minus transformed.

@@ -8,9 +8,10 @@
 
 namespace qv {
 
-// The multi-shot reports of the systems that have points read more than once.
-static void WriteMultiShotReports(AppState& state, Interaction& ui) {
-    if (!state.SourceHasMultiShot && !state.TargetHasMultiShot) return;
+// The multi-shot reports of the systems that have points read more than
+// once; true when there were any.
+static bool WriteMultiShotReports(AppState& state) {
+    if (!state.SourceHasMultiShot && !state.TargetHasMultiShot) return false;
     if (state.SourceHasMultiShot) {
         state.CurrentUnits = state.SrcUnits;
         WriteMultiShotReport(state, state.SourcePoints, "SOURCE");
@@ -19,28 +20,26 @@ static void WriteMultiShotReports(AppState& state, Interaction& ui) {
         state.CurrentUnits = state.TgtUnits;
         WriteMultiShotReport(state, state.TargetPoints, "TARGET");
     }
-    ui.ShowReport(state.ReportText);
+    return true;
 }
 
-void ComputeReport(AppState& state, Interaction& ui, const std::string& reportFileBox) {
+ComputeStart BeginCompute(AppState& state) {
     state.Window.Mode = WindowMode::Computed;
-    if (state.ReportComputed) {
-        ui.ShowReport(state.ReportText);
-        return;
-    }
+    if (state.ReportComputed) return ComputeStart::ReportBuilt;
     BuildReportHeader(state);
     state.ReportText.clear();
     state.Report.PageNumber = 0;
-    WriteMultiShotReports(state, ui);
+    const bool multiShot = WriteMultiShotReports(state);
     SolveTransformation(state);
-    ui.RunTransformationDialog(state);
-    state.ReportComputed = true;
+    return multiShot ? ComputeStart::MultiShotReportsWritten : ComputeStart::Solved;
+}
 
+std::string FinishCompute(AppState& state, const std::string& reportFileBox) {
+    state.ReportComputed = true;
     const std::string_view named = TrimBlanks(reportFileBox);
     if (!named.empty()) state.ReportFileName = named;
-    if (state.ReportFileName.empty()) return;
-    const std::string failure = WriteReportFile(state);
-    if (!failure.empty()) ui.ShowError(failure);
+    if (state.ReportFileName.empty()) return {};
+    return WriteReportFile(state);
 }
 
 }  // namespace qv

@@ -63,19 +63,17 @@ void AppendBodyLine(AppState& state, std::string_view line) {
     state.ReportText += line;
 }
 
-// The closure row of an enabled pair, the j-th solver point.
-std::string ClosureRow(const AppState& state, const ControlPoint& pair, int j) {
-    const ClosureErrors e = ComputeClosureErrors(state, j);
-    const double dX = IsFour(state) ? e.dX4 : e.dX6;
-    const double dY = IsFour(state) ? e.dY4 : e.dY6;
+// The closure row of an enabled pair under the method applied.
+std::string ClosureRow(const AppState& state, const ControlPoint& pair, const ControlPointFit& fit) {
+    const PointClosure& closure = fit.Under(state.TransformMethod);
     std::string row(RowIndent);
     row += LeftAligned(TrimBlanks(state.SourcePoints[pair.SourceIndex].PointNumber), 9);
-    row += RightAligned(Spaces(5), Fixed(dX, 4), 10);
-    row += RightAligned(Spaces(5), Fixed(dY, 4), 10);
-    row += RightAligned(Spaces(5), Fixed(std::sqrt(dY * dY + dX * dX), 4), 9);
+    row += RightAligned(Spaces(5), Fixed(closure.dX, 4), 10);
+    row += RightAligned(Spaces(5), Fixed(closure.dY, 4), 10);
+    row += RightAligned(Spaces(5), Fixed(closure.Length, 4), 9);
     if (state.UseWeights) {
         row += "   ";
-        row += FormatWeight(pair.Weight);
+        row += FormatWeight(fit.Weight);
     }
     return PadTo80(row);
 }
@@ -83,12 +81,11 @@ std::string ClosureRow(const AppState& state, const ControlPoint& pair, int j) {
 void WriteClosureRows(AppState& state) {
     state.Report.SectionHeading = ThreeLineHeading(SectionTitle(state, state.UseWeights), ClosureSubheading);
     state.Report.PageLineCount = LastPageLine + 1;
-    int j = 0;
-    for (const ControlPoint& pair : state.ControlPoints) {
+    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
+        const ControlPoint& pair = state.ControlPoints[n];
         if (!pair.Enabled) continue;
         if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::ClosureColumns);
-        ++j;
-        AppendBodyLine(state, ClosureRow(state, pair, j));
+        AppendBodyLine(state, ClosureRow(state, pair, state.Fit.Points[n]));
         ++state.Report.PageLineCount;
     }
 }
@@ -105,7 +102,7 @@ struct ParameterLine {
 
 std::vector<ParameterLine> ParameterLines(const AppState& state) {
     if (IsFour(state)) {
-        const FourParameterSolution& p = state.Parameters.FourParameter;
+        const FourParameterSolution& p = state.Fit.Parameters.FourParameter;
         return {
             {"Mean Closure Error:", Fixed(p.MeanClosureError, 4), 7, 13, "        a0 =", p.a0},
             {"Standard Deviation:", Fixed(p.StandardDeviation, 4), 7, 13, "        a1 =", p.a1},
@@ -113,7 +110,7 @@ std::vector<ParameterLine> ParameterLines(const AppState& state) {
             {"X-Y Scale Factor:", Fixed(p.ScaleFactor, 10), 4, 15, "        b1 =", p.b1},
         };
     }
-    const SixParameterSolution& p = state.Parameters.SixParameter;
+    const SixParameterSolution& p = state.Fit.Parameters.SixParameter;
     return {
         {"Mean Closure Error:", Fixed(p.MeanClosureError, 4), 7, 13, "        a0 =", p.a0},
         {"Standard Deviation:", Fixed(p.StandardDeviation, 4), 7, 13, "        a1 =", p.a1},

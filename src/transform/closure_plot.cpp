@@ -76,7 +76,6 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     const double centreY = (extent.MinY + extent.MaxY) / 2.0;
 
     const TransformKind method = state.TransformMethod == TransformKind::Six ? TransformKind::Six : TransformKind::Four;
-    std::vector<ClosureErrors> errors;
     double longest = 0.0;
     for (int n = 1; n <= count; ++n) {
         const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
@@ -90,10 +89,7 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
         point.ArrowY = point.Y;
         point.Enabled = pair.Enabled;
         point.Current = n == dialog.CurrentPoint;
-        const ClosureErrors& e = errors.emplace_back(PairClosureErrors(state, n));
-        const double dX = method == TransformKind::Four ? e.dX4 : e.dX6;
-        const double dY = method == TransformKind::Four ? e.dY4 : e.dY6;
-        longest = std::max(longest, ClosureLength(dX, dY));
+        longest = std::max(longest, state.Fit.Points[static_cast<std::size_t>(n - 1)].Under(method).Length);
     }
 
     if (!MethodAvailable(state, method)) {
@@ -109,11 +105,9 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     plot.Exaggeration = RoundDown125(ArrowShare * side / (longest * scale));
     const double pixelsPerUnit = scale * plot.Exaggeration;
     for (std::size_t i = 0; i < plot.Points.size(); ++i) {
-        const ClosureErrors& e = errors[i];
-        const double dX = method == TransformKind::Four ? e.dX4 : e.dX6;
-        const double dY = method == TransformKind::Four ? e.dY4 : e.dY6;
-        plot.Points[i].ArrowX = plot.Points[i].X + dX * pixelsPerUnit;
-        plot.Points[i].ArrowY = plot.Points[i].Y - dY * pixelsPerUnit;
+        const PointClosure& closure = state.Fit.Points[i].Under(method);
+        plot.Points[i].ArrowX = plot.Points[i].X + closure.dX * pixelsPerUnit;
+        plot.Points[i].ArrowY = plot.Points[i].Y - closure.dY * pixelsPerUnit;
     }
     plot.BarLength = RoundDown125(longest);
     plot.BarPixels = plot.BarLength * pixelsPerUnit;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/constants.h"
+#include "transform/fit_analysis.h"
 
 namespace qv {
 namespace {
@@ -166,13 +167,11 @@ double RoundHalfEven(double t) {
     return whole;
 }
 
-}  // namespace
-
-void SolveTransformation(AppState& state) {
-    Centroid weightedSums;
-    const double W = GatherSolverPoints(state, weightedSums);
-    const int k = static_cast<int>(state.SolverPoints.size());
-    TransformParameters& result = state.Parameters;
+// The solutions from the enabled pairs gathered in SolverPoints; a solution
+// that cannot be computed keeps the values of the earlier solve.
+void SolveFromSolverPoints(std::vector<SolverPoint>& points, double W, const Centroid& weightedSums,
+                           TransformParameters& result) {
+    const int k = static_cast<int>(points.size());
     result.EnabledCount = k;
     result.FourParameter.Available = false;
     result.SixParameter.Available = false;
@@ -180,15 +179,25 @@ void SolveTransformation(AppState& state) {
 
     const Centroid c{weightedSums.xs / W, weightedSums.ys / W, weightedSums.xt / W,
                      weightedSums.yt / W};
-    ReduceToCentroids(state.SolverPoints, c);
-    const ProductSums s = SumProducts(state.SolverPoints);
+    ReduceToCentroids(points, c);
+    const ProductSums s = SumProducts(points);
 
     // Each solution is built apart and stored only when it could be computed,
     // so an unavailable one keeps the values of the earlier solve.
     FourParameterSolution four;
-    if (SolveFourParameter(state.SolverPoints, s, c, four)) result.FourParameter = four;
+    if (SolveFourParameter(points, s, c, four)) result.FourParameter = four;
     SixParameterSolution six;
-    if (k >= 3 && SolveSixParameter(state.SolverPoints, s, c, six)) result.SixParameter = six;
+    if (k >= 3 && SolveSixParameter(points, s, c, six)) result.SixParameter = six;
+}
+
+}  // namespace
+
+void SolveTransformation(AppState& state) {
+    Centroid weightedSums;
+    const double W = GatherSolverPoints(state, weightedSums);
+    TransformParameters result = state.Fit.Parameters;
+    SolveFromSolverPoints(state.SolverPoints, W, weightedSums, result);
+    state.Fit = AnalyseFit(state.ControlPoints, state.SourcePoints, state.TargetPoints, state.UseWeights, result);
 }
 
 ClosureErrors ClosureErrorsOf(const TransformParameters& parameters, double xs, double ys, double xt, double yt) {
@@ -213,16 +222,11 @@ double ClosureLength(double dX, double dY) {
 ClosureErrors ComputeClosureErrors(const AppState& state, int j) {
     if (j < 1 || j > static_cast<int>(state.SolverPoints.size())) return {};
     const SolverPoint& p = state.SolverPoints[static_cast<std::size_t>(j - 1)];
-    return ClosureErrorsOf(state.Parameters, p.xSource, p.ySource, p.xTarget, p.yTarget);
+    return ClosureErrorsOf(state.Fit.Parameters, p.xSource, p.ySource, p.xTarget, p.yTarget);
 }
 
 bool MethodAvailable(const AppState& state, TransformKind method) {
-    switch (method) {
-        case TransformKind::Four: return state.Parameters.FourParameter.Available;
-        case TransformKind::Six: return state.Parameters.SixParameter.Available;
-        case TransformKind::None: break;
-    }
-    return false;
+    return state.Fit.Available(method);
 }
 
 std::string FormatDms(double num, double den) {

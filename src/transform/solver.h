@@ -13,6 +13,7 @@ namespace qv {
 // factors and rotation angles. A solution that cannot be computed (too few
 // enabled pairs, a zero weight sum, Srr or D, or results that are not
 // finite) keeps the values of the earlier solve and is marked unavailable.
+// The result, with every control point's closures, is the state's Fit.
 void SolveTransformation(AppState& state);
 
 // Solver point j (1-based) transformed by both solutions of the last solve,

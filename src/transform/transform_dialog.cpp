@@ -21,20 +21,6 @@ void ShowPoint(TransformDialogState& dialog, const AppState& state, int n) {
     if (n >= 1 && n <= static_cast<int>(state.ControlPoints.size())) dialog.CurrentPoint = n;
 }
 
-ClosureErrors PairClosureErrors(const AppState& state, int n) {
-    const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
-    if (pair.Enabled) {
-        // Enabled pairs are the solver's points, in the same order.
-        int j = 0;
-        for (int i = 0; i < n; ++i)
-            if (state.ControlPoints[static_cast<std::size_t>(i)].Enabled) ++j;
-        return ComputeClosureErrors(state, j);
-    }
-    const PointRecord& source = state.SourcePoints[pair.SourceIndex];
-    const PointRecord& target = state.TargetPoints[pair.TargetIndex];
-    return ClosureErrorsOf(state.Parameters, source.X[0], source.Y[0], target.X[0], target.Y[0]);
-}
-
 bool EnableCurrentPoint(AppState& state, const TransformDialogState& dialog) {
     if (!EnableControlPoint(state, dialog.CurrentPoint)) return false;
     SolveTransformation(state);

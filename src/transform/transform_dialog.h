@@ -42,11 +42,6 @@ void SetUseWeights(AppState& state, bool checked);
 void SetTransformControlPoints(AppState& state, bool checked);
 void ChooseMethod(AppState& state, TransformKind method);
 
-// The closure errors of pair n (1 to the count of ControlPoints) under both
-// methods of the last solve: for an enabled pair those of the solve, for a
-// disabled one its target point minus its source point transformed.
-ClosureErrors PairClosureErrors(const AppState& state, int n);
-
 inline constexpr const char* NoMethodMessage = "Specify either a 4- or 6-parameter transformation.";
 
 // Why Transform may not go ahead with the last solve, or "" when it may: no

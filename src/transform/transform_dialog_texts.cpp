@@ -22,8 +22,8 @@ MethodOptionText MethodOption(const char* digit, bool available, double meanClos
 }  // namespace
 
 SolutionSummaryTexts MakeSolutionSummaryTexts(const AppState& state) {
-    const FourParameterSolution& four = state.Parameters.FourParameter;
-    const SixParameterSolution& six = state.Parameters.SixParameter;
+    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
     SolutionSummaryTexts texts;
     texts.chkTransformAll = state.TransformControlPoints;
     texts.chkEnableWeights = state.UseWeights;
@@ -51,17 +51,17 @@ ControlPointTexts MakeControlPointTexts(const AppState& state, const TransformDi
 
     texts.lblCtlX = pair.Enabled ? "Control X - Transformed X = " : "(Target X - Transformed X) = ";
     texts.lblCtlY = pair.Enabled ? "Control Y - Transformed Y = " : "(Target Y - Transformed Y) = ";
-    const ClosureErrors e = PairClosureErrors(state, c);
+    const ControlPointFit& fit = state.Fit.Points[static_cast<std::size_t>(c - 1)];
     if (MethodAvailable(state, TransformKind::Four)) {
-        texts.lblX4P = FourDecimals(e.dX4) + " (4-P)";
-        texts.lblY4P = FourDecimals(e.dY4) + " (4-P)";
+        texts.lblX4P = FourDecimals(fit.Four.dX) + " (4-P)";
+        texts.lblY4P = FourDecimals(fit.Four.dY) + " (4-P)";
     } else {
         texts.lblX4P = "N/A";
         texts.lblY4P = "N/A";
     }
     if (MethodAvailable(state, TransformKind::Six)) {
-        texts.lblX6P = FourDecimals(e.dX6) + " (6-P)";
-        texts.lblY6P = FourDecimals(e.dY6) + " (6-P)";
+        texts.lblX6P = FourDecimals(fit.Six.dX) + " (6-P)";
+        texts.lblY6P = FourDecimals(fit.Six.dY) + " (6-P)";
     }
     return texts;
 }

@@ -36,11 +36,11 @@ bool TransformPoints(AppState& state) {
     const TransformKind method = state.TransformMethod;
     if (!MethodAvailable(state, method)) return false;
     if (method == TransformKind::Four) {
-        const FourParameterSolution& four = state.Parameters.FourParameter;
+        const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
         TransformSourcePoints(
             state, [&four](double x, double y) { return ApplyFourParameter(four, x, y); });
     } else {
-        const SixParameterSolution& six = state.Parameters.SixParameter;
+        const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
         TransformSourcePoints(
             state, [&six](double x, double y) { return ApplySixParameter(six, x, y); });
     }

@@ -40,14 +40,15 @@ FileKind DesktopInteraction::AskFileKind(const std::string& fileName) {
     return fileTypeDialog_->Ask(prompts_, fileName);
 }
 
-void DesktopInteraction::ShowReport(const std::string&) {
+void DesktopInteraction::ShowReport() {
     if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(state_, prompts_, chooseReportFile_, owner_);
     reportWindow_->ShowReport();
 }
 
-void DesktopInteraction::RunTransformationDialog(AppState& state) {
+void DesktopInteraction::RunTransformationDialog() {
     // The dialog has no owner window.
-    if (!transformWindow_) transformWindow_ = std::make_unique<TransformWindow>(state, *this, prompts_);
+    if (!transformWindow_)
+        transformWindow_ = std::make_unique<TransformWindow>(state_, [this] { ShowReport(); }, prompts_);
     transformWindow_->Run();
 }
 

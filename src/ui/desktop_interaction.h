@@ -17,8 +17,9 @@ class PrefixDialog;
 class Prompts;
 class TransformWindow;
 
-// The engine's questions and messages as the desktop program's dialogs. The
-// dialogs are made when first needed and kept, hidden, for the run.
+// The engine's questions and messages as the desktop program's dialogs, and
+// the windows of the Compute command. The dialogs are made when first needed
+// and kept, hidden, for the run.
 class DesktopInteraction : public Interaction {
 public:
     DesktopInteraction(AppState& state, Prompts& prompts, QWidget* owner, ReportWindow::ChooseReportFile chooseReportFile);
@@ -28,8 +29,12 @@ public:
     UnitAnswer AskUnits(const std::string& question) override;
     std::optional<std::string> AskPrefixes(const std::string& fileName, const std::vector<std::string>& prefixes) override;
     FileKind AskFileKind(const std::string& fileName) override;
-    void ShowReport(const std::string& reportText) override;
-    void RunTransformationDialog(AppState& state) override;
+
+    // The report window, modal: returns when the user closes it.
+    void ShowReport();
+    // The transformation dialog, modal: returns when it is hidden, after its
+    // Transform or Cancel.
+    void RunTransformationDialog();
 
     // A load that runs longer than half a second shows a progress dialog
     // whose Cancel stops it.

@@ -89,6 +89,7 @@ private:
     void LoadFiles(const std::vector<std::string>& names, FileKind kind);
     void LoadFile(const std::string& name, FileKind kind);
     void PressCompute();
+    void RunCompute();
     void PressExport();
     void ChooseExportFileName();
     void PressClearAll();

@@ -132,9 +132,21 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
 void MainWindow::PressCompute() {
     EnterComputedMode(state_, DecimalBoxValue(ToLatin1(txtHDec_->text())), DecimalBoxValue(ToLatin1(txtVDec_->text())));
     ShowState();
-    ComputeReport(state_, interaction_, ToPath(rFileName_->text()));
+    RunCompute();
     updateExpFrame(cbxFileFmt_->currentIndex());
     ShowState();
+}
+
+// The steps of Compute with the windows between them: a report already built
+// is shown again; otherwise any multi-shot reports, then the transformation
+// dialog, then the report file is written.
+void MainWindow::RunCompute() {
+    const ComputeStart start = BeginCompute(state_);
+    if (start != ComputeStart::Solved) interaction_.ShowReport();
+    if (start == ComputeStart::ReportBuilt) return;
+    interaction_.RunTransformationDialog();
+    const std::string failure = FinishCompute(state_, ToPath(rFileName_->text()));
+    if (!failure.empty()) interaction_.ShowError(failure);
 }
 
 void MainWindow::PressExport() {

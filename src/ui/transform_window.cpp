@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "report/transform_button.h"
+#include "report/apply_transformation.h"
 #include "transform/closure_plot.h"
 #include "transform/solver.h"
 #include "ui/closure_plot_panel.h"
@@ -61,43 +61,11 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, c
     return button;
 }
 
-// What the Transform button tells the user: its refusal in a message box over
-// the dialog; and the dialog hidden after the report is written, just before
-// the report window opens.
-class TransformButtonInteraction : public Interaction {
-public:
-    TransformButtonInteraction(QDialog& dialog, Interaction& ui, Prompts& prompts)
-        : dialog_(dialog), ui_(ui), prompts_(prompts) {}
-
-    void ShowError(const std::string& message) override {
-        ShowErrorMessage(prompts_, &dialog_, FromPath(message));
-    }
-    void ShowReport(const std::string& reportText) override {
-        dialog_.accept();
-        ui_.ShowReport(reportText);
-    }
-
-    UnitAnswer AskUnits(const std::string& question) override { return ui_.AskUnits(question); }
-    std::optional<std::string> AskPrefixes(const std::string& fileName,
-                                           const std::vector<std::string>& prefixes) override {
-        return ui_.AskPrefixes(fileName, prefixes);
-    }
-    bool ContinueLoad(std::uint64_t bytesRead, std::uint64_t fileSize) override {
-        return ui_.ContinueLoad(bytesRead, fileSize);
-    }
-    FileKind AskFileKind(const std::string& fileName) override { return ui_.AskFileKind(fileName); }
-    void RunTransformationDialog(AppState& state) override { ui_.RunTransformationDialog(state); }
-
-private:
-    QDialog& dialog_;
-    Interaction& ui_;
-    Prompts& prompts_;
-};
-
 }  // namespace
 
-TransformWindow::TransformWindow(AppState& state, Interaction& ui, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), state_(state), ui_(ui), prompts_(prompts) {
+TransformWindow::TransformWindow(AppState& state, std::function<void()> showReport, Prompts& prompts,
+                                 QWidget* parent)
+    : QDialog(parent), state_(state), showReport_(std::move(showReport)), prompts_(prompts) {
     // The designed dialog, 7200 twips wide, and to its right the square closure plot.
     MakeFixedDialog(this, "frmQvlTransform", "Quorvel - Preliminary Transformation Summary", 7200 + PlotSide + 120,
                     6135);
@@ -280,9 +248,16 @@ void TransformWindow::UseWeightsToggled(bool checked) {
     ShowControlPoint();
 }
 
+// A refusal is told over the dialog, which stays; otherwise the dialog is
+// hidden and the report window opens.
 void TransformWindow::Transform() {
-    TransformButtonInteraction button(*this, ui_, prompts_);
-    PressTransform(state_, button);
+    const std::string refusal = ApplyTransformation(state_);
+    if (!refusal.empty()) {
+        ShowErrorMessage(prompts_, this, FromPath(refusal));
+        return;
+    }
+    accept();
+    showReport_();
 }
 
 }  // namespace qv::ui

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 
 #include "core/app_state.h"
-#include "core/interaction.h"
 #include "transform/transform_dialog.h"
 #include "ui/prompts.h"
 
@@ -23,8 +24,8 @@ class TransformWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // ui: the interaction through which Transform shows the report window.
-    TransformWindow(AppState& state, Interaction& ui, Prompts& prompts, QWidget* parent = nullptr);
+    // showReport opens the report window after a Transform, once the dialog is hidden.
+    TransformWindow(AppState& state, std::function<void()> showReport, Prompts& prompts, QWidget* parent = nullptr);
 
     // Shows the dialog at control point 1 and returns when it is hidden
     // (after Transform or Cancel).
@@ -51,7 +52,7 @@ private:
     void Transform();
 
     AppState& state_;
-    Interaction& ui_;
+    std::function<void()> showReport_;
     Prompts& prompts_;
     TransformDialogState dialog_;
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/file_io.h"
 #include "core/main_window_model.h"
 #include "input/loader.h"
 #include "report/compute_report.h"
-#include "report/transform_button.h"
+#include "report/apply_transformation.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "transform/control_points.h"
@@ -33,22 +37,44 @@ struct ComputeReportTest : ::testing::Test {
         Load("target.txt", target, FileKind::Target);
         ASSERT_TRUE(ComputeAvailable(state));
     }
+    // What the user does in the transformation dialog; nothing is Cancel.
+    std::function<void(AppState&)> dialog;
+    int dialogShown = 0;
+    std::vector<std::string> shownReports;
+    std::vector<std::string> errors;
+
     // The dialog in which the user picks a method and presses Transform.
     void ChooseAndTransform(TransformKind method) {
-        ui.TransformationDialog = [this, method](AppState& s) {
+        dialog = [this, method](AppState& s) {
             s.TransformMethod = method;
-            EXPECT_TRUE(PressTransform(s, ui));
+            Transform(s);
         };
+    }
+    // Transform: a refusal is told, else the report window shows the report.
+    bool Transform(AppState& s) {
+        const std::string refusal = ApplyTransformation(s);
+        if (!refusal.empty()) errors.push_back(refusal);
+        else shownReports.push_back(s.ReportText);
+        return refusal.empty();
+    }
+    // The Compute command as a front end runs its steps, with the windows between them.
+    void Compute(const std::string& reportFileBox) {
+        const ComputeStart start = BeginCompute(state);
+        if (start != ComputeStart::Solved) shownReports.push_back(state.ReportText);
+        if (start == ComputeStart::ReportBuilt) return;
+        ++dialogShown;
+        if (dialog) dialog(state);
+        if (const std::string failure = FinishCompute(state, reportFileBox); !failure.empty()) errors.push_back(failure);
     }
 };
 
 TEST_F(ComputeReportTest, WithoutMultiShotPointsTheReportIsShownOnceByTransform) {
     LoadJob();
     ChooseAndTransform(TransformKind::Four);
-    ComputeReport(state, ui, "");
-    EXPECT_EQ(ui.TransformationDialogShown, 1);
-    ASSERT_EQ(ui.ShownReports.size(), 1u);
-    EXPECT_EQ(ui.ShownReports[0], state.ReportText);
+    Compute("");
+    EXPECT_EQ(dialogShown, 1);
+    ASSERT_EQ(shownReports.size(), 1u);
+    EXPECT_EQ(shownReports[0], state.ReportText);
     EXPECT_NE(state.ReportText.find("SOURCE POINTS COORDINATE LIST"), std::string::npos);
     EXPECT_EQ(state.ReportText.find("STUBBED"), std::string::npos);
     EXPECT_TRUE(state.ReportComputed);
@@ -60,15 +86,15 @@ TEST_F(ComputeReportTest, WithoutMultiShotPointsTheReportIsShownOnceByTransform)
 TEST_F(ComputeReportTest, MultiShotReportsAreShownBeforeTheDialog) {
     LoadJob(std::string(kSource) + "5,1050.02,2050.02,904\n", std::string(kTarget) + "4,5000.01,7100.01,903\n");
     std::size_t shownBeforeDialog = 0;
-    ui.TransformationDialog = [&](AppState& s) {
-        shownBeforeDialog = ui.ShownReports.size();
+    dialog = [&](AppState& s) {
+        shownBeforeDialog = shownReports.size();
         s.TransformMethod = TransformKind::Six;
-        PressTransform(s, ui);
+        Transform(s);
     };
-    ComputeReport(state, ui, "");
+    Compute("");
     EXPECT_EQ(shownBeforeDialog, 1u);
-    ASSERT_EQ(ui.ShownReports.size(), 2u);
-    const std::string& multiShot = ui.ShownReports[0];
+    ASSERT_EQ(shownReports.size(), 2u);
+    const std::string& multiShot = shownReports[0];
     const auto source = multiShot.find("SOURCE POINTS STUBBED");
     const auto target = multiShot.find("TARGET POINTS STUBBED");
     ASSERT_NE(source, std::string::npos);
@@ -81,18 +107,18 @@ TEST_F(ComputeReportTest, MultiShotReportsAreShownBeforeTheDialog) {
 TEST_F(ComputeReportTest, ASecondComputeShowsTheSameReportWithoutTheDialog) {
     LoadJob();
     ChooseAndTransform(TransformKind::Four);
-    ComputeReport(state, ui, "");
+    Compute("");
     const std::string first = state.ReportText;
-    ComputeReport(state, ui, "");
-    EXPECT_EQ(ui.TransformationDialogShown, 1);
-    ASSERT_EQ(ui.ShownReports.size(), 2u);
-    EXPECT_EQ(ui.ShownReports[1], first);
+    Compute("");
+    EXPECT_EQ(dialogShown, 1);
+    ASSERT_EQ(shownReports.size(), 2u);
+    EXPECT_EQ(shownReports[1], first);
 }
 
 TEST_F(ComputeReportTest, CancelStillComputesAndWritesTheReportFileNamed) {
     LoadJob();
     const std::string reportFile = dir.Path() + "/job.txt";
-    ComputeReport(state, ui, "  " + reportFile + " ");  // no dialog action: Cancel
+    Compute("  " + reportFile + " ");  // no dialog action: Cancel
     EXPECT_TRUE(state.ReportComputed);
     EXPECT_TRUE(state.ReportText.empty());
     EXPECT_EQ(state.ReportFileName, reportFile);
@@ -102,35 +128,35 @@ TEST_F(ComputeReportTest, CancelStillComputesAndWritesTheReportFileNamed) {
 TEST_F(ComputeReportTest, NoReportFileWithoutAName) {
     LoadJob();
     ChooseAndTransform(TransformKind::Four);
-    ComputeReport(state, ui, "   ");
+    Compute("   ");
     EXPECT_TRUE(state.ReportFileName.empty());
-    EXPECT_TRUE(ui.Errors.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(ComputeReportTest, AReportFileThatCannotBeWrittenIsTold) {
     LoadJob();
     ChooseAndTransform(TransformKind::Four);
     const std::string reportFile = dir.Path() + "/no such folder/job.txt";
-    ComputeReport(state, ui, reportFile);
-    ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "Unable To Write Report File:\n" + reportFile);
+    Compute(reportFile);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Unable To Write Report File:\n" + reportFile);
     EXPECT_TRUE(state.ReportComputed);
 }
 
 TEST_F(ComputeReportTest, TransformIsRefusedWhileTheMethodCannotBeComputed) {
     LoadJob();
     bool pressed = true;
-    ui.TransformationDialog = [&](AppState& s) {
+    dialog = [&](AppState& s) {
         s.TransformMethod = TransformKind::Six;
         DisableControlPoint(s, 1);
         DisableControlPoint(s, 2);
-        pressed = PressTransform(s, ui);
+        pressed = Transform(s);
     };
     const double x = state.SourcePoints[5].X[0];
-    ComputeReport(state, ui, "");
+    Compute("");
     EXPECT_FALSE(pressed);
-    ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "The 6-parameter transformation cannot be computed from the enabled control points.");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "The 6-parameter transformation cannot be computed from the enabled control points.");
     EXPECT_TRUE(state.ReportText.empty());
     EXPECT_EQ(state.SourcePoints[5].X[0], x);
 }
@@ -139,7 +165,7 @@ TEST_F(ComputeReportTest, AJobWithoutReportStillLeavesTheTransformedPointsForThe
     LoadJob();
     state.Report.Wanted = false;
     ChooseAndTransform(TransformKind::Four);
-    ComputeReport(state, ui, "");
+    Compute("");
     EXPECT_TRUE(state.ReportText.empty());
     ASSERT_EQ(state.SourcePoints.Count(), 5);
     EXPECT_NEAR(state.SourcePoints[5].X[0], 5050.0, 1e-9);

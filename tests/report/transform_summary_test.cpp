@@ -38,10 +38,7 @@ AppState SummaryJob(TransformKind method, bool weighted) {
     DisableControlPoint(state, 3);
     const double weights[] = {2, 0.25, 3, 1.5};
     for (int i = 0; i < 4; ++i) state.ControlPoints[static_cast<std::size_t>(i)].Weight = weights[i];
-    state.SolverPoints = {{1000, 5000, 1100.0123, 5200.0456},
-                          {2000, 5000, 2099.9877, 5199.9544},
-                          {2000, 7000, 2100.25, 7199.5}};
-    FourParameterSolution& four = state.Parameters.FourParameter;
+    FourParameterSolution& four = state.Fit.Parameters.FourParameter;
     four.a0 = 100.125;
     four.a1 = 0.9999876;
     four.b0 = 199.75;
@@ -51,7 +48,7 @@ AppState SummaryJob(TransformKind method, bool weighted) {
     four.ScaleFactor = 0.9999876000500006;
     four.RotationAngle = "0^00'02.06\"";
     four.Available = true;
-    SixParameterSolution& six = state.Parameters.SixParameter;
+    SixParameterSolution& six = state.Fit.Parameters.SixParameter;
     six.a0 = 99.5;
     six.a1 = 1.00002;
     six.a2 = -0.00003;
@@ -65,9 +62,10 @@ AppState SummaryJob(TransformKind method, bool weighted) {
     six.RotationAngleX = "-0^00'08.25\"";
     six.RotationAngleY = "-0^00'06.19\"";
     six.Available = true;
-    state.Parameters.EnabledCount = 3;
+    state.Fit.Parameters.EnabledCount = 3;
     state.TransformMethod = method;
     state.UseWeights = weighted;
+    test::AnalyseSolutionSetByHand(state);
     state.TgtUnits = false;
     state.CurrentUnits = true;
     // A previous section that left room on its page.
@@ -143,15 +141,15 @@ AppState ExactJob(TransformKind method, int n) {
     std::vector<test::PairCoordinates> pairs;
     for (int i = 1; i <= n; ++i) pairs.push_back({1.0 * i, 2.0 * i, 1.0 * i, 2.0 * i});
     AppState state = test::WithEmptyHeader(test::StateWithPairs(pairs));
-    for (const auto& p : pairs) state.SolverPoints.push_back({p.xSource, p.ySource, p.xTarget, p.yTarget});
-    state.Parameters.EnabledCount = n;
-    state.Parameters.FourParameter.a1 = 1;
-    state.Parameters.FourParameter.Available = true;
-    state.Parameters.SixParameter.a1 = 1;
-    state.Parameters.SixParameter.b2 = 1;
-    state.Parameters.SixParameter.Available = true;
+    state.Fit.Parameters.EnabledCount = n;
+    state.Fit.Parameters.FourParameter.a1 = 1;
+    state.Fit.Parameters.FourParameter.Available = true;
+    state.Fit.Parameters.SixParameter.a1 = 1;
+    state.Fit.Parameters.SixParameter.b2 = 1;
+    state.Fit.Parameters.SixParameter.Available = true;
     state.TransformMethod = method;
     state.UseWeights = true;
+    test::AnalyseSolutionSetByHand(state);
     return state;
 }
 
@@ -198,8 +196,7 @@ TEST(TransformSummaryTest, LongNumbersAreWrittenWhole) {
     AppState state = test::WithEmptyHeader(
         test::StateWithPairs({{10, 20, 2085010.125, 220}, {0, 0, 2195000.125, 100200}}));
     state.SourcePoints[1].PointNumber = " 12345678901 ";
-    state.SolverPoints = {{10, 20, 2085010.125, 220}, {0, 0, 2195000.125, 100200}};
-    FourParameterSolution& four = state.Parameters.FourParameter;
+    FourParameterSolution& four = state.Fit.Parameters.FourParameter;
     four.a0 = 2095000.125;
     four.a1 = 1;
     four.b0 = 200;
@@ -209,6 +206,7 @@ TEST(TransformSummaryTest, LongNumbersAreWrittenWhole) {
     four.RotationAngle = "0^00'00.00\"";
     four.Available = true;
     state.TransformMethod = TransformKind::Four;
+    test::AnalyseSolutionSetByHand(state);
     WriteTransformationSummary(state);
 
     const auto lines = test::SplitLines(state.ReportText);
@@ -227,7 +225,7 @@ TEST(TransformSummaryTest, NothingIsWrittenWithoutAnAvailableSolution) {
     EXPECT_EQ(state.ReportText, "X");
 
     state = SummaryJob(TransformKind::Six, false);
-    state.Parameters.SixParameter.Available = false;
+    state.Fit.Parameters.SixParameter.Available = false;
     WriteTransformationSummary(state);
     EXPECT_EQ(state.ReportText, "X");
     EXPECT_EQ(state.Report.PageNumber, 1);

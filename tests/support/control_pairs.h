@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "transform/control_points.h"
+#include "transform/fit_analysis.h"
 
 namespace qv::test {
 
@@ -41,6 +42,13 @@ inline AppState StateWithPairs(const std::vector<PairCoordinates>& pairs) {
     }
     BuildControlPoints(state);
     return state;
+}
+
+// The analysis of a solution a test set by hand in state.Fit.Parameters, as
+// a solve would make it from the control points and the weights switch.
+inline void AnalyseSolutionSetByHand(AppState& state) {
+    state.Fit = AnalyseFit(state.ControlPoints, state.SourcePoints, state.TargetPoints, state.UseWeights,
+                           state.Fit.Parameters);
 }
 
 // Five pairs of a site related by a near-similarity with closure errors of

@@ -32,11 +32,6 @@ public:
     std::vector<std::string> FileKindQuestions;
     std::deque<FileKind> FileKindAnswers;
 
-    std::vector<std::string> ShownReports;
-    // What the user does in the transformation dialog; nothing is Cancel.
-    std::function<void(AppState&)> TransformationDialog;
-    int TransformationDialogShown = 0;
-
     void ShowError(const std::string& message) override { Errors.push_back(message); }
 
     UnitAnswer AskUnits(const std::string& question) override {
@@ -59,12 +54,6 @@ public:
         return Next(FileKindAnswers, FileKind::Skip);
     }
 
-    void ShowReport(const std::string& reportText) override { ShownReports.push_back(reportText); }
-
-    void RunTransformationDialog(AppState& state) override {
-        ++TransformationDialogShown;
-        if (TransformationDialog) TransformationDialog(state);
-    }
 
 private:
     template <typename T>

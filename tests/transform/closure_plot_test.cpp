@@ -24,8 +24,9 @@ AppState IdentityState() {
     AppState state = test::StateWithPairs(
         {{0, 0, 0.01, 0}, {200, 0, 200, -0.02}, {0, 100, 0.03, 100.04}});
     for (ControlPoint& pair : state.ControlPoints) pair.Enabled = false;
-    state.Parameters.FourParameter.a1 = 1.0;
-    state.Parameters.FourParameter.Available = true;
+    state.Fit.Parameters.FourParameter.a1 = 1.0;
+    state.Fit.Parameters.FourParameter.Available = true;
+    test::AnalyseSolutionSetByHand(state);
     return state;
 }
 
@@ -80,8 +81,9 @@ TEST(ClosurePlot, WithoutASolutionOfTheMethodThePointsStandWithoutArrows) {
 TEST(ClosurePlot, ClosuresTheDialogShowsAsZeroGetNoArrows) {
     AppState state = test::StateWithPairs({{0, 0, 0.00004, 0}, {200, 0, 200, 0}, {0, 100, 0, 100.00003}});
     for (ControlPoint& pair : state.ControlPoints) pair.Enabled = false;
-    state.Parameters.FourParameter.a1 = 1.0;
-    state.Parameters.FourParameter.Available = true;
+    state.Fit.Parameters.FourParameter.a1 = 1.0;
+    state.Fit.Parameters.FourParameter.Available = true;
+    test::AnalyseSolutionSetByHand(state);
     const ClosurePlot plot = MakeClosurePlot(state, TransformDialogState{}, 400);
     EXPECT_FALSE(plot.Arrows);
     EXPECT_EQ(plot.Note, "Every closure error is below 0.0001.");

@@ -150,8 +150,8 @@ Reference ReferenceSolution(const AppState& state) {
 
 void ExpectMatchesReference(const AppState& state) {
     const Reference ref = ReferenceSolution(state);
-    const FourParameterSolution& four = state.Parameters.FourParameter;
-    const SixParameterSolution& six = state.Parameters.SixParameter;
+    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
     ASSERT_TRUE(four.Available);
     ASSERT_TRUE(six.Available);
     EXPECT_NEAR(four.a0, static_cast<double>(ref.four[0]), Tolerance);
@@ -177,7 +177,7 @@ TEST(SolveTransformation, NoisyWeightedDozenMatchesTheNormalEquations) {
     AppState state = NoisyState(true);
     SolveTransformation(state);
     ExpectMatchesReference(state);
-    EXPECT_EQ(state.Parameters.EnabledCount, 12);
+    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 12);
 }
 
 // The same set evaluated in python3 with the formulas in their order: every
@@ -185,7 +185,7 @@ TEST(SolveTransformation, NoisyWeightedDozenMatchesTheNormalEquations) {
 TEST(SolveTransformation, NoisyWeightedDozenToTheLastBit) {
     AppState state = NoisyState(true);
     SolveTransformation(state);
-    const FourParameterSolution& four = state.Parameters.FourParameter;
+    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
     EXPECT_EQ(four.a0, 0x1.4038613007eebp+12);
     EXPECT_EQ(four.a1, 0x1.00009ffb31dacp+0);
     EXPECT_EQ(four.b0, -0x1.9ec733b04cb5cp+9);
@@ -194,7 +194,7 @@ TEST(SolveTransformation, NoisyWeightedDozenToTheLastBit) {
     EXPECT_EQ(four.StandardDeviation, 0x1.196c6487517dfp-4);
     EXPECT_EQ(four.ScaleFactor, 0x1.000a61f420216p+0);
     EXPECT_EQ(four.RotationAngle, "0^59'19.14\"");
-    const SixParameterSolution& six = state.Parameters.SixParameter;
+    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
     EXPECT_EQ(six.a0, 0x1.403614cf34558p+12);
     EXPECT_EQ(six.a1, 0x1.ffed49dc5b30bp-1);
     EXPECT_EQ(six.a2, -0x1.182825f07c33bp-6);
@@ -216,7 +216,7 @@ TEST(SolveTransformation, NoisyDozenWithDisabledPairsMatchesTheNormalEquations) 
         ASSERT_TRUE(DisableControlPoint(state, 9));
         SolveTransformation(state);
         ExpectMatchesReference(state);
-        EXPECT_EQ(state.Parameters.EnabledCount, 10);
+        EXPECT_EQ(state.Fit.Parameters.EnabledCount, 10);
     }
 }
 
@@ -263,8 +263,8 @@ TEST(SolveTransformation, ExactSimilarityIsFittedByBothMethodsAlike) {
         1500.25, a1, -320.5, b1));
     SolveTransformation(state);
 
-    const FourParameterSolution& four = state.Parameters.FourParameter;
-    const SixParameterSolution& six = state.Parameters.SixParameter;
+    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
     ASSERT_TRUE(four.Available);
     ASSERT_TRUE(six.Available);
     EXPECT_NEAR(four.a0, 1500.25, Tolerance);
@@ -302,7 +302,7 @@ TEST(SolveTransformation, ClosureLengthsOneTwoThreeGiveMeanTwoAndDeviationOne) {
     AppState state = StateWithPairs(Carried(
         {{950, 1900, 0.6, 0.8}, {1040, 2080, 1.2, 1.6}, {1010, 2020, -1.8, -2.4}}, 100, 0.8, 200, 0.6));
     SolveTransformation(state);
-    const FourParameterSolution& four = state.Parameters.FourParameter;
+    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
     ASSERT_TRUE(four.Available);
     EXPECT_NEAR(four.a1, 0.8, 1e-12);
     EXPECT_NEAR(four.b1, 0.6, 1e-12);
@@ -314,7 +314,7 @@ TEST(SolveTransformation, ClosureLengthsOneTwoThreeGiveMeanTwoAndDeviationOne) {
     EXPECT_NEAR(four.MeanClosureError, 2, Tolerance);
     EXPECT_NEAR(four.StandardDeviation, 1, Tolerance);
     EXPECT_EQ(four.RotationAngle, "36^52'11.63\"");  // atan(0.6 / 0.8)
-    EXPECT_FALSE(state.Parameters.SixParameter.Available);  // the sources lie on one line
+    EXPECT_FALSE(state.Fit.Parameters.SixParameter.Available);  // the sources lie on one line
 }
 
 TEST(SolveTransformation, EqualWeightsGiveTheUnweightedSolution) {
@@ -325,18 +325,18 @@ TEST(SolveTransformation, EqualWeightsGiveTheUnweightedSolution) {
     AppState doubled = NoisyState(true);
     for (ControlPoint& pair : doubled.ControlPoints) pair.Weight = 2;
     SolveTransformation(doubled);
-    ExpectSameSolutions(doubled.Parameters, unweighted.Parameters);
+    ExpectSameSolutions(doubled.Fit.Parameters, unweighted.Fit.Parameters);
 
     AppState other = NoisyState(true);
     for (ControlPoint& pair : other.ControlPoints) pair.Weight = 0.3;
     SolveTransformation(other);
-    const auto& f = other.Parameters.FourParameter;
-    const auto& g = unweighted.Parameters.FourParameter;
+    const auto& f = other.Fit.Parameters.FourParameter;
+    const auto& g = unweighted.Fit.Parameters.FourParameter;
     EXPECT_NEAR(f.a0, g.a0, Tolerance);
     EXPECT_NEAR(f.a1, g.a1, 1e-13);
     EXPECT_NEAR(f.b1, g.b1, 1e-13);
-    EXPECT_NEAR(other.Parameters.SixParameter.b0, unweighted.Parameters.SixParameter.b0, Tolerance);
-    EXPECT_NEAR(other.Parameters.SixParameter.a2, unweighted.Parameters.SixParameter.a2, 1e-13);
+    EXPECT_NEAR(other.Fit.Parameters.SixParameter.b0, unweighted.Fit.Parameters.SixParameter.b0, Tolerance);
+    EXPECT_NEAR(other.Fit.Parameters.SixParameter.a2, unweighted.Fit.Parameters.SixParameter.a2, 1e-13);
 }
 
 TEST(SolveTransformation, WeightsAreIgnoredWhileWeightingIsOff) {
@@ -348,7 +348,7 @@ TEST(SolveTransformation, WeightsAreIgnoredWhileWeightingIsOff) {
     weighted.ControlPoints[0].Weight = 0;
     weighted.ControlPoints[3].Weight = -5;
     SolveTransformation(weighted);
-    ExpectSameSolutions(weighted.Parameters, plain.Parameters);
+    ExpectSameSolutions(weighted.Fit.Parameters, plain.Fit.Parameters);
     for (const SolverPoint& p : weighted.SolverPoints) EXPECT_EQ(p.weight, 1.0);
 }
 
@@ -372,8 +372,8 @@ TEST(SolveTransformation, DisabledPairTakesNoPart) {
     for (std::size_t i = 0; i < weights.size(); ++i) without.ControlPoints[i].Weight = weights[i];
     SolveTransformation(without);
 
-    ExpectSameSolutions(full.Parameters, without.Parameters);
-    EXPECT_EQ(full.Parameters.EnabledCount, 11);
+    ExpectSameSolutions(full.Fit.Parameters, without.Fit.Parameters);
+    EXPECT_EQ(full.Fit.Parameters.EnabledCount, 11);
     EXPECT_EQ(full.SolverPoints[5].xSource, full.SourcePoints[full.ControlPoints[6].SourceIndex].X[0]);
 }
 
@@ -388,11 +388,11 @@ protected:
 
     void SetUp() override {
         SolveTransformation(state);
-        earlier = state.Parameters;
+        earlier = state.Fit.Parameters;
     }
 
     void ExpectEarlierSix() const {
-        const auto& six = state.Parameters.SixParameter;
+        const auto& six = state.Fit.Parameters.SixParameter;
         EXPECT_FALSE(six.Available);
         EXPECT_EQ(six.a0, earlier.SixParameter.a0);
         EXPECT_EQ(six.a1, earlier.SixParameter.a1);
@@ -402,7 +402,7 @@ protected:
     }
 
     void ExpectEarlierFour() const {
-        const auto& four = state.Parameters.FourParameter;
+        const auto& four = state.Fit.Parameters.FourParameter;
         EXPECT_FALSE(four.Available);
         EXPECT_EQ(four.a0, earlier.FourParameter.a0);
         EXPECT_EQ(four.b1, earlier.FourParameter.b1);
@@ -419,8 +419,8 @@ protected:
 TEST_F(UnavailableSolution, TwoPairsFitTheFourParameterSolutionExactly) {
     KeepOnly({3, 8});
     SolveTransformation(state);
-    EXPECT_EQ(state.Parameters.EnabledCount, 2);
-    const auto& four = state.Parameters.FourParameter;
+    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 2);
+    const auto& four = state.Fit.Parameters.FourParameter;
     ASSERT_TRUE(four.Available);
     EXPECT_NE(four.a0, earlier.FourParameter.a0);
     for (int j = 1; j <= 2; ++j) {
@@ -439,13 +439,13 @@ TEST_F(UnavailableSolution, TwoPairsFitTheFourParameterSolutionExactly) {
 TEST_F(UnavailableSolution, FewerThanTwoPairsSolveNothing) {
     KeepOnly({4});
     SolveTransformation(state);
-    EXPECT_EQ(state.Parameters.EnabledCount, 1);
+    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 1);
     ExpectEarlierFour();
     ExpectEarlierSix();
 
     KeepOnly({});
     SolveTransformation(state);
-    EXPECT_EQ(state.Parameters.EnabledCount, 0);
+    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 0);
     EXPECT_TRUE(state.SolverPoints.empty());
     ExpectEarlierFour();
 }
@@ -456,7 +456,7 @@ TEST_F(UnavailableSolution, WeightsAddingUpToZero) {
     state.ControlPoints[1].Weight = 1;
     state.ControlPoints[2].Weight = -2;
     SolveTransformation(state);
-    EXPECT_EQ(state.Parameters.EnabledCount, 3);
+    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 3);
     ExpectEarlierFour();
     ExpectEarlierSix();
 }
@@ -480,7 +480,7 @@ TEST_F(UnavailableSolution, SourcePointsOnOneLineLeaveOnlyTheSixParameterSolutio
         source.Y[0] = line[n][1];
     }
     SolveTransformation(state);
-    EXPECT_TRUE(state.Parameters.FourParameter.Available);
+    EXPECT_TRUE(state.Fit.Parameters.FourParameter.Available);
     ExpectEarlierSix();
 }
 
@@ -497,9 +497,9 @@ TEST(SolveTransformation, QuarterTurnGivesNinetyDegrees) {
     // X = -y, Y = x: a1 is exactly 0.
     AppState state = StateWithPairs({{0, 0, 0, 0}, {10, 0, 0, 10}, {0, 20, -20, 0}});
     SolveTransformation(state);
-    ASSERT_TRUE(state.Parameters.FourParameter.Available);
-    EXPECT_EQ(state.Parameters.FourParameter.a1, 0.0);
-    EXPECT_EQ(state.Parameters.FourParameter.RotationAngle, "90^00'00.00\"");
+    ASSERT_TRUE(state.Fit.Parameters.FourParameter.Available);
+    EXPECT_EQ(state.Fit.Parameters.FourParameter.a1, 0.0);
+    EXPECT_EQ(state.Fit.Parameters.FourParameter.RotationAngle, "90^00'00.00\"");
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ protected:
     }
 
     // Every solve sets EnabledCount, so a mark left in it shows whether one ran.
-    void MarkSolve() { state.Parameters.EnabledCount = -1; }
-    bool Solved() const { return state.Parameters.EnabledCount != -1; }
+    void MarkSolve() { state.Fit.Parameters.EnabledCount = -1; }
+    bool Solved() const { return state.Fit.Parameters.EnabledCount != -1; }
 
     void ExpectFigures(const PairFigures& p, const char* caseName) {
         const ControlPointTexts texts = At(p.n);

@@ -36,9 +36,9 @@ protected:
         state.SourcePoints[1].Elevation.push_back(5.25);
         state.SourcePoints[1].ShotCount = 2;
 
-        FourParameterSolution& four = state.Parameters.FourParameter;
+        FourParameterSolution& four = state.Fit.Parameters.FourParameter;
         four.a0 = 100, four.a1 = 2, four.b0 = 50, four.b1 = 1, four.Available = true;
-        SixParameterSolution& six = state.Parameters.SixParameter;
+        SixParameterSolution& six = state.Fit.Parameters.SixParameter;
         six.a0 = 1, six.a1 = 2, six.a2 = 3, six.b0 = 4, six.b1 = 5, six.b2 = 6, six.Available = true;
     }
 
@@ -98,7 +98,7 @@ TEST_F(TransformPointsTest, EachKindOfPointByMethodAndSetting) {
 
 TEST_F(TransformPointsTest, UnavailableOrUnchosenMethodChangesNothing) {
     const AppState original = state;
-    state.Parameters.SixParameter.Available = false;
+    state.Fit.Parameters.SixParameter.Available = false;
     for (TransformKind method : {TransformKind::Six, TransformKind::None}) {
         state.TransformMethod = method;
         EXPECT_FALSE(TransformPoints(state));

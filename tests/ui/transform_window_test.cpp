@@ -68,17 +68,17 @@ void LeaveWeightBox(QWidget& window, const QString& text, Qt::FocusReason reason
 
 // The report window as the Transform button reaches it: records what it was
 // given and whether the dialog was still on the screen.
-class ReportWindowWatch : public test::ScriptedInteraction {
-public:
+struct ReportWindowWatch {
     QWidget* Dialog = nullptr;
     std::vector<bool> DialogVisibleAtReport;
     std::vector<bool> ComputedAtReport;
+    std::vector<std::string> ShownReports;
     const AppState* State = nullptr;
 
-    void ShowReport(const std::string& reportText) override {
+    void ShowReport() {
         DialogVisibleAtReport.push_back(Dialog->isVisible());
         ComputedAtReport.push_back(State->ReportComputed);
-        ScriptedInteraction::ShowReport(reportText);
+        ShownReports.push_back(State->ReportText);
     }
 };
 
@@ -87,7 +87,7 @@ protected:
     AppState state = test::StateWithPairs(test::FivePairs);
     test::ScriptedPrompts prompts;
     ReportWindowWatch reports;
-    ui::TransformWindow window{state, reports, prompts};
+    ui::TransformWindow window{state, [this] { reports.ShowReport(); }, prompts};
 
     TransformWindowTest() {
         for (int i = 1; i <= 5; ++i) state.SourcePoints[i].Description = "SOURCE PIN " + std::to_string(i);
@@ -267,11 +267,11 @@ TEST_F(TransformWindowTest, DisablingPairsSolvesAgainUntilTheMethodsAreUnavailab
 
 TEST_F(TransformWindowTest, RefreshSolvesWithTheSettingsOfTheMoment) {
     Run([this](QDialog& d) {
-        state.Parameters.EnabledCount = -1;  // a solve sets it again
+        state.Fit.Parameters.EnabledCount = -1;  // a solve sets it again
         Click(d, "btnNextPt");
-        EXPECT_EQ(state.Parameters.EnabledCount, -1);
+        EXPECT_EQ(state.Fit.Parameters.EnabledCount, -1);
         Click(d, "btnRefresh");
-        EXPECT_EQ(state.Parameters.EnabledCount, 5);
+        EXPECT_EQ(state.Fit.Parameters.EnabledCount, 5);
         EXPECT_EQ(Title(d), " Control Point 2 of 5 ");
     });
 }

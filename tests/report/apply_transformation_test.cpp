@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "report/transform_button.h"
+#include "report/apply_transformation.h"
 #include "support/control_pairs.h"
-#include "support/scripted_interaction.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
 #include "transform/transform_dialog_texts.h"
@@ -12,15 +11,14 @@
 namespace qv {
 namespace {
 
-class TransformButtonTest : public ::testing::Test {
+class ApplyTransformationTest : public ::testing::Test {
 protected:
     AppState state = test::StateWithPairs(test::FivePairs);
-    test::ScriptedInteraction ui;
 
-    TransformButtonTest() { SolveTransformation(state); }  // what Compute does before it shows the dialog
+    ApplyTransformationTest() { SolveTransformation(state); }  // what Compute does before it shows the dialog
 };
 
-TEST_F(TransformButtonTest, NeedsAMethodThatTheEnabledPairsCanSolve) {
+TEST_F(ApplyTransformationTest, NeedsAMethodThatTheEnabledPairsCanSolve) {
     const std::string four = "The 4-parameter transformation cannot be computed from the enabled control points.";
     const std::string six = "The 6-parameter transformation cannot be computed from the enabled control points.";
     struct Case {
@@ -44,26 +42,18 @@ TEST_F(TransformButtonTest, NeedsAMethodThatTheEnabledPairsCanSolve) {
         ChooseMethod(fresh, c.method);
         EXPECT_EQ(TransformRefusal(fresh), c.refusal) << c.name;
 
-        test::ScriptedInteraction pressed;
-        fresh.Parameters.EnabledCount = -1;
+        fresh.Fit.Parameters.EnabledCount = -1;
         const bool refused = *c.refusal != '\0';
-        EXPECT_EQ(PressTransform(fresh, pressed), !refused) << c.name;
-        if (refused) {
-            ASSERT_EQ(pressed.Errors.size(), 1u) << c.name;
-            EXPECT_EQ(pressed.Errors[0], c.refusal) << c.name;
-            EXPECT_TRUE(pressed.ShownReports.empty()) << c.name;
-            EXPECT_TRUE(fresh.ReportText.empty()) << c.name;
-        } else {
-            EXPECT_TRUE(pressed.Errors.empty()) << c.name;
-            EXPECT_EQ(pressed.ShownReports.size(), 1u) << c.name;
-        }
+        EXPECT_EQ(ApplyTransformation(fresh), c.refusal) << c.name;
+        EXPECT_EQ(fresh.ReportText.empty(), refused) << c.name;
+        EXPECT_EQ(fresh.PointsTransformed, !refused) << c.name;
         EXPECT_EQ(fresh.ReportComputed, !refused) << c.name;
         // Without a method nothing else happens; with one, Transform solves first.
-        EXPECT_EQ(fresh.Parameters.EnabledCount != -1, c.method != TransformKind::None) << c.name;
+        EXPECT_EQ(fresh.Fit.Parameters.EnabledCount != -1, c.method != TransformKind::None) << c.name;
     }
 }
 
-TEST_F(TransformButtonTest, ChecksTheSolveOfItsOwnMoment) {
+TEST_F(ApplyTransformationTest, ChecksTheSolveOfItsOwnMoment) {
     // Zero weights stored while weighting is off solve as weight 1; switching
     // weighting on does not solve, so the last solve still has a solution.
     TransformDialogState dialog;
@@ -75,9 +65,8 @@ TEST_F(TransformButtonTest, ChecksTheSolveOfItsOwnMoment) {
     ChooseMethod(state, TransformKind::Four);
     EXPECT_EQ(TransformRefusal(state), "");
 
-    EXPECT_FALSE(PressTransform(state, ui));
-    ASSERT_EQ(ui.Errors.size(), 1u);
-    EXPECT_EQ(ui.Errors[0], "The 4-parameter transformation cannot be computed from the enabled control points.");
+    EXPECT_EQ(ApplyTransformation(state),
+              "The 4-parameter transformation cannot be computed from the enabled control points.");
     const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
     EXPECT_EQ(summary.btnFourParm.Caption, "4-Parameter Transformation");
     EXPECT_FALSE(summary.btnFourParm.Enabled);

@@ -5,7 +5,7 @@
 
 #include "core/app_state.h"
 
-namespace qv::batch {
+namespace qv {
 
 // The enabled control point that closes worst under the method applied.
 struct WorstClosure {
@@ -20,4 +20,4 @@ std::optional<WorstClosure> WorstEnabledClosure(const AppState& state);
 // empty when every enabled control point closes within it.
 std::string ClosureGateMessage(const AppState& state, double maxClosure);
 
-}  // namespace qv::batch
+}  // namespace qv

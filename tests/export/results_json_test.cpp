@@ -1,4 +1,4 @@
-#include "cli/results_json.h"
+#include "export/results_json.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "transform/control_points.h"
 #include "transform/solver.h"
 
-namespace qv::batch {
+namespace qv {
 namespace {
 
 using nlohmann::json;
@@ -386,7 +386,7 @@ TEST(ResultsJson, SolvedNumbersReadBackBitExact) {
     AppState state = StateOf(NoisyPoints(true), true, TransformKind::Six);
     SolveTransformation(state);
     const json document = Document(state);
-    ExpectSolutionsBitExact(document, state.Parameters);
+    ExpectSolutionsBitExact(document, state.Fit.Parameters);
 
     // The closures are the dialog's: the solver's points for enabled pairs,
     // the source and target points for the disabled one.
@@ -398,7 +398,7 @@ TEST(ResultsJson, SolvedNumbersReadBackBitExact) {
         const PointRecord& source = state.SourcePoints[pair.SourceIndex];
         const PointRecord& target = state.TargetPoints[pair.TargetIndex];
         const ClosureErrors e = pair.Enabled ? ComputeClosureErrors(state, ++j)
-                                             : ClosureErrorsOf(state.Parameters, source.X[0], source.Y[0],
+                                             : ClosureErrorsOf(state.Fit.Parameters, source.X[0], source.Y[0],
                                                                target.X[0], target.Y[0]);
         ExpectBitExact(points[n].at("/four_parameter/dx"_json_pointer), e.dX4);
         ExpectBitExact(points[n].at("/four_parameter/dy"_json_pointer), e.dY4);
@@ -426,16 +426,16 @@ TEST(ResultsJson, AwkwardDoublesReadBackBitExact) {
             return awkward[(shift + i++) % awkward.size()];
         };
         AppState state;
-        FourParameterSolution& f = state.Parameters.FourParameter;
+        FourParameterSolution& f = state.Fit.Parameters.FourParameter;
         for (double* field : {&f.a0, &f.a1, &f.b0, &f.b1, &f.ScaleFactor, &f.MeanClosureError, &f.StandardDeviation})
             *field = next();
         f.Available = true;
-        SixParameterSolution& s = state.Parameters.SixParameter;
+        SixParameterSolution& s = state.Fit.Parameters.SixParameter;
         for (double* field : {&s.a0, &s.a1, &s.a2, &s.b0, &s.b1, &s.b2, &s.ScaleFactorX, &s.ScaleFactorY,
                               &s.MeanClosureError, &s.StandardDeviation})
             *field = next();
         s.Available = true;
-        ExpectSolutionsBitExact(Document(state), state.Parameters);
+        ExpectSolutionsBitExact(Document(state), state.Fit.Parameters);
     }
 }
 
@@ -504,4 +504,4 @@ TEST(ResultsJson, Latin1PointNumbersBecomeUtf8) {
 }
 
 }  // namespace
-}  // namespace qv::batch
+}  // namespace qv

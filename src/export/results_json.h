@@ -4,9 +4,9 @@
 
 #include "core/app_state.h"
 
-namespace qv::batch {
+namespace qv {
 
-// The results of the last solve as a JSON document for other programs:
+// The fit of the last solve as a JSON document for other programs:
 // pretty-printed with an indent of two spaces, UTF-8 (texts are taken as
 // Latin-1), ending with a newline. Keys in this order:
 //
@@ -46,11 +46,8 @@ namespace qv::batch {
 // the weight in use: its own while weights are on, else 1.
 //
 // A closure is target minus the point transformed by the solution, and
-// "length" its length. Enabled points take the coordinates of the solve
-// (SolverPoints); a disabled point is a check point, carried from its
-// source coordinates in SourcePoints. These must still be the coordinates
-// the solve read: call after SolveTransformation and before TransformPoints
-// overwrites the source points.
+// "length" its length; a disabled point is a check point. All of these are
+// the state's Fit, so the document may be made at any time after the solve.
 std::string ResultsJson(const AppState& state);
 
-}  // namespace qv::batch
+}  // namespace qv

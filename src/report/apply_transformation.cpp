@@ -1,6 +1,4 @@
-#include "report/transform_button.h"
-
-#include <string>
+#include "report/apply_transformation.h"
 
 #include "report/coordinate_lists.h"
 #include "report/transform_summary.h"
@@ -10,13 +8,10 @@
 
 namespace qv {
 
-bool PressTransform(AppState& state, Interaction& ui) {
+std::string ApplyTransformation(AppState& state) {
     if (state.TransformMethod != TransformKind::None) SolveTransformation(state);
-    const std::string refusal = TransformRefusal(state);
-    if (!refusal.empty()) {
-        ui.ShowError(refusal);
-        return false;
-    }
+    std::string refusal = TransformRefusal(state);
+    if (!refusal.empty()) return refusal;
     if (state.Report.Wanted) {
         WriteCoordinateLists(state);
         TransformPoints(state);
@@ -27,8 +22,7 @@ bool PressTransform(AppState& state, Interaction& ui) {
     }
     state.ReportComputed = true;
     state.PointsTransformed = true;
-    ui.ShowReport(state.ReportText);
-    return true;
+    return {};
 }
 
 }  // namespace qv

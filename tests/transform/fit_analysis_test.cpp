@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/control_pairs.h"
+#include "transform/control_points.h"
+#include "transform/solver.h"
+
+namespace qv {
+namespace {
+
+using test::PairCoordinates;
+
+// Source points of a site, and their images under X = 500 + 2x - 1y,
+// Y = 300 + 1x + 2y (a similarity: scale sqrt(5), exact in binary).
+const std::vector<PairCoordinates> Site = {
+    {0, 0, 500, 300}, {100, 0, 700, 400}, {100, 50, 650, 500}, {0, 50, 450, 400}, {40, 20, 560, 380}, {70, 40, 600, 450},
+};
+
+AppState SolvedSite(const std::vector<PairCoordinates>& pairs, const std::vector<int>& disabled = {}) {
+    AppState state = test::StateWithPairs(pairs);
+    for (int n : disabled) DisableControlPoint(state, n);
+    SolveTransformation(state);
+    return state;
+}
+
+TEST(FitAnalysis, AnExactSimilarityClosesEveryPointUnderBothMethods) {
+    const AppState state = SolvedSite(Site);
+    const FitAnalysis& fit = state.Fit;
+    ASSERT_TRUE(fit.Available(TransformKind::Four));
+    ASSERT_TRUE(fit.Available(TransformKind::Six));
+    ASSERT_EQ(fit.Points.size(), Site.size());
+    for (const ControlPointFit& point : fit.Points) {
+        EXPECT_TRUE(point.Enabled);
+        EXPECT_EQ(point.Weight, 1.0);
+        EXPECT_NEAR(point.Four.Length, 0.0, 1e-9);
+        EXPECT_NEAR(point.Six.Length, 0.0, 1e-9);
+    }
+    // 2k - n degrees of freedom with k = 6.
+    EXPECT_EQ(fit.Four.DegreesOfFreedom, 8);
+    EXPECT_EQ(fit.Six.DegreesOfFreedom, 6);
+    EXPECT_NEAR(fit.Four.StandardErrorOfUnitWeight.value_or(-1), 0.0, 1e-9);
+}
+
+TEST(FitAnalysis, ADisabledPointIsCheckedAgainstTheSolutionWithoutIt) {
+    std::vector<PairCoordinates> pairs = Site;
+    pairs[4].xTarget += 0.3;  // point 5's target displaced by (0.3, -0.4)
+    pairs[4].yTarget -= 0.4;
+    const AppState state = SolvedSite(pairs, {5});
+    const ControlPointFit& check = state.Fit.Points[4];
+    EXPECT_FALSE(check.Enabled);
+    for (const PointClosure* c : {&check.Four, &check.Six}) {
+        EXPECT_NEAR(c->dX, 0.3, 1e-9);
+        EXPECT_NEAR(c->dY, -0.4, 1e-9);
+        EXPECT_NEAR(c->Length, 0.5, 1e-9);
+    }
+    EXPECT_EQ(state.Fit.Four.DegreesOfFreedom, 6);
+    for (std::size_t n : {0u, 1u, 2u, 3u, 5u}) EXPECT_NEAR(state.Fit.Points[n].Four.Length, 0.0, 1e-9);
+}
+
+// In the four-parameter fit a displaced enabled point keeps the share r of
+// its displacement b, r = 1 - p/sum(p) - p d^2 / sum(p d^2) with d its
+// distance from the weighted centroid; the other points take the rest, and
+// the weighted sum of squares is p r |b|^2.
+TEST(FitAnalysis, ADisplacedPointKeepsItsRedundancyShareOfTheDisplacement) {
+    std::vector<PairCoordinates> pairs = Site;
+    const double bx = 0.12, by = 0.05;
+    pairs[1].xTarget += bx;
+    pairs[1].yTarget += by;
+    AppState state = test::StateWithPairs(pairs);
+    const std::vector<double> weights = {1, 2, 1, 3, 1, 0.5};
+    for (std::size_t n = 0; n < weights.size(); ++n) state.ControlPoints[n].Weight = weights[n];
+    state.UseWeights = true;
+    SolveTransformation(state);
+
+    double sumP = 0, cx = 0, cy = 0;
+    for (std::size_t n = 0; n < Site.size(); ++n) {
+        sumP += weights[n];
+        cx += weights[n] * Site[n].xSource;
+        cy += weights[n] * Site[n].ySource;
+    }
+    cx /= sumP;
+    cy /= sumP;
+    double sumPd2 = 0;
+    for (std::size_t n = 0; n < Site.size(); ++n)
+        sumPd2 += weights[n] * (std::pow(Site[n].xSource - cx, 2) + std::pow(Site[n].ySource - cy, 2));
+    const double p = weights[1];
+    const double d2 = std::pow(Site[1].xSource - cx, 2) + std::pow(Site[1].ySource - cy, 2);
+    const double r = 1 - p / sumP - p * d2 / sumPd2;
+
+    const ControlPointFit& displaced = state.Fit.Points[1];
+    EXPECT_EQ(displaced.Weight, 2.0);
+    EXPECT_NEAR(displaced.Four.dX, r * bx, 1e-9);
+    EXPECT_NEAR(displaced.Four.dY, r * by, 1e-9);
+    const double W = p * r * (bx * bx + by * by);
+    EXPECT_NEAR(*state.Fit.Four.StandardErrorOfUnitWeight, std::sqrt(W / 8), 1e-9);
+}
+
+TEST(FitAnalysis, NoDegreesOfFreedomGiveNoStandardErrorOfUnitWeight) {
+    const AppState state = SolvedSite({Site.begin(), Site.begin() + 3});
+    EXPECT_EQ(state.Fit.Six.DegreesOfFreedom, 0);
+    EXPECT_FALSE(state.Fit.Six.StandardErrorOfUnitWeight.has_value());
+    EXPECT_EQ(state.Fit.Four.DegreesOfFreedom, 2);
+    EXPECT_TRUE(state.Fit.Four.StandardErrorOfUnitWeight.has_value());
+}
+
+}  // namespace
+}  // namespace qv
