@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "transform/distribution_tails.h"
+
+namespace qv {
+namespace {
+
+struct QuantileCase {
+    double alpha;
+    double freedom;
+    double published;  // to three decimals
+};
+
+// Upper critical values of F(2, d) from the NIST/SEMATECH e-Handbook of
+// Statistical Methods, 1.3.6.7.3 (upper critical values of the F distribution).
+TEST(DistributionTails, FTwoQuantilesAreThoseOfThePublishedTable) {
+    const std::vector<QuantileCase> cases = {{0.05, 2, 19.000}, {0.05, 5, 5.786},  {0.05, 10, 4.103},
+                                             {0.05, 20, 3.493}, {0.01, 5, 13.274}, {0.01, 10, 7.559},
+                                             {0.01, 20, 5.849}};
+    for (const QuantileCase& c : cases) {
+        const double q = FTwoUpperQuantile(c.alpha, c.freedom);
+        EXPECT_NEAR(q, c.published, 5e-4) << c.alpha << ", " << c.freedom;
+        EXPECT_NEAR(FTwoPValue(q, c.freedom), c.alpha, 1e-14) << c.alpha << ", " << c.freedom;
+    }
+    // F(2, 2) by hand: P(F > t) = 1 / (1 + t).
+    EXPECT_NEAR(FTwoPValue(19.0, 2), 0.05, 1e-16);
+    EXPECT_NEAR(FTwoPValue(3.0, 2), 0.25, 1e-16);
+}
+
+// F(2, infinity) is chi-square(2) / 2: its 5 % and 1 % points are 5.991 / 2
+// and 9.210 / 2 (the chi-square table of the same handbook, 1.3.6.7.4).
+TEST(DistributionTails, FTwoInfiniteIsHalfAChiSquareOfTwo) {
+    EXPECT_NEAR(FTwoInfiniteUpperQuantile(0.05), 5.991 / 2, 5e-4);
+    EXPECT_NEAR(FTwoInfiniteUpperQuantile(0.01), 9.210 / 2, 5e-4);
+    EXPECT_NEAR(FTwoInfinitePValue(FTwoInfiniteUpperQuantile(0.004)), 0.004, 1e-16);
+    // F(2, d) tends to it as d grows.
+    EXPECT_NEAR(FTwoUpperQuantile(0.05 / 12, 1e9), FTwoInfiniteUpperQuantile(0.05 / 12), 1e-6);
+    EXPECT_NEAR(FTwoPValue(4.0, 1e9), FTwoInfinitePValue(4.0), 1e-9);
+}
+
+// Upper critical values of chi-square from the NIST/SEMATECH e-Handbook of
+// Statistical Methods, 1.3.6.7.4.
+TEST(DistributionTails, ChiSquareQuantilesAreThoseOfThePublishedTable) {
+    const std::vector<QuantileCase> cases = {{0.05, 1, 3.841},  {0.05, 2, 5.991},  {0.05, 5, 11.070},
+                                             {0.05, 10, 18.307}, {0.01, 4, 13.277}, {0.01, 20, 37.566}};
+    for (const QuantileCase& c : cases)
+        EXPECT_NEAR(ChiSquareUpperQuantile(c.alpha, static_cast<int>(c.freedom)), c.published, 5e-4)
+            << c.alpha << ", " << c.freedom;
+}
+
+// For an even f, P(chi-square > x) = exp(-x/2) (1 + (x/2) + ... + (x/2)^(f/2-1) / (f/2-1)!).
+double EvenChiSquareTail(double x, int f) {
+    double term = 1.0;
+    double sum = 1.0;
+    for (int k = 1; k < f / 2; ++k) {
+        term *= x / 2.0 / k;
+        sum += term;
+    }
+    return std::exp(-x / 2.0) * sum;
+}
+
+TEST(DistributionTails, ChiSquarePValuesAreThoseOfTheClosedFormForEvenFreedom) {
+    const std::vector<std::pair<double, int>> cases = {{3.0, 2}, {7.5, 4}, {18.307, 10}, {2.0, 10}, {60.0, 20}};
+    for (const auto& [x, f] : cases)
+        EXPECT_NEAR(ChiSquarePValue(x, f), EvenChiSquareTail(x, f), 1e-14) << x << ", " << f;
+    EXPECT_NEAR(ChiSquarePValue(18.307, 10), 0.05, 1e-4);
+}
+
+}  // namespace
+}  // namespace qv
