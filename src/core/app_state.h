@@ -102,6 +102,7 @@ struct AppState {
 
     // Transformation
     bool UseWeights = false;
+    FitTestSettings FitTests;
     bool TransformControlPoints = false;
     TransformKind TransformMethod = TransformKind::None;
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/fit_statistics_state.h"
+
 namespace qv {
 
 // A transformation method; the value is also its number of parameters.
@@ -79,8 +81,21 @@ struct ControlPointFit {
     double Weight = 1.0;  // the pair's own weight while weights are on, else 1
     PointClosure Four;
     PointClosure Six;
+    // The point's statistics under each method; all empty for a disabled point.
+    PointStatistics FourTest;
+    PointStatistics SixTest;
 
     const PointClosure& Under(TransformKind method) const { return method == TransformKind::Six ? Six : Four; }
+    const PointStatistics& TestUnder(TransformKind method) const {
+        return method == TransformKind::Six ? SixTest : FourTest;
+    }
+};
+
+// How the control points are tested: the a-priori standard deviation of a
+// target coordinate at weight 1, when known, and the overall significance level.
+struct FitTestSettings {
+    std::optional<double> Sigma;
+    double Alpha = 0.05;
 };
 
 // What one method's fit adds to its solution.
@@ -89,12 +104,19 @@ struct MethodFit {
     // sqrt(sum of w |closure|^2 / (2k - n)) over the enabled points; none
     // without degrees of freedom.
     std::optional<double> StandardErrorOfUnitWeight;
+    // The point tests over the enabled points; the points' own figures are
+    // in their ControlPointFit, so Statistics.points is empty.
+    FitStatistics Statistics;
+    std::optional<std::size_t> Suspect;              // position in ControlPoints of the likely blunder
+    std::optional<double> MeanClosureWithoutSuspect;  // of the solution made with the suspect disabled
+    std::vector<std::string> Warnings;               // plausibility warnings on the solution
 };
 
 // The one analysis of the last solve that every view of a fit reads: the
 // solutions with their statistics, and every common control point's closures.
 struct FitAnalysis {
     TransformParameters Parameters;
+    FitTestSettings Tests;
     MethodFit Four;
     MethodFit Six;
     std::vector<ControlPointFit> Points;  // in the order of ControlPoints
@@ -105,6 +127,7 @@ struct FitAnalysis {
         return false;
     }
     const MethodFit& Of(TransformKind method) const { return method == TransformKind::Six ? Six : Four; }
+    MethodFit& Of(TransformKind method) { return method == TransformKind::Six ? Six : Four; }
 };
 
 // One control point transformed by both solutions, and target minus transformed.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "transform/fit_statistics.h"
+#include "transform/fit_warnings.h"
 #include "transform/solver.h"
 
 namespace qv {
@@ -27,12 +29,39 @@ MethodFit FitOfMethod(const std::vector<ControlPointFit>& points, TransformKind 
     return fit;
 }
 
+// The point tests of a method over the enabled points; each point's figures
+// go to its ControlPointFit and the suspect is named by its position.
+void TestPoints(FitAnalysis& fit, TransformKind method, const std::vector<ControlPoint>& controlPoints,
+                const PointList& sourcePoints) {
+    std::vector<StatisticsPoint> enabled;
+    std::vector<std::size_t> positions;
+    for (std::size_t n = 0; n < fit.Points.size(); ++n) {
+        const ControlPointFit& point = fit.Points[n];
+        if (!point.Enabled) continue;
+        const PointRecord& source = sourcePoints[controlPoints[n].SourceIndex];
+        const PointClosure& c = point.Under(method);
+        enabled.push_back({source.X[0], source.Y[0], point.Weight, c.dX, c.dY});
+        positions.push_back(n);
+    }
+    MethodFit& methodFit = fit.Of(method);
+    methodFit.Statistics = AnalyseStatistics(enabled, {static_cast<int>(method), fit.Tests.Sigma, fit.Tests.Alpha});
+    std::vector<PointStatistics>& tested = methodFit.Statistics.points;
+    for (std::size_t i = 0; i < tested.size(); ++i) {
+        ControlPointFit& point = fit.Points[positions[i]];
+        (method == TransformKind::Six ? point.SixTest : point.FourTest) = std::move(tested[i]);
+    }
+    tested.clear();
+    if (methodFit.Statistics.suspect) methodFit.Suspect = positions[*methodFit.Statistics.suspect];
+}
+
 }  // namespace
 
 FitAnalysis AnalyseFit(const std::vector<ControlPoint>& controlPoints, const PointList& sourcePoints,
-                       const PointList& targetPoints, bool useWeights, const TransformParameters& solution) {
+                       const PointList& targetPoints, bool useWeights, const TransformParameters& solution,
+                       const FitTestSettings& tests) {
     FitAnalysis fit;
     fit.Parameters = solution;
+    fit.Tests = tests;
     fit.Points.reserve(controlPoints.size());
     int enabledCount = 0;
     for (const ControlPoint& pair : controlPoints) {
@@ -48,6 +77,12 @@ FitAnalysis AnalyseFit(const std::vector<ControlPoint>& controlPoints, const Poi
     }
     fit.Four = FitOfMethod(fit.Points, TransformKind::Four, enabledCount);
     fit.Six = FitOfMethod(fit.Points, TransformKind::Six, enabledCount);
+    for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
+        if (!fit.Available(method)) continue;
+        TestPoints(fit, method, controlPoints, sourcePoints);
+    }
+    if (fit.Available(TransformKind::Four)) fit.Four.Warnings = FitWarnings(solution.FourParameter);
+    if (fit.Available(TransformKind::Six)) fit.Six.Warnings = FitWarnings(solution.SixParameter);
     return fit;
 }
 

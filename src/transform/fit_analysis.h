@@ -8,13 +8,16 @@
 
 namespace qv {
 
-// The analysis of a solve: the solutions, each method's degrees of freedom
-// and standard error of unit weight over the enabled points, and every
-// common control point's weight in use and closures under both methods
-// (target minus transformed, taken from slot 0 of its points). The point
+// The analysis of a solve: the solutions, each method's degrees of freedom,
+// standard error of unit weight, point tests and plausibility warnings, and
+// every common control point's weight in use, closures under both methods
+// (target minus transformed, taken from slot 0 of its points) and test
+// figures. A method whose solution is unavailable is not tested. The point
 // lists must hold the coordinates the solve read, before the source points
-// are transformed.
+// are transformed. MeanClosureWithoutSuspect is left to the solve, which can
+// solve again.
 FitAnalysis AnalyseFit(const std::vector<ControlPoint>& controlPoints, const PointList& sourcePoints,
-                       const PointList& targetPoints, bool useWeights, const TransformParameters& solution);
+                       const PointList& targetPoints, bool useWeights, const TransformParameters& solution,
+                       const FitTestSettings& tests = {});
 
 }  // namespace qv

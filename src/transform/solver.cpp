@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/constants.h"
@@ -31,18 +32,20 @@ struct ProductSums {
     double Sxy = 0.0;
 };
 
-// Rebuilds SolverPoints from the enabled pairs in order; returns the weight
-// sum W and adds the weighted coordinate sums to weightedSums.
-double GatherSolverPoints(AppState& state, Centroid& weightedSums) {
-    state.SolverPoints.clear();
-    state.SolverPoints.reserve(state.ControlPoints.size());
+// Rebuilds points from the enabled pairs in order; returns the weight sum W
+// and adds the weighted coordinate sums to weightedSums.
+double GatherSolverPoints(const std::vector<ControlPoint>& pairs, const PointList& sourcePoints,
+                          const PointList& targetPoints, bool useWeights, std::vector<SolverPoint>& points,
+                          Centroid& weightedSums) {
+    points.clear();
+    points.reserve(pairs.size());
     double W = 0.0;
-    for (const ControlPoint& pair : state.ControlPoints) {
+    for (const ControlPoint& pair : pairs) {
         if (!pair.Enabled) continue;
-        const PointRecord& source = state.SourcePoints[pair.SourceIndex];
-        const PointRecord& target = state.TargetPoints[pair.TargetIndex];
+        const PointRecord& source = sourcePoints[pair.SourceIndex];
+        const PointRecord& target = targetPoints[pair.TargetIndex];
         SolverPoint p;
-        p.weight = state.UseWeights ? pair.Weight : 1.0;
+        p.weight = useWeights ? pair.Weight : 1.0;
         p.xSource = source.X[0];
         p.ySource = source.Y[0];
         p.xTarget = target.X[0];
@@ -52,7 +55,7 @@ double GatherSolverPoints(AppState& state, Centroid& weightedSums) {
         weightedSums.ys = weightedSums.ys + p.weight * p.ySource;
         weightedSums.xt = weightedSums.xt + p.weight * p.xTarget;
         weightedSums.yt = weightedSums.yt + p.weight * p.yTarget;
-        state.SolverPoints.push_back(p);
+        points.push_back(p);
     }
     return W;
 }
@@ -190,14 +193,38 @@ void SolveFromSolverPoints(std::vector<SolverPoint>& points, double W, const Cen
     if (k >= 3 && SolveSixParameter(points, s, c, six)) result.SixParameter = six;
 }
 
+// Both solutions from the enabled pairs, gathered into points.
+void SolvePairs(const std::vector<ControlPoint>& pairs, const AppState& state, std::vector<SolverPoint>& points,
+                TransformParameters& result) {
+    Centroid weightedSums;
+    const double W =
+        GatherSolverPoints(pairs, state.SourcePoints, state.TargetPoints, state.UseWeights, points, weightedSums);
+    SolveFromSolverPoints(points, W, weightedSums, result);
+}
+
+// The mean closure error of the method's solution with pair n disabled too.
+std::optional<double> MeanClosureWithout(const AppState& state, std::size_t n, TransformKind method) {
+    std::vector<ControlPoint> pairs = state.ControlPoints;
+    pairs[n].Enabled = false;
+    std::vector<SolverPoint> points;
+    TransformParameters without;
+    SolvePairs(pairs, state, points, without);
+    if (method == TransformKind::Six)
+        return without.SixParameter.Available ? std::optional(without.SixParameter.MeanClosureError) : std::nullopt;
+    return without.FourParameter.Available ? std::optional(without.FourParameter.MeanClosureError) : std::nullopt;
+}
+
 }  // namespace
 
 void SolveTransformation(AppState& state) {
-    Centroid weightedSums;
-    const double W = GatherSolverPoints(state, weightedSums);
     TransformParameters result = state.Fit.Parameters;
-    SolveFromSolverPoints(state.SolverPoints, W, weightedSums, result);
-    state.Fit = AnalyseFit(state.ControlPoints, state.SourcePoints, state.TargetPoints, state.UseWeights, result);
+    SolvePairs(state.ControlPoints, state, state.SolverPoints, result);
+    state.Fit = AnalyseFit(state.ControlPoints, state.SourcePoints, state.TargetPoints, state.UseWeights, result,
+                           state.FitTests);
+    for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
+        MethodFit& fit = state.Fit.Of(method);
+        if (fit.Suspect) fit.MeanClosureWithoutSuspect = MeanClosureWithout(state, *fit.Suspect, method);
+    }
 }
 
 ClosureErrors ClosureErrorsOf(const TransformParameters& parameters, double xs, double ys, double xt, double yt) {
