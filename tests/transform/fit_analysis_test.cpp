@@ -107,3 +107,51 @@ TEST(FitAnalysis, NoDegreesOfFreedomGiveNoStandardErrorOfUnitWeight) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A 4 x 4 grid with millimetre noise and a blunder of 0.25 in point 11's
+// target; point 2 is disabled, so the suspect's position among the enabled
+// points differs from its position among the control points.
+std::vector<PairCoordinates> GridWithBlunder() {
+    const double noise[16][2] = {{1, -2}, {-3, 1}, {2, 2}, {0, -1}, {-1, 3}, {2, -2}, {-2, 0}, {1, 1},
+                                 {3, -1}, {-1, -3}, {0, 2}, {-2, 1}, {1, 0}, {2, 3}, {-3, -1}, {0, 1}};
+    std::vector<PairCoordinates> pairs;
+    for (int i = 0; i < 16; ++i) {
+        const double x = 100.0 * (i % 4);
+        const double y = 100.0 * (i / 4);
+        pairs.push_back({x, y, 500 + 2 * x - y + 0.001 * noise[i][0], 300 + x + 2 * y + 0.001 * noise[i][1]});
+    }
+    pairs[10].xTarget += 0.25;
+    return pairs;
+}
+
+TEST(FitAnalysis, NamesTheSuspectByItsControlPointAndTellsTheMeanClosureWithoutIt) {
+    const AppState state = SolvedSite(GridWithBlunder(), {2});
+    for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
+        const MethodFit& fit = state.Fit.Of(method);
+        ASSERT_TRUE(fit.Suspect.has_value()) << static_cast<int>(method);
+        EXPECT_EQ(*fit.Suspect, 10u) << static_cast<int>(method);
+        EXPECT_TRUE(state.Fit.Points[10].TestUnder(method).significant);
+        EXPECT_FALSE(state.Fit.Points[1].TestUnder(method).testStatistic.has_value());  // disabled: no test
+
+        // The mean closure with the suspect disabled is that of a real solve without it.
+        const AppState without = SolvedSite(GridWithBlunder(), {2, 11});
+        const double expected = method == TransformKind::Four ? without.Fit.Parameters.FourParameter.MeanClosureError
+                                                              : without.Fit.Parameters.SixParameter.MeanClosureError;
+        ASSERT_TRUE(fit.MeanClosureWithoutSuspect.has_value());
+        EXPECT_DOUBLE_EQ(*fit.MeanClosureWithoutSuspect, expected);
+        EXPECT_FALSE(without.Fit.Of(method).Suspect.has_value());
+    }
+}
+
+TEST(FitAnalysis, AMirroredSixParameterFitIsWarnedOf) {
+    std::vector<PairCoordinates> pairs;
+    for (const PairCoordinates& p : Site) pairs.push_back({p.xSource, p.ySource, p.ySource, p.xSource});  // X and Y swapped
+    const AppState state = SolvedSite(pairs);
+    EXPECT_EQ(state.Fit.Six.Warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
