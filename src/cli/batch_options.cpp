@@ -7,7 +7,7 @@
 
 #include "core/export_format.h"
 #include "core/program_info.h"
-#include "core/parse_number.h"
+#include "transform/control_points.h"
 
 namespace qv::batch {
 namespace {
@@ -32,9 +32,15 @@ std::string WordList(const std::vector<std::string>& words) {
 std::string WeightCheck(const std::string& text) {
     const auto equals = text.find('=');
     if (equals == std::string::npos || equals == 0) return "expected PN=W, got " + text;
-    double weight;
-    if (!ReadWholeNumber(text.substr(equals + 1), '.', weight)) return "the weight of " + text.substr(0, equals) + " is not a number";
-    return {};
+    double weight = 0.0;
+    switch (ReadWeight(text.substr(equals + 1), '.', weight)) {
+    case WeightEntry::NotANumber:
+        return "the weight of " + text.substr(0, equals) + " is not a number";
+    case WeightEntry::NotPositive:
+        return "the weight of " + text.substr(0, equals) + " must be greater than 0";
+    default:
+        return {};
+    }
 }
 
 // The part of --help after the options: the input formats, the exit
@@ -83,7 +89,8 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     app.add_flag("--list-points", o.ListPoints, "print the loaded points of both systems and exit");
     app.add_option("-m,--method", method, "the transformation: 4 or 6")->check(CLI::IsMember({"4", "6"}));
     app.add_option("--disable", o.Disable, "disable the common control point PN; repeatable");
-    app.add_option("--weight", weights, "give control point PN the weight W (PN=W); repeatable")->check(WeightCheck);
+    app.add_option("--weight", weights, "give control point PN the weight W, a number above 0 (PN=W); repeatable")
+        ->check(WeightCheck);
     app.add_flag("--transform-control", o.TransformControl, "transform the enabled control points too");
     app.add_option("--hdec", o.HDecimals, "horizontal report decimals, 1 to 4")->check(CLI::Range(1, 4));
     app.add_option("--vdec", o.VDecimals, "vertical report decimals, 1 to 4")->check(CLI::Range(1, 4));
