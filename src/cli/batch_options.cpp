@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/export_format.h"
+#include "core/file_io.h"
 #include "core/program_info.h"
 #include "transform/control_points.h"
 
@@ -141,6 +142,24 @@ std::string PointWeightedTwice(const BatchOptions& o) {
     return {};
 }
 
+// "--report and --export name the same file" for the first two of the files
+// the report, the export and the results are written to that are one file;
+// empty when each goes to a file of its own or to standard output.
+std::string OutputsSharingAFile(const BatchOptions& o) {
+    std::vector<std::pair<const char*, std::string>> outputs;
+    if (!o.NoReport) outputs.emplace_back("--report", o.Report);
+    if (o.Export) outputs.emplace_back("--export", *o.Export);
+    if (o.Results) outputs.emplace_back("--results", *o.Results);
+    for (std::size_t a = 0; a < outputs.size(); ++a)
+        for (std::size_t b = a + 1; b < outputs.size(); ++b) {
+            const std::string& first = outputs[a].second;
+            const std::string& second = outputs[b].second;
+            if (first != StandardStream && second != StandardStream && NamesOneFile(first, second))
+                return std::string(outputs[a].first) + " and " + outputs[b].first + " name the same file";
+        }
+    return {};
+}
+
 // Options that contradict each other or do nothing; empty when there are none.
 std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
@@ -162,6 +181,7 @@ std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     if (o.Append && reportOut) return "--append does not go with the report on standard output";
     const int onStandardOutput = reportOut + (o.Export == StandardStream) + (o.Results == StandardStream);
     if (onStandardOutput > 1) return "only one of the report, --export and --results can go to standard output";
+    if (const std::string shared = OutputsSharingAFile(o); !shared.empty()) return shared;
     if (const std::string pn = PointWeightedTwice(o); !pn.empty()) return "--weight gives point " + pn + " two weights";
     return {};
 }
