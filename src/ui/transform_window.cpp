@@ -237,7 +237,7 @@ bool TransformWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A text that is no number leaves the stored weight, which the box shows again.
 void TransformWindow::StoreWeight() {
-    if (EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text()))) ShowSolutionSummary();
+    if (EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text())) == WeightEntry::Stored) ShowSolutionSummary();
     else ShowControlPoint();
 }
 
