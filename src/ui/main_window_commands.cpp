@@ -18,6 +18,7 @@
 
 #include "core/main_window_model.h"
 #include "core/number_format.h"
+#include "core/session.h"
 #include "core/startup.h"
 #include "core/text.h"
 #include "export/export_driver.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/main_window_model.h"
+#include "core/session.h"
 #include "core/startup.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_io.h"
-#include "core/main_window_model.h"
+#include "core/session.h"
 #include "input/loader.h"
 #include "report/compute_report.h"
 #include "report/transform_button.h"
