@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/coordinate_format.h"
-#include "core/main_window_model.h"
 #include "core/session.h"
 #include "input/loader.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
+#include "view/main_window_view.h"
 
 namespace qv {
 namespace {

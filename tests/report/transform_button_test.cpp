@@ -7,7 +7,7 @@
 #include "support/scripted_interaction.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
-#include "transform/transform_dialog_texts.h"
+#include "view/transform_dialog_texts.h"
 
 namespace qv {
 namespace {

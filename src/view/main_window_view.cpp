@@ -1,4 +1,4 @@
-#include "core/main_window_model.h"
+#include "view/main_window_view.h"
 
 #include <cmath>
 
