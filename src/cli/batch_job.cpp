@@ -14,9 +14,9 @@
 #include "core/app_state.h"
 #include "core/export_format.h"
 #include "core/file_io.h"
-#include "core/main_window_model.h"
 #include "core/memory_file.h"
 #include "core/number_format.h"
+#include "core/session.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "export/export_driver.h"
@@ -241,7 +241,7 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         return 0;
     }
     if (!ComputeAvailable(state)) {
-        ui.ShowError(ControlCountLabel(state) + ": at least 3 common control points are needed.");
+        ui.ShowError(ControlPointCountText(state) + ": at least 3 common control points are needed.");
         return 1;
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;

@@ -6,7 +6,7 @@
 #include "support/control_pairs.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
-#include "transform/transform_dialog_texts.h"
+#include "view/transform_dialog_texts.h"
 
 namespace qv {
 namespace {
