@@ -14,14 +14,15 @@
 #include "core/app_state.h"
 #include "core/export_format.h"
 #include "core/file_io.h"
-#include "core/main_window_model.h"
 #include "core/memory_file.h"
 #include "core/number_format.h"
+#include "core/session.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "export/export_driver.h"
 #include "export/export_losses.h"
 #include "input/loader.h"
+#include "input/merge_spread.h"
 #include "input/prefixes.h"
 #include "export/results_json.h"
 #include "report/apply_transformation.h"
@@ -68,8 +69,9 @@ void NameLastFileStandardInput(AppState& state, FileKind kind) {
 }
 
 // Loads the files one after the other as the desktop program would, and
-// tells what each gave; false when the loader told of a failure (a file that
-// yields no points is one), followed by the system's reason when there is one.
+// tells what each gave and whether readings it merged lie too far apart;
+// false when the loader told of a failure (a file that yields no points is
+// one), followed by the system's reason when there is one.
 // "-" stands for the copy of standard input.
 bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::string>& names, FileKind kind,
                const std::string& standardInput) {
@@ -77,6 +79,7 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::str
         const std::string& name = given == StandardStream ? standardInput : given;
         state.LoadFileName = name;
         state.LoadKind = kind;
+        const MergeSpreadCheck spreadCheck(state, kind);
         const LoadOutcome outcome = LoadCoordinateFile(state, ui);
         if (ui.Failed()) {
             if (const std::string reason = ReadFailureReason(name); !reason.empty()) ui.Tell(reason);
@@ -85,6 +88,7 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::str
         if (outcome != LoadOutcome::Loaded) continue;
         if (given == StandardStream) NameLastFileStandardInput(state, kind);
         ui.Note(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat, state.LastLoad));
+        for (const std::string& line : spreadCheck.WarningLines(state)) ui.Note(line);
     }
     return true;
 }
@@ -237,7 +241,7 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         return 0;
     }
     if (!ComputeAvailable(state)) {
-        ui.ShowError(ControlCountLabel(state) + ": at least 3 common control points are needed.");
+        ui.ShowError(ControlPointCountText(state) + ": at least 3 common control points are needed.");
         return 1;
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;

@@ -6,8 +6,9 @@
 #include <set>
 
 #include "core/export_format.h"
+#include "core/file_io.h"
 #include "core/program_info.h"
-#include "core/parse_number.h"
+#include "transform/control_points.h"
 
 namespace qv::batch {
 namespace {
@@ -32,9 +33,15 @@ std::string WordList(const std::vector<std::string>& words) {
 std::string WeightCheck(const std::string& text) {
     const auto equals = text.find('=');
     if (equals == std::string::npos || equals == 0) return "expected PN=W, got " + text;
-    double weight;
-    if (!ReadWholeNumber(text.substr(equals + 1), '.', weight)) return "the weight of " + text.substr(0, equals) + " is not a number";
-    return {};
+    double weight = 0.0;
+    switch (ReadWeight(text.substr(equals + 1), '.', weight)) {
+    case WeightEntry::NotANumber:
+        return "the weight of " + text.substr(0, equals) + " is not a number";
+    case WeightEntry::NotPositive:
+        return "the weight of " + text.substr(0, equals) + " must be greater than 0";
+    default:
+        return {};
+    }
 }
 
 // The part of --help after the options: the input formats, the exit
@@ -83,7 +90,8 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     app.add_flag("--list-points", o.ListPoints, "print the loaded points of both systems and exit");
     app.add_option("-m,--method", method, "the transformation: 4 or 6")->check(CLI::IsMember({"4", "6"}));
     app.add_option("--disable", o.Disable, "disable the common control point PN; repeatable");
-    app.add_option("--weight", weights, "give control point PN the weight W (PN=W); repeatable")->check(WeightCheck);
+    app.add_option("--weight", weights, "give control point PN the weight W, a number above 0 (PN=W); repeatable")
+        ->check(WeightCheck);
     app.add_flag("--transform-control", o.TransformControl, "transform the enabled control points too");
     app.add_option("--hdec", o.HDecimals, "horizontal report decimals, 1 to 4")->check(CLI::Range(1, 4));
     app.add_option("--vdec", o.VDecimals, "vertical report decimals, 1 to 4")->check(CLI::Range(1, 4));
@@ -134,6 +142,24 @@ std::string PointWeightedTwice(const BatchOptions& o) {
     return {};
 }
 
+// "--report and --export name the same file" for the first two of the files
+// the report, the export and the results are written to that are one file;
+// empty when each goes to a file of its own or to standard output.
+std::string OutputsSharingAFile(const BatchOptions& o) {
+    std::vector<std::pair<const char*, std::string>> outputs;
+    if (!o.NoReport) outputs.emplace_back("--report", o.Report);
+    if (o.Export) outputs.emplace_back("--export", *o.Export);
+    if (o.Results) outputs.emplace_back("--results", *o.Results);
+    for (std::size_t a = 0; a < outputs.size(); ++a)
+        for (std::size_t b = a + 1; b < outputs.size(); ++b) {
+            const std::string& first = outputs[a].second;
+            const std::string& second = outputs[b].second;
+            if (first != StandardStream && second != StandardStream && NamesOneFile(first, second))
+                return std::string(outputs[a].first) + " and " + outputs[b].first + " name the same file";
+        }
+    return {};
+}
+
 // Options that contradict each other or do nothing; empty when there are none.
 std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
@@ -155,6 +181,7 @@ std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     if (o.Append && reportOut) return "--append does not go with the report on standard output";
     const int onStandardOutput = reportOut + (o.Export == StandardStream) + (o.Results == StandardStream);
     if (onStandardOutput > 1) return "only one of the report, --export and --results can go to standard output";
+    if (const std::string shared = OutputsSharingAFile(o); !shared.empty()) return shared;
     if (const std::string pn = PointWeightedTwice(o); !pn.empty()) return "--weight gives point " + pn + " two weights";
     return {};
 }

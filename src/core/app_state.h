@@ -17,7 +17,7 @@ namespace qv {
 
 enum class WindowMode { Settings, Computed };
 
-// What the main window shows beyond the derived texts (main_window_model.h).
+// What the main window shows beyond the derived texts (view/main_window_view.h).
 struct MainWindowState {
     WindowMode Mode = WindowMode::Settings;
     bool ExportEnabled = false;

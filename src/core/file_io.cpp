@@ -152,6 +152,21 @@ bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files
     return false;
 }
 
+bool NamesOneFile(const std::string& first, const std::string& second) {
+    if (first == second || IsOneOfFiles(first, {second})) return true;
+    // Files not there yet: the same name in the same folder, after the links to them.
+    const std::string fileA = FileOfName(first);
+    const std::string fileB = FileOfName(second);
+    struct stat status{};
+    if (::stat(fileA.c_str(), &status) == 0 || ::stat(fileB.c_str(), &status) == 0) return false;
+    const auto folder = [](const std::string& path) {
+        if (path.find('/') == std::string::npos) return std::string(".");
+        const std::string parent = ParentFolder(path);
+        return parent.empty() ? std::string("/") : parent;
+    };
+    return FileNamePart(fileA) == FileNamePart(fileB) && IsOneOfFiles(folder(fileA), {folder(fileB)});
+}
+
 // Appends the bytes; whether all of them and the close succeeded.
 static bool AppendOnce(const std::string& path, FilePieces bytes, const WriteSteps& steps) {
     const int fd = steps.Open(path, O_WRONLY | O_CREAT | O_APPEND);

@@ -45,6 +45,11 @@ bool ReplaceFile(const std::string& path, FilePieces bytes, const WriteSteps& st
 // link or another path).
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);
 
+// The two names stand for one file: the same name, the same file through a
+// link or another path, or a file not there yet that both would create (the
+// same name in the same folder, also through a link to it).
+bool NamesOneFile(const std::string& first, const std::string& second);
+
 // Appends to the file, creating it when it does not exist; a failed append
 // cuts the file back to the length it had. On failure errno holds the reason.
 bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());

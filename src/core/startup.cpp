@@ -5,7 +5,7 @@
 #include <locale>
 #include <system_error>
 
-#include "core/main_window_model.h"
+#include "core/session.h"
 #include "core/text.h"
 
 namespace qv {

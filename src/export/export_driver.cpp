@@ -4,7 +4,7 @@
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
-#include "core/main_window_model.h"
+#include "core/session.h"
 #include "export/column80_export.h"
 #include "export/delimited_export.h"
 #include "export/geopak_input_export.h"

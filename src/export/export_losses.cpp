@@ -62,12 +62,20 @@ std::vector<Loss> GeopakSlashLosses() {
              [](const PointRecord& p) { return TrimBlanks(p.Description).find('/') != std::string_view::npos; }}};
 }
 
+std::vector<Loss> GeopakInputLosses() {
+    return {{"a Geopak input description holding a double quote breaks its record (the format has no escape) in ",
+             [](const PointRecord& p) { return TrimBlanks(p.Description).find('"') != std::string_view::npos; }}};
+}
+
 }  // namespace
 
 std::vector<std::string> ExportLossWarnings(const AppState& state) {
     std::vector<Loss> losses;
     if (state.ExportFormatCode == CoordinateFormat::Column80) losses = Column80Losses(state);
     if (state.ExportFormatCode == CoordinateFormat::GeopakDelimitedSlash) losses = GeopakSlashLosses();
+    if (state.ExportFormatCode == CoordinateFormat::GeopakInputNE ||
+        state.ExportFormatCode == CoordinateFormat::GeopakInputXY)
+        losses = GeopakInputLosses();
     if (losses.empty()) return {};
     for (int i : Walk(state.SourcePoints)) {
         const PointRecord& point = state.SourcePoints[i];

@@ -14,7 +14,9 @@ namespace qv {
 //   numbers and cut descriptions and feature codes to their columns; a
 //   coordinate wider than its columns moves what follows it to the right;
 // - Geopak "/": a description holding "/" loses the text before it when
-//   the file is read back.
+//   the file is read back;
+// - Geopak input (N/E and X/Y): a description holding a double quote ends
+//   the quoted text early, as the format has no escape for it.
 std::vector<std::string> ExportLossWarnings(const AppState& state);
 
 }  // namespace qv

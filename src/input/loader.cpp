@@ -9,7 +9,7 @@
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
 #include "core/line_reader.h"
-#include "core/main_window_model.h"
+#include "core/session.h"
 #include "core/text.h"
 #include "core/today.h"
 #include "input/column80_reader.h"

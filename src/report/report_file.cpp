@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/file_io.h"
-#include "core/main_window_model.h"
+#include "core/session.h"
 
 namespace qv {
 

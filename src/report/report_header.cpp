@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/aligned_fields.h"
-#include "core/main_window_model.h"
 #include "core/program_info.h"
+#include "core/session.h"
 
 namespace qv {
 

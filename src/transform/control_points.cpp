@@ -59,10 +59,17 @@ bool EnableControlPoint(AppState& state, int n) {
     return SwitchControlPoint(state, n, true);
 }
 
-bool SetControlPointWeight(AppState& state, int n, std::string_view text) {
-    if (!ValidPair(state, n)) return false;
-    return ReadWholeNumber(text, state.LocaleDecimalSeparator,
-                      state.ControlPoints[static_cast<std::size_t>(n - 1)].Weight);
+WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& weight) {
+    double number = 0.0;
+    if (!ReadWholeNumber(text, decimalSeparator, number)) return WeightEntry::NotANumber;
+    if (!(number > 0.0)) return WeightEntry::NotPositive;
+    weight = number;
+    return WeightEntry::Stored;
+}
+
+WeightEntry SetControlPointWeight(AppState& state, int n, std::string_view text) {
+    if (!ValidPair(state, n)) return WeightEntry::NoSuchPair;
+    return ReadWeight(text, state.LocaleDecimalSeparator, state.ControlPoints[static_cast<std::size_t>(n - 1)].Weight);
 }
 
 }  // namespace qv

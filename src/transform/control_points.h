@@ -18,11 +18,26 @@ void BuildControlPoints(AppState& state);
 bool DisableControlPoint(AppState& state, int n);
 bool EnableControlPoint(AppState& state, int n);
 
-// Stores the weight that text denotes in pair n (any value, 0 and negative
-// too). The text is one decimal number, blanks around it allowed, with "."
-// or the user's locale decimal separator as the decimal point. False, and
-// the weight unchanged, when the text is not such a number or n is out of range.
-bool SetControlPointWeight(AppState& state, int n, std::string_view text);
+// What became of a weight entered for a control point.
+enum class WeightEntry {
+    Stored,       // the weight is the number the text denotes
+    NotANumber,   // the text is not one decimal number; the weight is unchanged
+    NotPositive,  // the number is 0 or below; the weight is unchanged (WeightRefusal tells why)
+    NoSuchPair,   // there is no such control point
+};
+
+// The message that tells why a weight of 0 or below is refused: it would
+// take the point out of the solution, or turn its closure against it.
+inline constexpr const char* WeightRefusal = "A control point's weight must be greater than 0.";
+
+// Reads a weight: one decimal number, blanks around it allowed, with "." or
+// decimalSeparator as the decimal point, greater than 0. Stored (and weight
+// set) for such a number, else NotANumber or NotPositive and weight unchanged.
+WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& weight);
+
+// Stores the weight that text denotes (ReadWeight, with "." or the user's
+// locale decimal separator) in pair n.
+WeightEntry SetControlPointWeight(AppState& state, int n, std::string_view text);
 
 
 }  // namespace qv

@@ -33,10 +33,10 @@ bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog) {
     return true;
 }
 
-bool EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text) {
-    if (!SetControlPointWeight(state, dialog.CurrentPoint, text)) return false;
-    SolveTransformation(state);
-    return true;
+WeightEntry EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text) {
+    const WeightEntry entry = SetControlPointWeight(state, dialog.CurrentPoint, text);
+    if (entry == WeightEntry::Stored) SolveTransformation(state);
+    return entry;
 }
 
 void SetUseWeights(AppState& state, bool checked) {

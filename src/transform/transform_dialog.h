@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/transform_state.h"
+#include "transform/control_points.h"
 
 namespace qv {
 
@@ -30,11 +31,11 @@ void ShowPoint(TransformDialogState& dialog, const AppState& state, int n);
 bool EnableCurrentPoint(AppState& state, const TransformDialogState& dialog);
 bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog);
 
-// The weight box losing the focus with text: a number is stored as the
-// weight of the pair shown and the transformation is solved again. Text that
-// is not a number changes nothing and gives false, so that the window can
-// show the stored weight again.
-bool EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text);
+// The weight box losing the focus with text: a number above 0 is stored as
+// the weight of the pair shown and the transformation is solved again.
+// Anything else changes nothing, so that the window shows the stored weight
+// again, and for a number of 0 or below tells WeightRefusal.
+WeightEntry EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text);
 
 // The two check boxes and the method options. None of them solves again:
 // the figures follow at the next refresh, weight entry, switch or Transform.

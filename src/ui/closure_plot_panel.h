@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "transform/closure_plot.h"
+#include "view/closure_plot.h"
 
 namespace qv::ui {
 

@@ -16,8 +16,8 @@
 #include <QShortcut>
 #include <QUrl>
 
-#include "core/main_window_model.h"
 #include "core/number_format.h"
+#include "core/session.h"
 #include "core/startup.h"
 #include "core/text.h"
 #include "export/export_driver.h"
@@ -28,6 +28,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
+#include "view/main_window_view.h"
 
 namespace qv::ui {
 

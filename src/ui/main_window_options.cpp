@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/main_window_model.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/save_settings.h"
+#include "view/main_window_view.h"
 
 namespace qv::ui {
 

@@ -6,7 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 
-#include "report/report_lines.h"
+#include "view/report_view_model.h"
 
 namespace qv::ui {
 
@@ -16,7 +16,9 @@ class ReportFindBar;
 // from the report text: a report of millions of lines opens at once and is
 // never copied. A page break shows as a thin rule. The user scrolls with the
 // bars, the wheel and the keys, selects with the mouse or Shift and the keys,
-// copies (Ctrl+C), selects all (Ctrl+A) and finds text (Ctrl+F, F3).
+// copies (Ctrl+C), selects all (Ctrl+A) and finds text (Ctrl+F, F3). Where the
+// cursor, the selection and the lines in sight are is the model's
+// (ReportViewModel); the view draws it and forwards the input.
 class ReportView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -28,8 +30,8 @@ public:
     // the view shows it.
     void SetReport(const std::string* text);
 
-    std::size_t LineCount() const { return lines_.Count(); }
-    std::size_t FirstVisibleLine() const;
+    std::size_t LineCount() const { return model_.Lines().Count(); }
+    std::size_t FirstVisibleLine() const { return model_.FirstVisibleLine(); }
 
     // The selection with line ends as "\n".
     QString SelectedText() const;
@@ -60,38 +62,15 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    enum class Motion { Left, Right, Up, Down, PageUp, PageDown, LineStart, LineEnd, DocumentStart, DocumentEnd };
-
-    // A place between two characters of a line (column 0 is before the first).
-    struct Position {
-        std::size_t line = 0;
-        std::size_t column = 0;
-        friend bool operator==(Position a, Position b) = default;
-        friend bool operator<(Position a, Position b) {
-            return a.line != b.line ? a.line < b.line : a.column < b.column;
-        }
-    };
-
     void UpdateMetrics();
     void UpdateScrollBars();
+    // The scroll bars and the text after the model changed.
+    void ShowModel();
     void PlaceFindBar();
-    int FullRows() const;
-    qreal ColumnX(std::size_t column) const;
-    std::size_t LineLength(std::size_t line) const { return lines_.Line(line).size(); }
-    std::size_t Offset(Position position) const { return lines_.Start(position.line) + position.column; }
-    Position PositionOf(std::size_t offset) const;
-    Position PositionAt(QPoint point) const;
-    Position Target(Motion motion) const;
-    void MoveCursor(Position position, bool select, bool keepGoalColumn = false);
-    void EnsureVisible(Position position, bool center);
-    void DrawLine(QPainter& painter, std::size_t line, int top) const;
+    void DrawLine(QPainter& painter, std::size_t line) const;
 
-    ReportLines lines_;
-    Position anchor_;  // the selection runs from the anchor to the cursor
-    Position cursor_;
-    std::size_t goalColumn_ = 0;  // the column that Up and Down keep to
-    qreal charWidth_ = 1;
-    int lineHeight_ = 1;
+    ReportViewModel model_;
+    bool showingModel_ = false;  // the scroll bars are being set from the model
     int ascent_ = 0;
     bool dragging_ = false;
     QPoint dragPoint_;

@@ -10,13 +10,13 @@
 #include <QRadioButton>
 
 #include "report/apply_transformation.h"
-#include "transform/closure_plot.h"
 #include "transform/solver.h"
 #include "ui/closure_plot_panel.h"
-#include "transform/transform_dialog_texts.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 #include "ui/widget_factory.h"
+#include "view/closure_plot.h"
+#include "view/transform_dialog_texts.h"
 
 namespace qv::ui {
 namespace {
@@ -237,7 +237,7 @@ bool TransformWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A text that is no number leaves the stored weight, which the box shows again.
 void TransformWindow::StoreWeight() {
-    if (EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text()))) ShowSolutionSummary();
+    if (EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text())) == WeightEntry::Stored) ShowSolutionSummary();
     else ShowControlPoint();
 }
 

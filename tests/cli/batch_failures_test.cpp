@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "cli/batch_run.h"
 #include "support/temp_dir.h"
@@ -71,6 +74,10 @@ TEST(BatchFailures, UsageErrorsEndWithStatusTwoAndTheUsage) {
         {"empty weight", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2="}, 2, "--weight"},
         {"weight nan", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=nan"}, 2, "--weight"},
         {"weight inf", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=inf"}, 2, "--weight"},
+        {"weight 0", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=0"}, 2,
+         "--weight: the weight of 2 must be greater than 0"},
+        {"negative weight", {"-s", Source, "-t", Target, "-m", "4", "--weight", "3=-1.5"}, 2,
+         "--weight: the weight of 3 must be greater than 0"},
         {"unknown format", {"-s", Source, "-t", Target, "-m", "4", "--export", "x", "--format", "dxf"}, 2, "--format"},
         {"export without format", {"-s", Source, "-t", Target, "-m", "4", "--export", dir.Path() + "/points.csv"}, 2,
          "--export"},
@@ -142,6 +149,53 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
         SCOPED_TRACE(c.what);
         ExpectFailure(c, dir);
     }
+}
+
+TEST(BatchFailures, TwoOutputsToOneFileAreAUsageErrorBeforeAnythingIsWritten) {
+    const TempDir dir;
+    const std::string kept = dir.Write("kept.txt", "an earlier report");
+    std::filesystem::create_directory(dir.Path() + "/sub");
+    ASSERT_EQ(::symlink(kept.c_str(), (dir.Path() + "/link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("ahead.txt", (dir.Path() + "/to-ahead.txt").c_str()), 0);
+    const auto at = [&dir](const char* name) { return dir.Path() + "/" + name; };
+    struct Case {
+        const char* what;
+        std::vector<std::string> outputs;
+        std::string message;
+    } const cases[] = {
+        {"report and export by name", {"--report", at("out.txt"), "--export", at("out.txt")},
+         "--report and --export name the same file"},
+        {"report and results by another path", {"--report", at("out.txt"), "--results", at("sub/../out.txt")},
+         "--report and --results name the same file"},
+        {"export and results, an existing file and a link to it",
+         {"--export", kept, "--results", at("link.txt")}, "--export and --results name the same file"},
+        {"report and export, a link to a file not there yet",
+         {"--report", at("to-ahead.txt"), "--export", at("ahead.txt")},
+         "--report and --export name the same file"},
+        {"the report appended to the export file", {"--report", kept, "--append", "--export", kept},
+         "--report and --export name the same file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> arguments{"-s", Source, "-t", Target, "-m", "4"};
+        arguments.insert(arguments.end(), c.outputs.begin(), c.outputs.end());
+        if (std::find(arguments.begin(), arguments.end(), "--export") != arguments.end())
+            arguments.insert(arguments.end(), {"--format", "comma"});
+        const BatchRun run = RunBatch(arguments);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.rfind(Told(c.message), 0), 0u) << run.Err;
+        EXPECT_EQ(FileBytes(kept), "an earlier report");
+        EXPECT_FALSE(std::filesystem::exists(at("out.txt")));
+        EXPECT_FALSE(std::filesystem::exists(at("ahead.txt")));
+    }
+
+    // Three files of their own are written.
+    const BatchRun run = RunBatch({"-q", "-s", Source, "-t", Target, "-m", "4", "--report", at("out.txt"), "--export",
+                                   at("sub/out.txt"), "--format", "comma", "--results", at("out.json")});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    for (const char* name : {"out.txt", "sub/out.txt", "out.json"})
+        EXPECT_TRUE(std::filesystem::exists(at(name))) << name;
 }
 
 TEST(BatchFailures, WriteFailuresAreToldReportFirstAndTheOtherFileIsStillWritten) {

@@ -51,6 +51,26 @@ TEST_F(ExportLossesTest, AGeopakSlashExportTellsDescriptionsHoldingASlashAndName
                        "7 points (1, 2, 3, 4, 5, ...)."});
 }
 
+TEST_F(ExportLossesTest, AGeopakInputExportTellsDescriptionsHoldingADoubleQuote) {
+    // The N/E export writes point 12 as DES "TOP WALL 18" WI", which its reader cannot take.
+    Add({"12", 5000, 10000, 850, "TOP WALL 18\" WI"});
+    Add({"13", 5000, 10000, 850, "\"QUOTED\""});
+    Add({"14", 5000, 10000, 850, "TOP WALL 18 IN"});
+    Add({"15", 5000, 10000, 850, "", "\""});  // the feature code is not quoted
+    const Warnings quote{"Warning: a Geopak input description holding a double quote breaks its record (the format "
+                         "has no escape) in 2 points (12, 13)."};
+    for (std::uint8_t code : {CoordinateFormat::GeopakInputNE, CoordinateFormat::GeopakInputXY}) {
+        state.ExportFormatCode = code;
+        EXPECT_EQ(ExportLossWarnings(state), quote) << int(code);
+    }
+    // The other exports put no quotes around a description.
+    for (std::uint8_t code : {CoordinateFormat::CommaDelimited, CoordinateFormat::GeopakDelimitedSemicolon,
+                              CoordinateFormat::GeopakDelimitedSlash, CoordinateFormat::SdmsPoints}) {
+        state.ExportFormatCode = code;
+        EXPECT_EQ(ExportLossWarnings(state), Warnings{}) << int(code);
+    }
+}
+
 TEST_F(ExportLossesTest, ControlPointsLeftOutOfTheExportAreNotCounted) {
     Add({"12345", 5000, 10000, 850, "", "", 0, "", true});
     state.ExportFormatCode = CoordinateFormat::Column80;

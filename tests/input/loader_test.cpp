@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/coordinate_format.h"
-#include "core/main_window_model.h"
+#include "core/session.h"
 #include "input/loader.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
+#include "view/main_window_view.h"
 
 namespace qv {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
     EXPECT_EQ(AddButtonCaption(state, FileKind::Source), "Add");
     EXPECT_EQ(AddMenuCaption(state, FileKind::Source), "Add A Source Input File");
     EXPECT_EQ(AddMenuCaption(state, FileKind::Target), "Load A Target Input File");
-    EXPECT_EQ(ControlCountLabel(state), "No Common Control Points in Memory");
+    EXPECT_EQ(ControlPointCountText(state), "No Common Control Points in Memory");
 
     const std::string b = File("b.txt", "3,1020,2020,902\r\n");
     Load(b, FileKind::Source);
@@ -157,7 +158,7 @@ TEST_F(LoaderTest, AFileIsLoadedOncePerSystemByItsExactName) {
 
     Load(a, FileKind::Target);
     EXPECT_EQ(state.TargetFileNames.size(), 1u);
-    EXPECT_EQ(ControlCountLabel(state), "One Common Control Points in Memory");
+    EXPECT_EQ(ControlPointCountText(state), "One Common Control Points in Memory");
     EXPECT_EQ(FileCountLabel(state, FileKind::Target), "One Target File in Memory, Containing 1 Unique Valid Point");
 
     const std::string upper = File("A.txt", "1,1000,2000,900\n");
@@ -310,13 +311,13 @@ TEST_F(LoaderTest, PrefixesChosenForOneFileApplyToLaterFiles) {
     const std::string second = File("q.txt", "4001,5000,6000,900\n");
     Load(second, FileKind::Target);
     EXPECT_EQ(ui.PrefixQuestions.size(), 1u);  // no prefixes: no dialog
-    EXPECT_EQ(ControlCountLabel(state), "One Common Control Points in Memory");
+    EXPECT_EQ(ControlPointCountText(state), "One Common Control Points in Memory");
 
     const std::string third = File("r.txt", "a4002,5010,6010,900\nC9,5020,6020,900\n");
     ui.PrefixAnswers = {std::nullopt};  // keep all: the earlier choice stays
     Load(third, FileKind::Target);
     EXPECT_EQ(state.DiscardPrefixes, std::vector<std::string>{"A"});
-    EXPECT_EQ(ControlCountLabel(state), "2 Common Control Points in Memory");
+    EXPECT_EQ(ControlPointCountText(state), "2 Common Control Points in Memory");
 }
 
 TEST_F(LoaderTest, APrefixAnswerThatChangesTheNumbersReadsTheFileAnew) {

@@ -6,7 +6,7 @@
 #include "support/control_pairs.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
-#include "transform/transform_dialog_texts.h"
+#include "view/transform_dialog_texts.h"
 
 namespace qv {
 namespace {
@@ -54,13 +54,11 @@ TEST_F(ApplyTransformationTest, NeedsAMethodThatTheEnabledPairsCanSolve) {
 }
 
 TEST_F(ApplyTransformationTest, ChecksTheSolveOfItsOwnMoment) {
-    // Zero weights stored while weighting is off solve as weight 1; switching
-    // weighting on does not solve, so the last solve still has a solution.
-    TransformDialogState dialog;
-    for (int n = 1; n <= 5; ++n) {
-        dialog.CurrentPoint = n;
-        ASSERT_TRUE(EnterWeight(state, dialog, "0"));
-    }
+    // Weights whose sum is 0 (entry refuses them, so they are set here)
+    // solve as weight 1 while weighting is off; switching weighting on does
+    // not solve, so the last solve still has a solution.
+    for (ControlPoint& pair : state.ControlPoints) pair.Weight = 0;
+    SolveTransformation(state);
     SetUseWeights(state, true);
     ChooseMethod(state, TransformKind::Four);
     EXPECT_EQ(TransformRefusal(state), "");

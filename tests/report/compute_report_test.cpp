@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/file_io.h"
-#include "core/main_window_model.h"
+#include "core/session.h"
 #include "input/loader.h"
 #include "report/compute_report.h"
 #include "report/apply_transformation.h"

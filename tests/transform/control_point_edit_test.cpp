@@ -37,7 +37,7 @@ TEST_F(ControlPointEdit, PositionsOutOfRangeChangeNothing) {
     for (int n : {0, -1, 4}) {
         EXPECT_FALSE(DisableControlPoint(state, n));
         EXPECT_FALSE(EnableControlPoint(state, n));
-        EXPECT_FALSE(SetControlPointWeight(state, n, "2"));
+        EXPECT_EQ(SetControlPointWeight(state, n, "2"), WeightEntry::NoSuchPair);
     }
     for (int n = 1; n <= 3; ++n) {
         ExpectSwitch(n, true);
@@ -48,25 +48,30 @@ TEST_F(ControlPointEdit, PositionsOutOfRangeChangeNothing) {
 struct WeightCase {
     const char* text;
     char localeSeparator;
-    bool accepted;
+    WeightEntry entry;
     double weight;  // the stored weight; the earlier 7.5 when the text is refused
 };
 
-TEST_F(ControlPointEdit, WeightTextIsOneDecimalNumberOrLeavesTheWeight) {
+TEST_F(ControlPointEdit, WeightTextIsOneDecimalNumberAboveZeroOrLeavesTheWeight) {
+    constexpr WeightEntry stored = WeightEntry::Stored;
+    constexpr WeightEntry notANumber = WeightEntry::NotANumber;
+    constexpr WeightEntry notPositive = WeightEntry::NotPositive;
     const WeightCase cases[] = {
-        {"2.5", '.', true, 2.5},     {" 0 ", '.', true, 0.0},     {"-1.5", '.', true, -1.5},
-        {"+3", '.', true, 3.0},      {".25", '.', true, 0.25},    {"4.", '.', true, 4.0},
-        {"1e2", '.', true, 100.0},   {"\t2E-1 ", '.', true, 0.2}, {"1,5", ',', true, 1.5},
-        {"1.5", ',', true, 1.5},     {"", '.', false, 7.5},       {"   ", '.', false, 7.5},
-        {"abc", '.', false, 7.5},    {"2abc", '.', false, 7.5},   {"1,5", '.', false, 7.5},
-        {"1.2.3", '.', false, 7.5},  {"1.234,5", ',', false, 7.5}, {"-", '.', false, 7.5},
-        {".", '.', false, 7.5},      {"1e", '.', false, 7.5},     {"1e999", '.', false, 7.5},
-        {"nan", '.', false, 7.5},    {"inf", '.', false, 7.5},    {"2 5", '.', false, 7.5},
+        {"2.5", '.', stored, 2.5},         {"+3", '.', stored, 3.0},           {".25", '.', stored, 0.25},
+        {"4.", '.', stored, 4.0},          {"1e2", '.', stored, 100.0},        {"\t2E-1 ", '.', stored, 0.2},
+        {"1,5", ',', stored, 1.5},         {"1.5", ',', stored, 1.5},          {"1e-300", '.', stored, 1e-300},
+        {" 0 ", '.', notPositive, 7.5},    {"-1.5", '.', notPositive, 7.5},    {"-0", '.', notPositive, 7.5},
+        {"0,0", ',', notPositive, 7.5},    {"-1e-300", '.', notPositive, 7.5}, {"-7.5", '.', notPositive, 7.5},
+        {"", '.', notANumber, 7.5},        {"   ", '.', notANumber, 7.5},     {"abc", '.', notANumber, 7.5},
+        {"2abc", '.', notANumber, 7.5},    {"1,5", '.', notANumber, 7.5},     {"1.2.3", '.', notANumber, 7.5},
+        {"1.234,5", ',', notANumber, 7.5}, {"-", '.', notANumber, 7.5},       {".", '.', notANumber, 7.5},
+        {"1e", '.', notANumber, 7.5},      {"1e999", '.', notANumber, 7.5},   {"nan", '.', notANumber, 7.5},
+        {"inf", '.', notANumber, 7.5},     {"2 5", '.', notANumber, 7.5},
     };
     for (const auto& c : cases) {
         state.ControlPoints[1].Weight = 7.5;
         state.LocaleDecimalSeparator = c.localeSeparator;
-        EXPECT_EQ(SetControlPointWeight(state, 2, c.text), c.accepted) << '"' << c.text << '"';
+        EXPECT_EQ(SetControlPointWeight(state, 2, c.text), c.entry) << '"' << c.text << '"';
         EXPECT_EQ(state.ControlPoints[1].Weight, c.weight) << '"' << c.text << '"';
         EXPECT_EQ(state.ControlPoints[0].Weight, 1.0);
         EXPECT_EQ(state.ControlPoints[2].Weight, 1.0);
@@ -76,7 +81,7 @@ TEST_F(ControlPointEdit, WeightTextIsOneDecimalNumberOrLeavesTheWeight) {
 TEST_F(ControlPointEdit, WeightIsStoredWhileWeightsAreOffAndOnADisabledPair) {
     state.UseWeights = false;
     ASSERT_TRUE(DisableControlPoint(state, 3));
-    EXPECT_TRUE(SetControlPointWeight(state, 3, "0.5"));
+    EXPECT_EQ(SetControlPointWeight(state, 3, "0.5"), WeightEntry::Stored);
     EXPECT_EQ(state.ControlPoints[2].Weight, 0.5);
     EXPECT_FALSE(state.ControlPoints[2].Enabled);
 }

@@ -5,7 +5,7 @@
 #include "support/control_pairs.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
-#include "transform/transform_dialog_texts.h"
+#include "view/transform_dialog_texts.h"
 
 namespace qv {
 namespace {
@@ -180,21 +180,23 @@ TEST_F(TransformDialogTest, WeightEntry) {
     EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, "1.0000");
     ExpectSummary(Four5, true, Six5, true);
 
+    constexpr WeightEntry stored = WeightEntry::Stored;
+    constexpr WeightEntry notANumber = WeightEntry::NotANumber;
     struct Entry {
         int n;
         const char* text;
-        bool accepted;
+        WeightEntry entry;
         const char* shown;  // the weight box afterwards
     } const entries[] = {
-        {1, "3", true, "3.0000"},    {2, "", false, "1.0000"},     {3, "abc", false, "1.0000"},
-        {3, "0.5", true, "0.5000"},  {4, "1.23456", true, "1.2346"}, {4, "1.0000", true, "1.0000"},
-        {5, "2x", false, "1.0000"},  {5, " 2 ", true, "2.0000"},
+        {1, "3", stored, "3.0000"},       {2, "", notANumber, "1.0000"},     {3, "abc", notANumber, "1.0000"},
+        {3, "0.5", stored, "0.5000"},     {4, "1.23456", stored, "1.2346"}, {4, "1.0000", stored, "1.0000"},
+        {5, "2x", notANumber, "1.0000"},  {5, " 2 ", stored, "2.0000"},
     };
     for (const auto& e : entries) {
         dialog.CurrentPoint = e.n;
         MarkSolve();
-        EXPECT_EQ(EnterWeight(state, dialog, e.text), e.accepted) << '"' << e.text << '"';
-        EXPECT_EQ(Solved(), e.accepted) << '"' << e.text << '"';
+        EXPECT_EQ(EnterWeight(state, dialog, e.text), e.entry) << '"' << e.text << '"';
+        EXPECT_EQ(Solved(), e.entry == stored) << '"' << e.text << '"';
         EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, e.shown) << '"' << e.text << '"';
     }
     // Weights 3, 1, 0.5, 1, 2.
@@ -210,14 +212,20 @@ TEST_F(TransformDialogTest, WeightEntry) {
     ExpectSummary(Four5, true, Six5, true);
 }
 
-TEST_F(TransformDialogTest, AllWeightsZeroLeaveNoSolution) {
+TEST_F(TransformDialogTest, WeightsOfZeroOrBelowAreRefusedAndTheSolutionStays) {
+    // Were they stored, weights of 0 on every point would leave no solution.
     SetUseWeights(state, true);
-    for (int n = 1; n <= 5; ++n) {
-        dialog.CurrentPoint = n;
-        ASSERT_TRUE(EnterWeight(state, dialog, "0"));
+    for (const char* text : {"0", "-2", "-0.0001"}) {
+        for (int n = 1; n <= 5; ++n) {
+            dialog.CurrentPoint = n;
+            MarkSolve();
+            EXPECT_EQ(EnterWeight(state, dialog, text), WeightEntry::NotPositive) << text;
+            EXPECT_FALSE(Solved()) << text;
+            EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, "1.0000") << text;
+        }
     }
-    ExpectSummary(FourUnavailable, false, SixUnavailable, false);
-    ExpectFigures({1, "N/A", "N/A", "", ""}, "weight sum 0");
+    SolveTransformation(state);  // Refresh
+    ExpectSummary(Four5, true, Six5, true);
 }
 
 TEST_F(TransformDialogTest, SettingsShownAndMethodStaysSelected) {

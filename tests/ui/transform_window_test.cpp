@@ -18,11 +18,11 @@
 #include "support/control_pairs.h"
 #include "support/scripted_interaction.h"
 #include "transform/solver.h"
-#include "transform/closure_plot.h"
 #include "ui/closure_plot_panel.h"
 #include "ui/find_control.h"
 #include "ui/scripted_prompts.h"
 #include "ui/transform_window.h"
+#include "view/closure_plot.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "report/report_search.h"
+#include "view/report_search.h"
 
 #include <array>
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/main_window_model.h"
+#include "core/session.h"
 #include "core/startup.h"
+#include "view/main_window_view.h"
 
 namespace qv {
 namespace {

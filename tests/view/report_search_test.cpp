@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/report_search.h"
+#include "view/report_search.h"
 
 namespace qv {
 namespace {

@@ -1,11 +1,11 @@
-#include "core/main_window_model.h"
+#include "view/main_window_view.h"
 
 #include <cmath>
 
 #include "core/coordinate_format.h"
 #include "core/export_format.h"
-#include "core/file_io.h"
 #include "core/parse_number.h"
+#include "core/session.h"
 #include "core/text.h"
 
 namespace qv {
@@ -34,45 +34,6 @@ std::string FileCountLabel(const AppState& state, FileKind kind) {
     label += " in Memory, Containing " + std::to_string(points) + " Unique Valid Point";
     if (points != 1) label += "s";
     return label;
-}
-
-std::string ControlCountLabel(const AppState& state) {
-    const std::size_t count = state.ControlPoints.size();
-    if (count == 0) return "No Common Control Points in Memory";
-    if (count == 1) return "One Common Control Points in Memory";
-    return std::to_string(count) + " Common Control Points in Memory";
-}
-
-std::string FileListText(const AppState& state, FileKind kind) {
-    std::string text = kind == FileKind::Source ? "Source Files:" : "Target Files:";
-    bool first = true;
-    for (const std::string& name : FileNames(state, kind)) {
-        if (!first) text += "+";
-        text += FileNamePart(name);
-        first = false;
-    }
-    return text;
-}
-
-bool ComputeAvailable(const AppState& state) {
-    return state.ControlPoints.size() >= 3;
-}
-
-std::vector<std::string> InputFileNames(const AppState& state) {
-    std::vector<std::string> names = state.SourceFileNames;
-    names.insert(names.end(), state.TargetFileNames.begin(), state.TargetFileNames.end());
-    return names;
-}
-
-bool FilesLoaded(const AppState& state) {
-    return !state.SourceFileNames.empty() || !state.TargetFileNames.empty();
-}
-
-void ReturnToSettingsMode(AppState& state) {
-    state.ReportComputed = false;
-    state.PointsTransformed = false;
-    state.Window.ExportEnabled = false;
-    state.Window.Mode = WindowMode::Settings;
 }
 
 MainWindowView MakeMainWindowView(const AppState& state) {
@@ -106,7 +67,7 @@ MainWindowView MakeMainWindowView(const AppState& state) {
                         std::to_string(state.ReportVDecimals) + " Vertical Decimal Places";
     view.lblCountOld = FileCountLabel(state, FileKind::Source);
     view.lblCountNew = FileCountLabel(state, FileKind::Target);
-    view.lblCountCtl = ControlCountLabel(state);
+    view.lblCountCtl = ControlPointCountText(state);
     return view;
 }
 
@@ -120,10 +81,6 @@ void EnterComputedMode(AppState& state, int hDecimals, int vDecimals) {
 void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName) {
     state.ExportFormatCode = formatIndex >= 0 ? ExportFormatCodeOfIndex(formatIndex) : 0;
     state.Window.ExportEnabled = formatIndex >= 0 && !TrimBlanks(exportFileName).empty();
-}
-
-std::string ExportRefusal(const AppState& state) {
-    return state.PointsTransformed ? std::string() : "No Transformed Points To Export.";
 }
 
 std::string ExportNameDialogTitle(std::uint8_t exportFormatCode) {

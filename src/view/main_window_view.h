@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/app_state.h"
 
@@ -17,26 +16,8 @@ namespace qv {
 std::string AddButtonCaption(const AppState& state, FileKind kind);
 std::string AddMenuCaption(const AppState& state, FileKind kind);
 
-// The count labels of the source and target systems and of the control points.
+// The count label of the source or target system.
 std::string FileCountLabel(const AppState& state, FileKind kind);
-std::string ControlCountLabel(const AppState& state);
-
-// "Source Files:" or "Target Files:" followed by the loaded file names without
-// their folders, joined by "+": the input file list of the report header.
-std::string FileListText(const AppState& state, FileKind kind);
-
-// Compute is available with three or more common control points.
-bool ComputeAvailable(const AppState& state);
-
-// The files loaded into either system, source files first.
-std::vector<std::string> InputFileNames(const AppState& state);
-
-// Any file of either system is loaded.
-bool FilesLoaded(const AppState& state);
-
-// Back to Settings mode after a load: the report counts as not computed, the
-// points as not transformed, and Export is disabled until the next computation.
-void ReturnToSettingsMode(AppState& state);
 
 // Everything of the main window's frames, buttons and menus that follows
 // from the state (names after the window's controls).
@@ -68,10 +49,6 @@ void EnterComputedMode(AppState& state, int hDecimals, int vDecimals);
 // updateExpFrame: the export format code of the list index (-1 none) and
 // whether Export can be pressed (a format and a name that is not blank).
 void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName);
-
-// Why Export may not write, or "" when it may: no Transform has run since
-// the last load (a Compute cancelled in the transformation dialog).
-std::string ExportRefusal(const AppState& state);
 
 // The title of the export file name dialog for the chosen format code.
 std::string ExportNameDialogTitle(std::uint8_t exportFormatCode);

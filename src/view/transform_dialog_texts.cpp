@@ -1,4 +1,4 @@
-#include "transform/transform_dialog_texts.h"
+#include "view/transform_dialog_texts.h"
 
 #include "core/number_format.h"
 #include "transform/solver.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/report_lines.h"
+#include "view/report_lines.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "report/report_lines.h"
+#include "view/report_lines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "transform/closure_plot.h"
+#include "view/closure_plot.h"
 
 #include <algorithm>
 #include <charconv>

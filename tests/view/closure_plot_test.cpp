@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "support/control_pairs.h"
-#include "transform/closure_plot.h"
 #include "transform/control_points.h"
 #include "transform/solver.h"
+#include "view/closure_plot.h"
 
 namespace qv {
 namespace {

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "core/session.h"
+
+namespace qv {
+namespace {
+
+TEST(Session, NamesTheLoadedFilesSourceFirst) {
+    AppState state;
+    EXPECT_FALSE(FilesLoaded(state));
+    EXPECT_TRUE(InputFileNames(state).empty());
+    EXPECT_EQ(FileListText(state, FileKind::Source), "Source Files:");
+
+    state.TargetFileNames = {"/job/t.sdms"};
+    EXPECT_TRUE(FilesLoaded(state));
+    state.SourceFileNames = {"/job/a.csv", "/other/b.txt"};
+    EXPECT_EQ(InputFileNames(state), (std::vector<std::string>{"/job/a.csv", "/other/b.txt", "/job/t.sdms"}));
+    EXPECT_EQ(FileListText(state, FileKind::Source), "Source Files:a.csv+b.txt");
+    EXPECT_EQ(FileListText(state, FileKind::Target), "Target Files:t.sdms");
+}
+
+TEST(Session, CountsTheControlPointsAndNeedsThreeToCompute) {
+    struct Case {
+        std::size_t count;
+        const char* text;
+        bool computable;
+    } const cases[] = {{0, "No Common Control Points in Memory", false},
+                       {1, "One Common Control Points in Memory", false},
+                       {2, "2 Common Control Points in Memory", false},
+                       {3, "3 Common Control Points in Memory", true},
+                       {12, "12 Common Control Points in Memory", true}};
+    for (const auto& c : cases) {
+        AppState state;
+        state.ControlPoints.resize(c.count);
+        EXPECT_EQ(ControlPointCountText(state), c.text);
+        EXPECT_EQ(ComputeAvailable(state), c.computable) << c.count;
+    }
+}
+
+}  // namespace
+}  // namespace qv
