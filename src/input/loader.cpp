@@ -87,10 +87,7 @@ const PointList& SystemList(const AppState& state, FileKind kind) {
 // progress dialog to move smoothly and for a Cancel to stop the reading at once.
 class ProgressTeller {
 public:
-    ProgressTeller(Interaction& ui, std::FILE* file) : ui_(ui) {
-        struct stat status{};
-        if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0) size_ = static_cast<std::uint64_t>(status.st_size);
-    }
+    ProgressTeller(Interaction& ui, std::uint64_t fileSize) : ui_(ui), size_(fileSize) {}
 
     bool operator()(std::uint64_t bytesRead) {
         if (bytesRead / Step == last_ / Step) return true;
@@ -101,9 +98,44 @@ public:
 private:
     static constexpr std::uint64_t Step = std::uint64_t{1} << 20;
     Interaction& ui_;
-    std::uint64_t size_ = 0;
+    std::uint64_t size_;
     std::uint64_t last_ = 0;  // how far the reading had come when last told
 };
+
+// The size of an open file; 0 when the system does not tell it.
+std::uint64_t FileSize(std::FILE* file) {
+    struct stat status{};
+    if (::fstat(::fileno(file), &status) != 0 || status.st_size < 0) return 0;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+// A line detection reads: neither empty nor a "$" comment.
+bool IsDataLine(std::string_view line) {
+    return !line.empty() && line[0] != '$';
+}
+
+// Reads up to the first data line; false when there is none.
+bool FindFirstDataLine(LineReader& lines, std::string_view& line) {
+    while (lines.Next(line))
+        if (IsDataLine(line)) return true;
+    return false;
+}
+
+// The points a file may hold in the formats of a point on each line: as many
+// as it has lines of the length of its first data line, and no more than it
+// has lines of 16 bytes (a short first line says little of the others). The
+// other formats give their points over several lines and expect none.
+std::size_t ExpectedPoints(std::uint8_t format, std::uint64_t fileSize, std::size_t firstDataLineLength) {
+    switch (format) {
+    case CoordinateFormat::CommaDelimited:
+    case CoordinateFormat::GeopakDelimitedSemicolon:
+    case CoordinateFormat::GeopakDelimitedSlash:
+    case CoordinateFormat::Column80:
+        return static_cast<std::size_t>(fileSize / std::max<std::uint64_t>(firstDataLineLength + 1, 16));
+    default:
+        return 0;
+    }
+}
 
 enum class PassEnd { Done, Failed, Stopped };
 
@@ -136,15 +168,19 @@ public:
     LoadOutcome Run() {
         const OpenFile file = OpenForReading(file_.FileName);
         if (!file) return CannotOpen();
-        LineReader lines(file.get(), ProgressTeller(ui_, file.get()));
-        file_.Format = DetectFormat(lines, file_.GeopakDelimiter);
+        const std::uint64_t size = FileSize(file.get());
+        LineReader lines(file.get(), ProgressTeller(ui_, size));
+        std::string_view line;
+        const bool found = FindFirstDataLine(lines, line);
         if (lines.Stopped()) return LoadOutcome::Cancelled;
-        if (file_.Format == CoordinateFormat::CannotOpen) return CannotOpen();
+        if (lines.Failed()) return CannotOpen();
+        file_.Format = found ? FormatOfDataLine(line, file_.GeopakDelimiter) : CoordinateFormat::Unrecognized;
         if (file_.Format == CoordinateFormat::Unrecognized) {
             ShowLoadError("Unrecognized File Format in");
             return LoadOutcome::NotLoaded;
         }
         if (file_.Kind == FileKind::Skip) return LoadOutcome::NotLoaded;
+        expectedPoints_ = ExpectedPoints(file_.Format, size, line.size());
         if (!lines.Restart()) return CannotOpen();
         return ExamineAndRead(lines);
     }
@@ -167,7 +203,7 @@ private:
 
     PassSettings SettingsOfPass() const {
         return {state_.LocaleDecimalSeparator, EnglishSystem(), state_.CommaNorthingFirst,
-                MergeSettings{file_.DiscardPrefixes, unitFactor_, state_.SortByPN, file_.Format}};
+                MergeSettings{file_.DiscardPrefixes, unitFactor_, state_.SortByPN, file_.Format, expectedPoints_}};
     }
 
     // One pass of the format's reader over the lines. A pass that reads
@@ -200,7 +236,7 @@ private:
             CannotOpen();
             return {};
         }
-        LineReader lines(file.get(), ProgressTeller(ui_, file.get()));
+        LineReader lines(file.get(), ProgressTeller(ui_, FileSize(file.get())));
         return RunPass(lines, kind);
     }
 
@@ -268,6 +304,7 @@ private:
     Interaction& ui_;
     LoadedFile file_;
     double unitFactor_ = 1.0;
+    std::size_t expectedPoints_ = 0;
 };
 
 // A first file of a system fixes the folders, names and format that follow from it.
@@ -282,26 +319,17 @@ void PrepareSystem(AppState& state, const LoadedFile& file) {
     }
 }
 
-// A line detection reads: neither empty nor a "$" comment.
-bool IsDataLine(std::string_view line) {
-    return !line.empty() && line[0] != '$';
-}
-
 }  // namespace
 
-std::uint8_t DetectFormat(LineReader& lines, char& geopakDelimiter) {
-    std::string_view line;
-    bool found = false;
-    while (!found && lines.Next(line)) found = IsDataLine(line);
-    if (lines.Failed()) return CoordinateFormat::CannotOpen;
-    return found ? FormatOfDataLine(line, geopakDelimiter) : CoordinateFormat::Unrecognized;
-}
-
+// Detection reads the file only up to its first data line.
 std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
     const OpenFile file = OpenForReading(fileName);
     if (!file) return CoordinateFormat::CannotOpen;
     LineReader lines(file.get());
-    return DetectFormat(lines, geopakDelimiter);
+    std::string_view line;
+    const bool found = FindFirstDataLine(lines, line);
+    if (lines.Failed()) return CoordinateFormat::CannotOpen;
+    return found ? FormatOfDataLine(line, geopakDelimiter) : CoordinateFormat::Unrecognized;
 }
 
 FileLoad ReadCoordinateFile(const AppState& state, Interaction& ui) {

@@ -6,7 +6,6 @@
 
 #include "core/app_state.h"
 #include "core/interaction.h"
-#include "core/line_reader.h"
 #include "input/merge.h"
 
 namespace qv {
@@ -15,9 +14,6 @@ namespace qv {
 // empty and has no "$" in column 1); CannotOpen when it cannot be read.
 // The Geopak delimited formats also give their delimiter.
 std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter);
-
-// The same from lines being read, which are read up to the first data line.
-std::uint8_t DetectFormat(LineReader& lines, char& geopakDelimiter);
 
 enum class LoadOutcome { Loaded, NotLoaded, Cancelled };
 

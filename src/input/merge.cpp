@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <new>
 
 #include "core/text.h"
 #include "input/prefixes.h"
@@ -47,6 +48,17 @@ PointMerger::Shot PointMerger::ShotOf(const Reading& reading) const {
     return {InSystemUnits(factor, reading.X), InSystemUnits(factor, reading.Y), InSystemUnits(factor, reading.Z)};
 }
 
+// Makes room for n elements in one step, so that they are not moved while the
+// vector grows to that size. Room is only a help: when the system cannot give
+// it, the vector grows as it fills.
+template <typename Vector>
+static void MakeRoomFor(Vector& items, std::size_t n) {
+    try {
+        items.reserve(n);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 PointMerger::PointMerger(const PointList& list, MergeSettings settings)
     : settings_(std::move(settings)),
       list_(list),
@@ -55,20 +67,21 @@ PointMerger::PointMerger(const PointList& list, MergeSettings settings)
       newNumbers_(newPoints_, settings_.SortByPN, 0),
       meanPending_(list.Records.size(), false) {
     addition_.BaseCount = baseCount_;
+    MakeRoomFor(newPoints_.Records, 1 + settings_.ExpectedPoints);
     // The first record of a number wins, as the walk or the search finds it first.
     const auto indexFirst = [this](int i) {
         if (listNumbers_.Find(list_[i].PointNumber) == 0) listNumbers_.Add(i);
     };
     if (settings_.SortByPN) {
         for (int i : Walk(list_)) indexFirst(i);
+        MakeRoomFor(keys_, static_cast<std::size_t>(baseCount_) + settings_.ExpectedPoints);
         for (int i = 1; i <= baseCount_; ++i) keys_.emplace_back(PointSortKey(list_[i].PointNumber), i);
     } else {
         for (int i = 1; i <= baseCount_; ++i) indexFirst(i);
     }
 }
 
-PointRecord& PointMerger::Writable(int index) {
-    if (!InList(index)) return newPoints_[index - baseCount_];
+PointRecord& PointMerger::CopyOfListPoint(int index) {
     if (changedSlot_.empty()) changedSlot_.assign(list_.Records.size(), 0);
     int& slot = changedSlot_[static_cast<std::size_t>(index)];
     if (slot == 0) {
@@ -139,6 +152,9 @@ void PointMerger::Finish() {
 }
 
 ListAddition PointMerger::TakeAddition() {
+    PointRecords& records = newPoints_.Records;
+    const std::size_t size = records.size();
+    if (records.capacity() - size > size / 4 + 64) records.shrink_to_fit();
     return std::move(addition_);
 }
 

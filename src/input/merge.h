@@ -31,6 +31,10 @@ struct MergeSettings {
     double UnitFactor = 1.0;  // from the file's units to the system's
     bool SortByPN = true;
     std::uint8_t InputFormat = 0;  // the format code of the file read
+    // New points to make room for at once, so that the new points are not
+    // moved while they grow; room never filled is never touched and is given
+    // back when the pass ends.
+    std::size_t ExpectedPoints = 0;
 };
 
 // What one pass adds to a system's list, built apart from the list so that
@@ -101,7 +105,8 @@ public:
     // readings are merged.
     void Finish();
 
-    // The addition, complete after Finish; the merger is left spent.
+    // The addition, complete after Finish, without large room beyond its
+    // points; the merger is left spent.
     ListAddition TakeAddition();
 
     // A point of the list has more than one horizontal or vertical reading
@@ -122,7 +127,8 @@ private:
     // points. A point of the list is copied into the addition when a reading
     // first reaches it, and the copy is written from then on.
     bool InList(int index) const { return baseCount_ > 0 && index <= baseCount_; }
-    PointRecord& Writable(int index);
+    PointRecord& Writable(int index) { return InList(index) ? CopyOfListPoint(index) : newPoints_[index - baseCount_]; }
+    PointRecord& CopyOfListPoint(int index);
     void Link(int index, int next);
 
     int Find(std::string_view pointNumber) const;
