@@ -39,7 +39,6 @@ struct AppState {
     char LocaleDecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
 
     // Point lists
-    PointList WorkingPoints;
     PointList SourcePoints;
     PointList TargetPoints;
     std::vector<ControlPoint> ControlPoints;
@@ -57,10 +56,6 @@ struct AppState {
     std::uint8_t FirstSourceFormat = 0;
     std::string InputFolder;
     std::string DefaultReportFileName;
-    double UnitFactor = 1.0;
-    bool UnitsSuspect = false;
-    bool PrefixFound = false;
-    std::vector<std::string> PrefixList;      // prefixes found in the file being loaded
     std::vector<std::string> DiscardPrefixes;  // upper case, in the user's order
     char GeopakDelimiter = ';';
     bool FromCommandLine = false;

@@ -33,8 +33,9 @@ public:
     virtual std::optional<std::string> AskPrefixes(const std::string& fileName,
                                                    const std::vector<std::string>& prefixes) = 0;
 
-    // How far the file being loaded has been read, told a few times a second
-    // at most; false asks the load to stop, which then changes nothing.
+    // How far the file being loaded has been read, told each time another
+    // mebibyte has been read; false asks the load to stop, which then reads
+    // no further and changes nothing.
     virtual bool ContinueLoad(std::uint64_t /*bytesRead*/, std::uint64_t /*fileSize*/) { return true; }
 
     // The file type dialog for a file named on the command line.

@@ -20,7 +20,7 @@ static std::size_t BlockFor(std::FILE* file) {
 }
 
 LineReader::LineReader(std::FILE* file, BlockObserver observer)
-    : block_(BlockFor(file)), file_(file), observer_(std::move(observer)) {}
+    : block_(BlockFor(file)), file_(file), source_(file), observer_(std::move(observer)) {}
 
 bool LineReader::Next(std::string_view& line) {
     for (;;) {
@@ -55,8 +55,27 @@ bool LineReader::AtEnd() {
     return pos_ == end_ && !ReadMore();
 }
 
+bool LineReader::Restart() {
+    if (failed_ || stopped_) return false;
+    searched_ = 0;
+    if (!dropped_) {
+        pos_ = 0;
+        return true;
+    }
+    if (std::fseek(source_, 0, SEEK_SET) != 0) {
+        failed_ = true;
+        return false;
+    }
+    file_ = source_;
+    pos_ = end_ = 0;
+    bytesRead_ = 0;
+    dropped_ = false;
+    return true;
+}
+
 bool LineReader::ReadMore() {
     if (file_ == nullptr) return false;
+    dropped_ = dropped_ || pos_ > 0;
     std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
     end_ -= pos_;
     pos_ = 0;
@@ -72,19 +91,11 @@ bool LineReader::ReadMore() {
     if (observer_ && !observer_(bytesRead_)) {
         stopped_ = true;
         file_ = nullptr;
-        pos_ = end_ = 0;  // the lines end before the unread bytes
+        pos_ = end_ = searched_ = 0;  // the lines end before the unread bytes
         return false;
     }
     end_ += n;
     return true;
-}
-
-std::size_t CountDataLines(std::FILE* file) {
-    LineReader lines(file);
-    std::size_t count = 0;
-    for (std::string_view line; lines.Next(line);)
-        if (!line.empty() && line.front() != '$') ++count;
-    return count;
 }
 
 }  // namespace qv

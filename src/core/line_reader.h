@@ -16,8 +16,8 @@ namespace qv {
 class LineReader {
 public:
     explicit LineReader(std::string bytes) : buffer_(std::move(bytes)), end_(buffer_.size()) {}
-    // Told after each block read from a file, with the bytes read so far;
-    // false stops the reading there, as if the file ended.
+    // Told after each block read from a file, with how far into the file the
+    // bytes read reach; false stops the reading there, as if the file ended.
     using BlockObserver = std::function<bool(std::uint64_t bytesRead)>;
 
     // Reads from the file's current position; the file stays open for its owner.
@@ -29,6 +29,12 @@ public:
 
     // True once the last line has been read (the end of the file is reached).
     bool AtEnd();
+
+    // Gives the lines again from the first: from the bytes held while none
+    // has been dropped (a file's first block), else by reading the file again
+    // from its start. False once reading failed or was stopped, and when the
+    // file cannot be read again (Failed).
+    bool Restart();
 
     // Reading the file failed: the lines given are not the whole file.
     bool Failed() const { return failed_; }
@@ -46,18 +52,15 @@ private:
     std::size_t pos_ = 0;       // the first unread byte
     std::size_t end_ = 0;       // the end of the bytes read into the buffer
     std::size_t searched_ = 0;  // unread bytes known to hold no LF
-    std::FILE* file_ = nullptr;
+    std::FILE* file_ = nullptr;  // null once the file has given all it will
+    std::FILE* source_ = nullptr;  // the file, for reading it again
     BlockObserver observer_;
-    std::uint64_t bytesRead_ = 0;
+    std::uint64_t bytesRead_ = 0;  // how far into the file the bytes read reach
+    bool dropped_ = false;         // bytes read have been dropped from the buffer
     bool failed_ = false;
     bool stopped_ = false;
     bool lineGiven_ = false;  // a line has been given: the file holds a line end
     char lineEnd_ = '\n';
 };
-
-// How many data lines (neither empty nor a "$" comment) a LineReader gives
-// for the rest of the file; the file is left at its end. Reading it may
-// fail; the count is then of what was read.
-std::size_t CountDataLines(std::FILE* file);
 
 }  // namespace qv

@@ -46,7 +46,6 @@ bool EnsureSettingsFolder(const std::string& folder) {
 }
 
 void ClearAll(AppState& state) {
-    EmptyList(state.WorkingPoints);
     EmptyList(state.SourcePoints);
     EmptyList(state.TargetPoints);
     state.ControlPoints.clear();

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <sys/stat.h>
-#include <tuple>
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
@@ -43,22 +42,16 @@ void ShowFileError(Interaction& ui, const char* message, const std::string& file
     ui.ShowError(std::string(message) + "\n" + fileName);
 }
 
-// The messages of files that cannot be opened or recognised, or hold no valid
-// point, are not shown for files named on the command line.
-void ShowLoadError(const AppState& state, Interaction& ui, const char* message) {
-    if (!state.FromCommandLine) ShowFileError(ui, message, state.LoadFileName);
-}
-
 // The message of a file whose format needs a header that is missing; null
 // when the format's reader went through the file.
-const char* ReadWithFormatReader(AppState& state, LineReader& lines, ReadPass& pass) {
-    switch (state.CurrentFormat) {
+const char* ReadWithFormatReader(std::uint8_t format, char geopakDelimiter, LineReader& lines, ReadPass& pass) {
+    switch (format) {
     case CoordinateFormat::CommaDelimited:
         ReadCommaDelimited(lines, pass);
         return nullptr;
     case CoordinateFormat::GeopakDelimitedSemicolon:
     case CoordinateFormat::GeopakDelimitedSlash:
-        ReadGeopakDelimited(lines, state.GeopakDelimiter, pass);
+        ReadGeopakDelimited(lines, geopakDelimiter, pass);
         return nullptr;
     case CoordinateFormat::Column80:
         ReadColumn80(lines, pass);
@@ -81,54 +74,67 @@ const char* ReadWithFormatReader(AppState& state, LineReader& lines, ReadPass& p
     }
 }
 
-// The system's list that the file being loaded goes to.
-PointList& SystemList(AppState& state) {
-    return state.LoadKind == FileKind::Source ? state.SourcePoints : state.TargetPoints;
+// The system's list that a file of the kind goes to.
+PointList& SystemList(AppState& state, FileKind kind) {
+    return kind == FileKind::Source ? state.SourcePoints : state.TargetPoints;
+}
+const PointList& SystemList(const AppState& state, FileKind kind) {
+    return kind == FileKind::Source ? state.SourcePoints : state.TargetPoints;
 }
 
-// Tells the interaction how far the file has been read: each time another
-// 32nd of the file, and at least 32 MiB, has been read, which is a few times
-// a second at the speed files are read.
+// Tells the interaction how far the file has been read each time the reading
+// passes another mebibyte: at the speed files are read, often enough for a
+// progress dialog to move smoothly and for a Cancel to stop the reading at once.
 class ProgressTeller {
 public:
-    ProgressTeller(Interaction& ui, std::FILE* file) : ui_(ui) {
-        struct stat status{};
-        if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0) size_ = static_cast<std::uint64_t>(status.st_size);
-        step_ = std::max<std::uint64_t>(size_ / 32, std::uint64_t{32} << 20);
-        next_ = step_;
-    }
+    ProgressTeller(Interaction& ui, std::uint64_t fileSize) : ui_(ui), size_(fileSize) {}
 
     bool operator()(std::uint64_t bytesRead) {
-        if (bytesRead < next_) return true;
-        next_ = bytesRead + step_;
+        if (bytesRead / Step == last_ / Step) return true;
+        last_ = bytesRead;
         return ui_.ContinueLoad(bytesRead, size_);
     }
 
 private:
+    static constexpr std::uint64_t Step = std::uint64_t{1} << 20;
     Interaction& ui_;
-    std::uint64_t size_ = 0;
-    std::uint64_t step_ = 0;
-    std::uint64_t next_ = 0;
+    std::uint64_t size_;
+    std::uint64_t last_ = 0;  // how far the reading had come when last told
 };
 
-// A copy of the system's list with room for as many new points as the file
-// has data lines, made at once so that the list is not moved while it grows;
-// the file is left at its start. Room that is never filled is never touched,
-// so it takes no memory, and the list gives it back when the load is done.
-PointList ListWithRoom(AppState& state, std::FILE* file) {
-    const std::size_t dataLines = CountDataLines(file);
-    std::rewind(file);
-    const PointList& system = SystemList(state);
-    PointList list;
-    list.Records.reserve(system.Records.size() + dataLines);
-    list.Records.assign(system.Records.begin(), system.Records.end());
-    return list;
+// The size of an open file; 0 when the system does not tell it.
+std::uint64_t FileSize(std::FILE* file) {
+    struct stat status{};
+    if (::fstat(::fileno(file), &status) != 0 || status.st_size < 0) return 0;
+    return static_cast<std::uint64_t>(status.st_size);
 }
 
-// A list keeps no large room beyond its points after a load.
-void GiveBackRoom(PointList& list) {
-    const std::size_t size = list.Records.size();
-    if (list.Records.capacity() - size > size / 4 + 64) list.Records.shrink_to_fit();
+// A line detection reads: neither empty nor a "$" comment.
+bool IsDataLine(std::string_view line) {
+    return !line.empty() && line[0] != '$';
+}
+
+// Reads up to the first data line; false when there is none.
+bool FindFirstDataLine(LineReader& lines, std::string_view& line) {
+    while (lines.Next(line))
+        if (IsDataLine(line)) return true;
+    return false;
+}
+
+// The points a file may hold in the formats of a point on each line: as many
+// as it has lines of the length of its first data line, and no more than it
+// has lines of 16 bytes (a short first line says little of the others). The
+// other formats give their points over several lines and expect none.
+std::size_t ExpectedPoints(std::uint8_t format, std::uint64_t fileSize, std::size_t firstDataLineLength) {
+    switch (format) {
+    case CoordinateFormat::CommaDelimited:
+    case CoordinateFormat::GeopakDelimitedSemicolon:
+    case CoordinateFormat::GeopakDelimitedSlash:
+    case CoordinateFormat::Column80:
+        return static_cast<std::size_t>(fileSize / std::max<std::uint64_t>(firstDataLineLength + 1, 16));
+    default:
+        return 0;
+    }
 }
 
 enum class PassEnd { Done, Failed, Stopped };
@@ -137,48 +143,6 @@ struct PassOutcome {
     PassEnd End = PassEnd::Failed;
     PassResult Result;
 };
-
-// One pass of the format's reader over the file, opened afresh. A pass that
-// reads merges into a copy of the system's list. Failed when the file cannot
-// be read or has no points where the format needs a header (the user has
-// been told); Stopped, silently, when the user stops the load.
-PassOutcome RunPass(AppState& state, Interaction& ui, PassKind kind) {
-    PassOutcome outcome;
-    const OpenFile file = OpenForReading(state.LoadFileName);
-    if (!file) {
-        ShowLoadError(state, ui, "Unable To Open Specified File:");
-        return outcome;
-    }
-    ReadPass pass(PassSettingsOf(state), kind, kind == PassKind::Scan ? PointList() : ListWithRoom(state, file.get()));
-    LineReader lines(file.get(), ProgressTeller(ui, file.get()));
-    const char* missingHeader = ReadWithFormatReader(state, lines, pass);
-    outcome.Result = pass.Finish();
-    if (lines.Stopped()) {
-        outcome.End = PassEnd::Stopped;
-        return outcome;
-    }
-    // A file whose reading failed is told as such, not as one without a header.
-    if (lines.Failed()) {
-        ShowLoadError(state, ui, "Unable To Open Specified File:");
-        return outcome;
-    }
-    outcome.End = missingHeader ? PassEnd::Failed : PassEnd::Done;
-    if (missingHeader && *missingHeader) ShowFileError(ui, missingHeader, state.LoadFileName);
-    return outcome;
-}
-
-// A first file of a system fixes the folders, names and format that follow from it.
-void PrepareSystem(AppState& state) {
-    if (SystemList(state).Count() != 0) return;
-    EmptyList(SystemList(state));
-    if (state.LoadKind == FileKind::Source) {
-        state.InputFolder = ParentFolder(state.LoadFileName);
-        state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(state.Today) + ".txt";
-        state.FirstSourceFormat = state.CurrentFormat;
-    } else if (state.InputFolder.empty()) {
-        state.InputFolder = ParentFolder(state.LoadFileName);
-    }
-}
 
 std::string UnitQuestion(const std::string& fileName, bool english) {
     const char* system = english ? "English" : "Metric";
@@ -189,104 +153,173 @@ std::string UnitQuestion(const std::string& fileName, bool english) {
            "(Yes = convert. No = read as is. Cancel = skip file.)";
 }
 
-// Settles a unit discrepancy found by the scan pass; false when the user
-// cancels the load.
-bool SettleUnits(AppState& state, Interaction& ui) {
-    if (!state.UnitsSuspect) return true;
-    if (state.FirstCommandLineFile) {
-        (state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
-        return true;
+// One load of a file: reads the state, asks the user, and builds the loaded
+// file apart from the state.
+class FileLoader {
+public:
+    FileLoader(const AppState& state, Interaction& ui) : state_(state), ui_(ui) {
+        file_.FileName = state.LoadFileName;
+        file_.Kind = state.LoadKind;
+        file_.GeopakDelimiter = state.GeopakDelimiter;
+        file_.DiscardPrefixes = state.DiscardPrefixes;
     }
-    if (state.UnitConv == UnitConversion::Never) return true;
-    state.UnitFactor = state.CurrentUnits ? 39.37 / 12 : 12 / 39.37;
-    if (state.UnitConv != UnitConversion::Ask) return true;
-    switch (ui.AskUnits(UnitQuestion(state.LoadFileName, state.CurrentUnits))) {
-    case UnitAnswer::Yes:
-        return true;
-    case UnitAnswer::No:
-        state.UnitFactor = 1.0;
-        return true;
-    case UnitAnswer::Cancel:
-        break;
+
+    // Detects the format on the first pass's reading, then examines and reads the file.
+    LoadOutcome Run() {
+        const OpenFile file = OpenForReading(file_.FileName);
+        if (!file) return CannotOpen();
+        const std::uint64_t size = FileSize(file.get());
+        LineReader lines(file.get(), ProgressTeller(ui_, size));
+        std::string_view line;
+        const bool found = FindFirstDataLine(lines, line);
+        if (lines.Stopped()) return LoadOutcome::Cancelled;
+        if (lines.Failed()) return CannotOpen();
+        file_.Format = found ? FormatOfDataLine(line, file_.GeopakDelimiter) : CoordinateFormat::Unrecognized;
+        if (file_.Format == CoordinateFormat::Unrecognized) {
+            ShowLoadError("Unrecognized File Format in");
+            return LoadOutcome::NotLoaded;
+        }
+        if (file_.Kind == FileKind::Skip) return LoadOutcome::NotLoaded;
+        expectedPoints_ = ExpectedPoints(file_.Format, size, line.size());
+        if (!lines.Restart()) return CannotOpen();
+        return ExamineAndRead(lines);
     }
-    return false;
-}
 
-void AskPrefixesToDiscard(AppState& state, Interaction& ui) {
-    if (!state.PrefixFound) return;
-    if (const auto boxText = ui.AskPrefixes(state.LoadFileName, state.PrefixList))
-        state.DiscardPrefixes = ParseDiscardPrefixes(*boxText);
-}
+    LoadedFile Take() { return std::move(file_); }
 
-// Takes the points read into the system's list and records the file.
-void AcceptLoadedFile(AppState& state, PassResult& result) {
-    const int pointsAdded = result.Points.Count() - SystemList(state).Count();
-    state.LastLoad = {pointsAdded, result.Merged - static_cast<std::size_t>(pointsAdded), result.Taken - result.Merged};
-    if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
-    // WorkingPoints is not read again before the next load fills it anew.
-    state.WorkingPoints = std::move(result.Points);
-    GiveBackRoom(state.WorkingPoints);
-    SystemList(state) = std::move(state.WorkingPoints);
-    EmptyList(state.WorkingPoints);
-    if (state.LoadKind == FileKind::Source) {
-        state.SourceHasMultiShot = state.SourceHasMultiShot || result.MultiShot;
-        state.SourceFileNames.push_back(state.LoadFileName);
-    } else {
-        state.TargetHasMultiShot = state.TargetHasMultiShot || result.MultiShot;
-        state.TargetFileNames.push_back(state.LoadFileName);
+private:
+    bool EnglishSystem() const { return file_.Kind == FileKind::Source ? state_.SrcUnits : state_.TgtUnits; }
+
+    // The messages of files that cannot be opened or recognised, or hold no
+    // valid point, are not shown for files named on the command line.
+    void ShowLoadError(const char* message) {
+        if (!state_.FromCommandLine) ShowFileError(ui_, message, file_.FileName);
     }
-    BuildControlPoints(state);
-}
 
-LoadOutcome Outcome(PassEnd end) {
-    return end == PassEnd::Stopped ? LoadOutcome::Cancelled : LoadOutcome::NotLoaded;
-}
-
-// Examines the file (elevation units, point-number prefixes), settles what
-// the examination asks, reads its points and takes them into the system's
-// list. The file is examined and read in one pass, and read again only when
-// the answers change how it is to be read. SDMS files are examined by their
-// elevation lines rather than their readings, in a pass of their own.
-LoadOutcome ExamineAndRead(AppState& state, Interaction& ui) {
-    const std::vector<std::string> discardBefore = state.DiscardPrefixes;
-    const bool scanApart = state.CurrentFormat == CoordinateFormat::SdmsPoints;
-    PassOutcome outcome = RunPass(state, ui, scanApart ? PassKind::Scan : PassKind::ScanAndRead);
-    if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
-    TakeScanFindings(state, outcome.Result);
-    if (!SettleUnits(state, ui)) return LoadOutcome::NotLoaded;
-    AskPrefixesToDiscard(state, ui);
-    if (scanApart || state.UnitFactor != 1.0 || state.DiscardPrefixes != discardBefore) {
-        outcome = RunPass(state, ui, PassKind::Read);
-        if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
-    }
-    if (outcome.Result.Merged == 0) {
-        ShowLoadError(state, ui, "No Valid Points Found in");
+    LoadOutcome CannotOpen() {
+        ShowLoadError("Unable To Open Specified File:");
         return LoadOutcome::NotLoaded;
     }
-    AcceptLoadedFile(state, outcome.Result);
-    return LoadOutcome::Loaded;
-}
 
-// What a load may change before its points are taken, so that a stopped
-// load can put it back.
-auto FieldsALoadChanges(AppState& state) {
-    return std::tie(state.CurrentFormat, state.FirstSourceFormat, state.GeopakDelimiter, state.InputFolder,
-                    state.DefaultReportFileName, state.UnitFactor, state.UnitsSuspect, state.PrefixFound,
-                    state.PrefixList, state.DiscardPrefixes, state.SrcUnits, state.TgtUnits);
-}
+    PassSettings SettingsOfPass() const {
+        return {state_.LocaleDecimalSeparator, EnglishSystem(), state_.CommaNorthingFirst,
+                MergeSettings{file_.DiscardPrefixes, unitFactor_, state_.SortByPN, file_.Format, expectedPoints_}};
+    }
 
-// The values behind a tuple of references.
-template <typename... T>
-std::tuple<T...> ValuesOf(const std::tuple<T&...>& fields) {
-    return fields;
+    // One pass of the format's reader over the lines. A pass that reads
+    // merges into what the file adds to the system's list. Failed when the
+    // file cannot be read or has no points where the format needs a header
+    // (the user has been told); Stopped, silently, when the user stops the load.
+    PassOutcome RunPass(LineReader& lines, PassKind kind) {
+        PassOutcome outcome;
+        ReadPass pass(SettingsOfPass(), kind, SystemList(state_, file_.Kind));
+        const char* missingHeader = ReadWithFormatReader(file_.Format, file_.GeopakDelimiter, lines, pass);
+        outcome.Result = pass.Finish();
+        if (lines.Stopped()) {
+            outcome.End = PassEnd::Stopped;
+            return outcome;
+        }
+        // A file whose reading failed is told as such, not as one without a header.
+        if (lines.Failed()) {
+            CannotOpen();
+            return outcome;
+        }
+        outcome.End = missingHeader ? PassEnd::Failed : PassEnd::Done;
+        if (missingHeader && *missingHeader) ShowFileError(ui_, missingHeader, file_.FileName);
+        return outcome;
+    }
+
+    // A pass over the file opened afresh.
+    PassOutcome RunPassAnew(PassKind kind) {
+        const OpenFile file = OpenForReading(file_.FileName);
+        if (!file) {
+            CannotOpen();
+            return {};
+        }
+        LineReader lines(file.get(), ProgressTeller(ui_, FileSize(file.get())));
+        return RunPass(lines, kind);
+    }
+
+    // Settles a unit discrepancy found by the scan; false when the user
+    // cancels the load.
+    bool SettleUnits(bool unitsSuspect) {
+        if (!unitsSuspect) return true;
+        if (state_.FirstCommandLineFile) {
+            file_.SystemTurnsMetric = true;
+            return true;
+        }
+        if (state_.UnitConv == UnitConversion::Never) return true;
+        unitFactor_ = EnglishSystem() ? 39.37 / 12 : 12 / 39.37;
+        if (state_.UnitConv != UnitConversion::Ask) return true;
+        switch (ui_.AskUnits(UnitQuestion(file_.FileName, EnglishSystem()))) {
+        case UnitAnswer::Yes:
+            return true;
+        case UnitAnswer::No:
+            unitFactor_ = 1.0;
+            return true;
+        case UnitAnswer::Cancel:
+            break;
+        }
+        return false;
+    }
+
+    void AskPrefixesToDiscard(const std::vector<std::string>& prefixes) {
+        if (prefixes.empty()) return;
+        if (const auto boxText = ui_.AskPrefixes(file_.FileName, prefixes))
+            file_.DiscardPrefixes = ParseDiscardPrefixes(*boxText);
+    }
+
+    static LoadOutcome Outcome(PassEnd end) {
+        return end == PassEnd::Stopped ? LoadOutcome::Cancelled : LoadOutcome::NotLoaded;
+    }
+
+    // Examines the file (elevation units, point-number prefixes), settles what
+    // the examination asks and reads its points. The file is examined and read
+    // in one pass, and read again only when the answers change how it is to be
+    // read. SDMS files are examined by their elevation lines rather than their
+    // readings, in a pass of their own.
+    LoadOutcome ExamineAndRead(LineReader& lines) {
+        const bool scanApart = file_.Format == CoordinateFormat::SdmsPoints;
+        PassOutcome outcome = RunPass(lines, scanApart ? PassKind::Scan : PassKind::ScanAndRead);
+        if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
+        if (!SettleUnits(outcome.Result.UnitsSuspect)) return LoadOutcome::NotLoaded;
+        AskPrefixesToDiscard(outcome.Result.Prefixes);
+        if (scanApart || unitFactor_ != 1.0 || file_.DiscardPrefixes != state_.DiscardPrefixes) {
+            outcome = RunPassAnew(PassKind::Read);
+            if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
+        }
+        PassResult& result = outcome.Result;
+        if (result.Merged == 0) {
+            ShowLoadError("No Valid Points Found in");
+            return LoadOutcome::NotLoaded;
+        }
+        const int pointsAdded = result.Addition.NewPoints();
+        file_.Counts = {pointsAdded, result.Merged - static_cast<std::size_t>(pointsAdded), result.Taken - result.Merged};
+        file_.MultiShot = result.MultiShot;
+        file_.Points = std::move(result.Addition);
+        return LoadOutcome::Loaded;
+    }
+
+    const AppState& state_;
+    Interaction& ui_;
+    LoadedFile file_;
+    double unitFactor_ = 1.0;
+    std::size_t expectedPoints_ = 0;
+};
+
+// A first file of a system fixes the folders, names and format that follow from it.
+void PrepareSystem(AppState& state, const LoadedFile& file) {
+    if (SystemList(state, file.Kind).Count() != 0) return;
+    if (file.Kind == FileKind::Source) {
+        state.InputFolder = ParentFolder(file.FileName);
+        state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(state.Today) + ".txt";
+        state.FirstSourceFormat = file.Format;
+    } else if (state.InputFolder.empty()) {
+        state.InputFolder = ParentFolder(file.FileName);
+    }
 }
 
 }  // namespace
-
-// A line detection reads: neither empty nor a "$" comment.
-static bool IsDataLine(std::string_view line) {
-    return !line.empty() && line[0] != '$';
-}
 
 // Detection reads the file only up to its first data line.
 std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
@@ -294,38 +327,45 @@ std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
     if (!file) return CoordinateFormat::CannotOpen;
     LineReader lines(file.get());
     std::string_view line;
-    bool found = false;
-    while (!found && lines.Next(line)) found = IsDataLine(line);
+    const bool found = FindFirstDataLine(lines, line);
     if (lines.Failed()) return CoordinateFormat::CannotOpen;
     return found ? FormatOfDataLine(line, geopakDelimiter) : CoordinateFormat::Unrecognized;
 }
 
+FileLoad ReadCoordinateFile(const AppState& state, Interaction& ui) {
+    const auto& loaded = state.LoadKind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
+    if (std::find(loaded.begin(), loaded.end(), state.LoadFileName) != loaded.end()) return {};
+    FileLoader loader(state, ui);
+    FileLoad load;
+    load.Outcome = loader.Run();
+    if (load.Outcome == LoadOutcome::Loaded) load.File = loader.Take();
+    return load;
+}
+
+void CommitLoad(AppState& state, LoadedFile file) {
+    state.CurrentFormat = file.Format;
+    state.GeopakDelimiter = file.GeopakDelimiter;
+    state.DiscardPrefixes = std::move(file.DiscardPrefixes);
+    if (file.SystemTurnsMetric) (file.Kind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
+    PrepareSystem(state, file);
+    state.LastLoad = file.Counts;
+    if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
+    AddToList(SystemList(state, file.Kind), std::move(file.Points));
+    if (file.Kind == FileKind::Source) {
+        state.SourceHasMultiShot = state.SourceHasMultiShot || file.MultiShot;
+        state.SourceFileNames.push_back(std::move(file.FileName));
+    } else {
+        state.TargetHasMultiShot = state.TargetHasMultiShot || file.MultiShot;
+        state.TargetFileNames.push_back(std::move(file.FileName));
+    }
+    BuildControlPoints(state);
+}
+
 LoadOutcome LoadCoordinateFile(AppState& state, Interaction& ui) {
     state.CurrentUnits = state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits;
-    const auto& loaded = state.LoadKind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
-    if (std::find(loaded.begin(), loaded.end(), state.LoadFileName) != loaded.end()) return LoadOutcome::NotLoaded;
-
-    const auto before = ValuesOf(FieldsALoadChanges(state));
-    state.CurrentFormat = DetectFormat(state.LoadFileName, state.GeopakDelimiter);
-    if (state.CurrentFormat == CoordinateFormat::Unrecognized) {
-        ShowLoadError(state, ui, "Unrecognized File Format in");
-        return LoadOutcome::NotLoaded;
-    }
-    if (state.CurrentFormat == CoordinateFormat::CannotOpen) {
-        ShowLoadError(state, ui, "Unable To Open Specified File:");
-        return LoadOutcome::NotLoaded;
-    }
-    state.PrefixList.clear();
-    EmptyList(state.WorkingPoints);
-    if (state.LoadKind == FileKind::Skip) return LoadOutcome::NotLoaded;
-    PrepareSystem(state);
-
-    state.UnitFactor = 1.0;
-    state.PrefixFound = false;
-    state.UnitsSuspect = false;
-    const LoadOutcome outcome = ExamineAndRead(state, ui);
-    if (outcome == LoadOutcome::Cancelled) FieldsALoadChanges(state) = before;
-    return outcome;
+    FileLoad load = ReadCoordinateFile(state, ui);
+    if (load.Outcome == LoadOutcome::Loaded) CommitLoad(state, std::move(load.File));
+    return load.Outcome;
 }
 
 }  // namespace qv

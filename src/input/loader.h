@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/interaction.h"
+#include "input/merge.h"
 
 namespace qv {
 
@@ -15,12 +17,43 @@ std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter);
 
 enum class LoadOutcome { Loaded, NotLoaded, Cancelled };
 
-// Loads LoadFileName into the system LoadKind names: detects the format,
-// scans the file for unit discrepancies and point-number prefixes, asks about
-// them, reads the points into the system's list and rebuilds the control
-// points. Every outcome is told through the interaction or is silent. While
-// the file is read, the interaction is told how far it has come and may stop
-// the load: a cancelled load leaves the state as it was before it.
+// What the load of a file gives the state, built apart from it.
+struct LoadedFile {
+    std::string FileName;
+    FileKind Kind = FileKind::Skip;
+    std::uint8_t Format = 0;
+    char GeopakDelimiter = ';';  // the state's, or the file's for the Geopak delimited formats
+    ListAddition Points;         // what the file adds to its system's list
+    bool MultiShot = false;      // a point of the system's list has more than one reading since one of the file
+    LoadCounts Counts;
+    std::vector<std::string> DiscardPrefixes;  // as the prefix question left them
+    bool SystemTurnsMetric = false;  // the first file named on the command line has suspect elevations
+};
+
+struct FileLoad {
+    LoadOutcome Outcome = LoadOutcome::NotLoaded;
+    LoadedFile File;  // complete when Loaded
+};
+
+// Loads LoadFileName for the system LoadKind names, reading the state only:
+// detects the format, scans the file for unit discrepancies and point-number
+// prefixes, asks about them, and reads the points into what they add to the
+// system's list. Every outcome is told through the interaction or is silent.
+// While the file is read, the interaction is told how far it has come and may
+// stop the load, which then reads no further. The file is read once, and a
+// second time only when the answers change how it is to be read. The state
+// must not change until the load returns.
+FileLoad ReadCoordinateFile(const AppState& state, Interaction& ui);
+
+// Takes a loaded file into the state in one step: its points, its name, the
+// counts, the prefixes and units its questions settled, what a first file of
+// a system fixes, and the control points anew. The state must be as it was
+// when the file was read.
+void CommitLoad(AppState& state, LoadedFile file);
+
+// Sets CurrentUnits to the units of the system LoadKind names, reads the file
+// and commits it when it is loaded: a load that is not leaves the state as
+// it was.
 LoadOutcome LoadCoordinateFile(AppState& state, Interaction& ui);
 
 }  // namespace qv

@@ -5,19 +5,9 @@
 
 namespace qv {
 
-PassSettings PassSettingsOf(const AppState& state) {
-    return {state.LocaleDecimalSeparator, state.CurrentUnits, state.CommaNorthingFirst, MergeSettingsOf(state)};
-}
-
-void TakeScanFindings(AppState& state, const PassResult& result) {
-    state.UnitsSuspect = result.UnitsSuspect;
-    state.PrefixList = result.Prefixes;
-    state.PrefixFound = !result.Prefixes.empty();
-}
-
-ReadPass::ReadPass(PassSettings settings, PassKind kind, PointList list)
+ReadPass::ReadPass(PassSettings settings, PassKind kind, const PointList& list)
     : settings_(std::move(settings)), kind_(kind) {
-    if (kind != PassKind::Scan) merger_.emplace(std::move(list), settings_.Merge);
+    if (kind != PassKind::Scan) merger_.emplace(list, settings_.Merge);
 }
 
 double ReadPass::Number(std::string_view text) const {
@@ -55,19 +45,18 @@ void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
     prefixes_.Collect(pointNumber);
 }
 
-PointList* ReadPass::HeaderList() {
+PointRecord* ReadPass::HeaderRecord() {
     if (!merger_) return nullptr;
     MergeWaiting();  // a waiting reading may be a point of the list
-    if (merger_->List().Count() != 0) return nullptr;
-    return &merger_->List();
+    return merger_->EmptyListHeader();
 }
 
 void ReadPass::SetHeaderComment(std::string_view text) {
-    if (PointList* list = HeaderList()) (*list)[0].RawText = text;
+    if (PointRecord* header = HeaderRecord()) header->RawText = text;
 }
 
 void ReadPass::AppendHeaderLine(std::string_view text) {
-    if (PointList* list = HeaderList()) (*list)[0].RawText.append(text).push_back('`');
+    if (PointRecord* header = HeaderRecord()) header->RawText.append(text).push_back('`');
 }
 
 PassResult ReadPass::Finish() {
@@ -75,7 +64,7 @@ PassResult ReadPass::Finish() {
         MergeWaiting();
         merger_->Finish();
         result_.MultiShot = merger_->MultiShot();
-        result_.Points = std::move(merger_->List());
+        result_.Addition = merger_->TakeAddition();
     }
     result_.Prefixes = prefixes_.Take();
     return std::move(result_);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/point_list.h"
 #include "input/merge.h"
 #include "input/prefixes.h"
 #include "input/reading.h"
@@ -18,18 +18,17 @@ namespace qv {
 // comments), or both at once.
 enum class PassKind { Scan, Read, ScanAndRead };
 
-// What a pass needs of the program state, copied when it starts.
+// What a pass needs of the program state and of the load, copied when it starts.
 struct PassSettings {
     char DecimalSeparator = '.';  // the user's locale, for numbers that hold a comma
     bool EnglishUnits = true;     // the units of the system the file goes to
     bool CommaNorthingFirst = false;  // comma files give the northing before the easting
     MergeSettings Merge;
 };
-PassSettings PassSettingsOf(const AppState& state);
 
 // What a pass found, handed over when it ends.
 struct PassResult {
-    PointList Points;             // the list with the pass's readings merged (passes that read)
+    ListAddition Addition;        // what the pass's readings add to the list (passes that read)
     bool MultiShot = false;       // a point of the list was read again in this pass
     std::size_t Taken = 0;        // readings handed to the pass
     std::size_t Merged = 0;       // readings merged into the list (passes that read)
@@ -37,19 +36,17 @@ struct PassResult {
     std::vector<std::string> Prefixes;  // point-number prefixes, each once in the order found
 };
 
-// Takes a scan's findings into the state: UnitsSuspect, PrefixList, PrefixFound.
-void TakeScanFindings(AppState& state, const PassResult& result);
-
 // What a reader hands its findings to during one pass over a file. In the scan
-// pass a reading is only examined; in the read pass it is merged into the
-// pass's list and header comments are kept; a pass that does both serves a
-// file whose examination, as is usual, changes nothing the merge depends on.
-// The pass owns what it fills and touches no program state: Finish hands it
-// over.
+// pass a reading is only examined; in the read pass it is merged into what
+// the pass adds to the system's list, and header comments are kept; a pass
+// that does both serves a file whose examination, as is usual, changes
+// nothing the merge depends on. The pass owns what it fills and touches no
+// program state: Finish hands it over.
 class ReadPass {
 public:
-    // list: what a pass that reads merges into (a copy of the system's list).
-    ReadPass(PassSettings settings, PassKind kind, PointList list = PointList());
+    // list: the system's list, which a pass that reads adds to; it is only
+    // read, and must stay as it is while the pass lives.
+    ReadPass(PassSettings settings, PassKind kind, const PointList& list);
 
     bool ScanOnly() const { return kind_ == PassKind::Scan; }
     bool CommaNorthingFirst() const { return settings_.CommaNorthingFirst; }
@@ -65,17 +62,17 @@ public:
     void ScanElevation(std::string_view pointNumber, double z);
 
     // The list's header comment (element 0's raw text); changed only by a
-    // pass that reads and only while its list holds no point.
+    // pass that reads and only while neither the list nor the pass holds a point.
     void SetHeaderComment(std::string_view text);
     void AppendHeaderLine(std::string_view text);  // the line and a backquote
 
-    // Ends the pass: the list's chain is linked and the means formed, and
+    // Ends the pass: the chain is linked and the means formed, and
     // everything the pass found is handed over.
     PassResult Finish();
 
 private:
-    // The list whose header a comment may set, or null.
-    PointList* HeaderList();
+    // The header record a comment may set, or null.
+    PointRecord* HeaderRecord();
 
     // Merges one reading into the list and counts it when it is stored.
     void Merge(const Reading& reading, std::string storedNumber);

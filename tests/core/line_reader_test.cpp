@@ -103,23 +103,63 @@ TEST(LineReader, TellsTheBytesReadAndStopsWhenTheObserverSaysSo) {
     EXPECT_FALSE(some.Failed());
 }
 
-TEST(LineReader, CountsTheDataLinesOfAFile) {
+TEST(LineReader, RestartsFromTheFirstLineWhetherItsFirstBlockIsHeldOrNot) {
     test::TempDir dir;
+    constexpr std::size_t block = 1 << 18;
+    const std::string longLine(block + 10, 'x');
     struct Case {
+        const char* what;
         std::string bytes;
-        std::size_t dataLines;
+        std::size_t readBefore;  // lines read before the restart
+        bool readAgain;          // the file is read again from its start
     } const cases[] = {
-        {"", 0},
-        {"1,2,3\r\n\r\n$ c\r\n2,3,4", 2},
-        {"\n\n\n", 0},
-        {"1,2,3\r\r$ c\r2,3,4\r", 2},  // lines ended by CR alone
-        {" $ not a comment\n$\n", 1},
-        {std::string(300000, 'x') + "\n" + std::string(300000, '\n') + "y\r\n", 2},  // lines across blocks
+        {"first block held", "a\r\nb\r\nc", 2, false},
+        {"lines ended by CR alone", "a\rb\rc\r", 1, false},
+        {"read to its end", "a\nb\n", 2, false},
+        {"first block dropped", "a\n" + longLine + "\n" + longLine + "\nlast", 3, true},
     };
     for (const Case& c : cases) {
-        const OpenFile file = OpenForReading(dir.Write("count.txt", c.bytes));
-        EXPECT_EQ(CountDataLines(file.get()), c.dataLines) << c.bytes.substr(0, 20);
+        SCOPED_TRACE(c.what);
+        LineReader inMemory(c.bytes);
+        const std::vector<std::string> all = AllLines(inMemory);
+        ASSERT_TRUE(inMemory.Restart());
+        EXPECT_EQ(AllLines(inMemory), all);
+
+        const OpenFile file = OpenForReading(dir.Write("restart.txt", c.bytes));
+        std::vector<std::uint64_t> told;
+        LineReader lines(file.get(), [&](std::uint64_t bytesRead) {
+            told.push_back(bytesRead);
+            return true;
+        });
+        std::string_view line;
+        for (std::size_t n = 0; n < c.readBefore; ++n) ASSERT_TRUE(lines.Next(line));
+        const std::size_t toldBefore = told.size();
+        ASSERT_TRUE(lines.Restart());
+        EXPECT_EQ(AllLines(lines), all);
+        EXPECT_FALSE(lines.Failed());
+        if (c.readAgain) {
+            // Told anew from the start of the file, up to its end.
+            ASSERT_GT(told.size(), toldBefore);
+            EXPECT_LT(told[toldBefore], told[toldBefore - 1]);
+            EXPECT_EQ(told.back(), c.bytes.size());
+        } else {
+            EXPECT_EQ(told.size(), toldBefore);
+        }
     }
+}
+
+TEST(LineReader, ARestartAfterAStopGivesNothing) {
+    test::TempDir dir;
+    const std::string bytes = "a\n" + std::string(1 << 19, 'x') + "\nb\n";
+    const OpenFile file = OpenForReading(dir.Write("stop.txt", bytes));
+    int blocks = 0;
+    LineReader lines(file.get(), [&](std::uint64_t) { return ++blocks < 2; });
+    AllLines(lines);
+    ASSERT_TRUE(lines.Stopped());
+    EXPECT_FALSE(lines.Restart());
+    std::string_view line;
+    EXPECT_FALSE(lines.Next(line));
+    EXPECT_EQ(blocks, 2);
 }
 
 TEST(LineReader, KnowsItIsAtTheEndOnlyAfterTheLastLine) {

@@ -64,7 +64,7 @@ AppState BusyState() {
     PointRecord point;
     point.PointNumber = "1";
     point.ShotCount = 1;
-    for (PointList* list : {&state.WorkingPoints, &state.SourcePoints, &state.TargetPoints}) {
+    for (PointList* list : {&state.SourcePoints, &state.TargetPoints}) {
         list->Records.push_back(point);
         list->Records[0].Next = 1;
     }
@@ -104,7 +104,7 @@ AppState BusyState() {
 TEST(ClearAll, EmptiesWhatWasLoadedAndComputed) {
     AppState state = BusyState();
     ClearAll(state);
-    for (const PointList* list : {&state.WorkingPoints, &state.SourcePoints, &state.TargetPoints}) {
+    for (const PointList* list : {&state.SourcePoints, &state.TargetPoints}) {
         EXPECT_EQ(list->Count(), 0);
         EXPECT_EQ((*list)[0].Next, 0);
     }
@@ -168,7 +168,6 @@ TEST(InitialState, HoldsTheStartUpValues) {
     EXPECT_EQ(state.GeopakDelimiter, ';');
     EXPECT_FALSE(state.ModifyDP);
     EXPECT_EQ(state.ExportFormatCode, 0);
-    EXPECT_EQ(state.UnitFactor, 1.0);
     EXPECT_FALSE(state.FromCommandLine);
     EXPECT_FALSE(state.FirstCommandLineFile);
     EXPECT_EQ(state.LoadKind, FileKind::Skip);

@@ -272,7 +272,6 @@ void ExpectSameState(const AppState& actual, const AppState& expected, bool rawT
     EXPECT_EQ(actual.TgtUnits, expected.TgtUnits);
     EXPECT_EQ(actual.ReportComputed, expected.ReportComputed);
     EXPECT_EQ(actual.Window.Mode, expected.Window.Mode);
-    EXPECT_EQ(actual.WorkingPoints.Count(), 0);
 }
 
 void ExpectFiniteCoordinates(const PointList& list) {

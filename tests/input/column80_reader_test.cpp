@@ -53,13 +53,13 @@ TEST_F(Column80ReaderTest, ShortLinesGiveTheColumnsThatAreThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        EmptyList(state.WorkingPoints);
+        EmptyList(state.Points);
         EXPECT_TRUE(Read(Card.substr(0, c.length)));
         ASSERT_EQ(Points().Count(), 1);
         ExpectPoint(Points()[1], c.point, Card.substr(0, c.length));
     }
     // Without both coordinates and an elevation nothing is stored.
-    EmptyList(state.WorkingPoints);
+    EmptyList(state.Points);
     for (std::size_t length : {45, 40, 34, 20, 4, 3, 1}) EXPECT_FALSE(Read(Card.substr(0, length))) << length;
 }
 

@@ -30,7 +30,7 @@ protected:
     void ExpectEachLineRead(const std::vector<LineCase>& cases) {
         for (const LineCase& c : cases) {
             SCOPED_TRACE(c.line);
-            EmptyList(state.WorkingPoints);
+            EmptyList(state.Points);
             EXPECT_TRUE(Read(c.line));
             ASSERT_EQ(Points().Count(), 1);
             ExpectPoint(Points()[1], c.point, c.rawText);
@@ -158,7 +158,7 @@ TEST_F(GeopakReaderTest, SplitsTheFieldsOfEachLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EmptyList(state.WorkingPoints);
+        EmptyList(state.Points);
         EXPECT_TRUE(Read(c.line, c.delimiter));
         ASSERT_EQ(Points().Count(), 1);
         ExpectPoint(Points()[1], c.point, c.line);
@@ -230,7 +230,7 @@ TEST_F(GeopakReaderTest, SurvivesAnyBytes) {
     const std::string text = RandomLines(random, 2000) + std::string(1 << 20, ',') + "\n" +
                              std::string(1 << 20, ';') + "\n" + std::string(1 << 20, '7');
     for (char delimiter : {';', '/'}) {
-        EmptyList(state.WorkingPoints);
+        EmptyList(state.Points);
         EXPECT_NO_THROW(Scan(text, delimiter));
         EXPECT_NO_THROW(Read(text, delimiter));
         const std::set<std::string> lines = LinesOf(text);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,52 @@ namespace qv {
 namespace {
 
 using test::ScriptedInteraction;
+
+// The lists hold the same records.
+void ExpectSameList(const PointList& actual, const PointList& expected) {
+    ASSERT_EQ(actual.Records.size(), expected.Records.size());
+    for (std::size_t i = 0; i < actual.Records.size(); ++i) {
+        const PointRecord& a = actual.Records[i];
+        const PointRecord& e = expected.Records[i];
+        EXPECT_EQ(a.PointNumber, e.PointNumber) << i;
+        EXPECT_EQ(a.RawText, e.RawText) << i;
+        EXPECT_EQ(a.Next, e.Next) << i;
+        EXPECT_EQ(a.ShotCount, e.ShotCount) << i;
+        EXPECT_EQ(a.X, e.X) << i;
+        EXPECT_EQ(a.Y, e.Y) << i;
+        EXPECT_EQ(a.Elevation, e.Elevation) << i;
+        EXPECT_EQ(a.IsControl, e.IsControl) << i;
+    }
+}
+
+// Everything a load changes when it is committed is as it was (CurrentUnits
+// aside, which names the system a load was asked for).
+void ExpectSameLoads(const AppState& actual, const AppState& expected) {
+    ExpectSameList(actual.SourcePoints, expected.SourcePoints);
+    ExpectSameList(actual.TargetPoints, expected.TargetPoints);
+    EXPECT_EQ(actual.SourceFileNames, expected.SourceFileNames);
+    EXPECT_EQ(actual.TargetFileNames, expected.TargetFileNames);
+    EXPECT_EQ(actual.SourceHasMultiShot, expected.SourceHasMultiShot);
+    EXPECT_EQ(actual.TargetHasMultiShot, expected.TargetHasMultiShot);
+    ASSERT_EQ(actual.ControlPoints.size(), expected.ControlPoints.size());
+    for (std::size_t i = 0; i < actual.ControlPoints.size(); ++i) {
+        EXPECT_EQ(actual.ControlPoints[i].SourceIndex, expected.ControlPoints[i].SourceIndex);
+        EXPECT_EQ(actual.ControlPoints[i].TargetIndex, expected.ControlPoints[i].TargetIndex);
+    }
+    EXPECT_EQ(actual.CurrentFormat, expected.CurrentFormat);
+    EXPECT_EQ(actual.FirstSourceFormat, expected.FirstSourceFormat);
+    EXPECT_EQ(actual.GeopakDelimiter, expected.GeopakDelimiter);
+    EXPECT_EQ(actual.InputFolder, expected.InputFolder);
+    EXPECT_EQ(actual.DefaultReportFileName, expected.DefaultReportFileName);
+    EXPECT_EQ(actual.DiscardPrefixes, expected.DiscardPrefixes);
+    EXPECT_EQ(actual.SrcUnits, expected.SrcUnits);
+    EXPECT_EQ(actual.TgtUnits, expected.TgtUnits);
+    EXPECT_EQ(actual.LastLoad.PointsAdded, expected.LastLoad.PointsAdded);
+    EXPECT_EQ(actual.LastLoad.ReadingsMerged, expected.LastLoad.ReadingsMerged);
+    EXPECT_EQ(actual.LastLoad.LinesSkipped, expected.LastLoad.LinesSkipped);
+    EXPECT_EQ(actual.ReportComputed, expected.ReportComputed);
+    EXPECT_EQ(actual.Window.Mode, expected.Window.Mode);
+}
 
 struct LoaderTest : ::testing::Test {
     test::TempDir dir;
@@ -372,6 +421,34 @@ TEST_F(LoaderTest, ACancelledLoadLeavesTheMultiShotFlagAsItWas) {
     EXPECT_FALSE(state.SourceHasMultiShot);
 }
 
+TEST_F(LoaderTest, ALoadThatFailsChangesNothing) {
+    // A first file of each system, whose folder would become the input folder;
+    // a prefix answer that would be kept for later files; a unit question
+    // answered Cancel.
+    struct Case {
+        const char* name;
+        const char* content;
+        FileKind kind;
+        std::optional<std::string> prefixAnswer;
+        LoadOutcome outcome;
+    } const cases[] = {
+        {"nothing.csv", "1,0,0,0\n", FileKind::Source, std::nullopt, LoadOutcome::NotLoaded},
+        {"nothing.csv", "1,0,0,0\n", FileKind::Target, std::nullopt, LoadOutcome::NotLoaded},
+        {"prefixed.csv", "A1,0,0,0\nB2,0,0,0\n", FileKind::Source, "A", LoadOutcome::NotLoaded},
+        {"metres.csv", "1,1000,2000,250\n", FileKind::Source, std::nullopt, LoadOutcome::NotLoaded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = AppState();
+        ui.PrefixAnswers = {c.prefixAnswer};
+        ui.UnitAnswers = {UnitAnswer::Cancel};
+        state.LoadFileName = File(c.name, c.content);
+        state.LoadKind = c.kind;
+        EXPECT_EQ(LoadCoordinateFile(state, ui), c.outcome);
+        ExpectSameLoads(state, AppState());
+    }
+}
+
 TEST_F(LoaderTest, ALoadAfterAComputationReturnsToSettingsMode) {
     Load(File("a.txt", "1,1000,2000,900\n"), FileKind::Source);
     state.ReportComputed = true;
@@ -405,14 +482,29 @@ std::string PointsThenLongTail(const std::string& points, std::size_t tailBytes)
     return text + "PT9,3000,4000,900\r\n";
 }
 
+// The bytes this thread has had from the system's reads so far, or nothing
+// where the system does not count them.
+std::optional<std::uint64_t> BytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string name;
+    std::uint64_t count = 0;
+    while (io >> name >> count)
+        if (name == "rchar:") return count;
+    return std::nullopt;
+}
+
 TEST_F(LoaderTest, ProgressIsToldAsTheFileIsReadAndTheLiveStateWaitsForTheEnd) {
     Load(File("first.csv", "1,1000,2000,900\n"), FileKind::Source);
     const std::string text = PointsThenLongTail("1,1001,2001,902\r\n2,1100,2100,901\r\n", 70 << 20);
     const std::string path = File("big.csv", text);
     std::vector<std::uint64_t> told;
+    std::uint64_t mostReadBeyondTold = 0;
+    const std::optional<std::uint64_t> readBefore = BytesReadByThisThread();
     ui.Progress = [&](std::uint64_t bytesRead, std::uint64_t fileSize) {
         told.push_back(bytesRead);
         EXPECT_EQ(fileSize, text.size());
+        if (const auto readNow = BytesReadByThisThread(); readNow && readBefore)
+            mostReadBeyondTold = std::max(mostReadBeyondTold, *readNow - *readBefore - bytesRead);
         // While the pass runs, the system's list and flags are those of before.
         EXPECT_EQ(state.SourcePoints.Count(), 1);
         EXPECT_EQ(state.SourcePoints[1].ShotCount, 1);
@@ -423,41 +515,65 @@ TEST_F(LoaderTest, ProgressIsToldAsTheFileIsReadAndTheLiveStateWaitsForTheEnd) {
     Load(path, FileKind::Source);
     ASSERT_EQ(state.SourcePoints.Count(), 3);
     EXPECT_TRUE(state.SourceHasMultiShot);
-    // A report each 32 MiB read, none beyond the file.
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_GE(told[0], 32u << 20);
-    EXPECT_GE(told[1] - told[0], 32u << 20);
-    EXPECT_LE(told[1], text.size());
+    // A report each time the one pass has read another MiB, none beyond the
+    // file; nothing is read before the reading is told (the detection of the
+    // format is a part of the pass).
+    ASSERT_EQ(told.size(), text.size() >> 20);
+    for (std::size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i] >> 20, i + 1);
+    EXPECT_LE(told.back(), text.size());
+    if (readBefore) {
+        EXPECT_LT(mostReadBeyondTold, 64u << 10);
+    }
 }
 
-TEST_F(LoaderTest, AStoppedLoadChangesNothingAndSaysNothing) {
+TEST_F(LoaderTest, AStoppedLoadChangesNothingReadsNoFurtherAndSaysNothing) {
     Load(File("first.csv", "A1,1000,2000,900\n"), FileKind::Source);
     ASSERT_EQ(ui.PrefixQuestions.size(), 1u);
-    const AppState before = state;
+    Load(File("target.csv", "1,5000,6000,900\n2,5100,6100,901\n"), FileKind::Target);
+    ui.PrefixQuestions.clear();
+    const AppState loaded = state;
     // The prefix answer changes the numbers, so the file is read a second
-    // time; the load is stopped half-way through either pass.
-    const std::string path = File("big.csv", PointsThenLongTail("PT1,1001,2001,902\r\n2,1100,2100,901\r\n", 80 << 20));
-    for (int stopAt : {1, 3}) {
-        SCOPED_TRACE(stopAt);
-        state = before;
+    // time; the load is stopped half-way through either pass, into a system
+    // that holds points and into an empty one.
+    const std::string text = PointsThenLongTail("PT1,1001,2001,902\r\n2,1100,2100,901\r\n", 80 << 20);
+    const std::string path = File("big.csv", text);
+    struct Case {
+        int stopInPass;
+        bool emptySystem;
+    } const cases[] = {{1, false}, {2, false}, {1, true}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pass " << c.stopInPass << (c.emptySystem ? ", empty system" : ""));
+        state = loaded;
+        if (c.emptySystem) state = AppState();
+        const AppState before = state;
         ui.PrefixAnswers = {std::optional<std::string>("PT")};
-        int reports = 0;
-        ui.Progress = [&](std::uint64_t, std::uint64_t) { return ++reports != stopAt; };
+        int pass = 1;
+        std::uint64_t lastTold = 0;
+        std::uint64_t toldAtStop = 0;
+        ui.Progress = [&](std::uint64_t bytesRead, std::uint64_t) {
+            if (bytesRead < lastTold) ++pass;
+            lastTold = bytesRead;
+            if (pass < c.stopInPass || bytesRead < text.size() / 2) return true;
+            toldAtStop = bytesRead;
+            return false;
+        };
+        const std::optional<std::uint64_t> readBefore = BytesReadByThisThread();
         EXPECT_EQ(LoadCoordinateFile((state.LoadFileName = path, state.LoadKind = FileKind::Source, state), ui),
                   LoadOutcome::Cancelled);
-        EXPECT_EQ(reports, stopAt);
+        const std::optional<std::uint64_t> readAfter = BytesReadByThisThread();
+        ASSERT_EQ(pass, c.stopInPass);
+        ASSERT_GT(toldAtStop, 0u);
         EXPECT_TRUE(ui.Errors.empty());
-        EXPECT_EQ(state.SourcePoints.Count(), 1);
-        EXPECT_EQ(state.SourcePoints[1].ShotCount, 1);
-        EXPECT_EQ(state.SourceFileNames, before.SourceFileNames);
-        EXPECT_EQ(state.ControlPoints.size(), before.ControlPoints.size());
-        EXPECT_FALSE(state.SourceHasMultiShot);
-        EXPECT_EQ(state.DiscardPrefixes, before.DiscardPrefixes);
-        EXPECT_EQ(state.PrefixList, before.PrefixList);
-        EXPECT_EQ(state.PrefixFound, before.PrefixFound);
-        EXPECT_EQ(state.WorkingPoints.Count(), 0);
+        EXPECT_EQ(ui.PrefixQuestions.size(), c.stopInPass == 2 ? 1u : 0u);
+        ui.PrefixQuestions.clear();
+        // Read: the whole file in a first pass that ended, and up to the stop.
+        if (readBefore && readAfter) {
+            const std::uint64_t expected = (c.stopInPass == 2 ? text.size() : 0) + toldAtStop;
+            EXPECT_GE(*readAfter - *readBefore, expected);
+            EXPECT_LT(*readAfter - *readBefore, expected + (64u << 10));
+        }
+        ExpectSameLoads(state, before);
     }
-    EXPECT_EQ(ui.PrefixQuestions.size(), 2u);  // asked in the second case only
 }
 
 TEST_F(LoaderTest, RoomFollowsThePointsNotTheLines) {

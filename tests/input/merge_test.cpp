@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/text.h"
 #include "input/merge.h"
+#include "input/state_pass.h"
 
 namespace qv {
 namespace {
@@ -28,18 +29,18 @@ std::vector<std::string> NumbersInListOrder(const PointList& list) {
 }
 
 struct MergeTest : ::testing::Test {
-    AppState state;
+    test::ReaderState state;
     void SetUp() override { state.LoadKind = FileKind::Source; }
     // One pass of one reading, its list and multi-shot flag taken into the state.
     bool Merge(const Reading& r) {
-        PointMerger merger(state.WorkingPoints, MergeSettingsOf(state));
+        PointMerger merger(state.Points, test::MergeSettingsOf(state));
         const bool stored = merger.MergeReading(r);
         merger.Finish();
-        state.WorkingPoints = std::move(merger.List());
         state.SourceHasMultiShot = state.SourceHasMultiShot || merger.MultiShot();
+        AddToList(state.Points, merger.TakeAddition());
         return stored;
     }
-    const PointList& list() const { return state.WorkingPoints; }
+    const PointList& list() const { return state.Points; }
 };
 
 TEST_F(MergeTest, RejectsReadingsWithoutNumberOrCoordinates) {
@@ -60,7 +61,7 @@ TEST_F(MergeTest, LeadingZerosAndPrefixesAreRemovedBeforeMatching) {
         const char* stored;
     } const cases[] = {{"0012", "12"}, {"A4001", "4001"}, {"a4001", "4001"}, {"A0A12", "A12"}, {"000", ""}};
     for (const auto& c : cases) {
-        EmptyList(state.WorkingPoints);
+        EmptyList(state.Points);
         const bool stored = Merge(Shot(c.read, 1, 2));
         EXPECT_EQ(stored, true) << c.read;
         EXPECT_EQ(list()[1].PointNumber, c.stored) << c.read;
@@ -92,7 +93,7 @@ TEST_F(MergeTest, LetterCaseMattersOnlyInInputOrder) {
     EXPECT_EQ(list()[1].PointNumber, "a1");
 
     state.SortByPN = false;
-    EmptyList(state.WorkingPoints);
+    EmptyList(state.Points);
     Merge(Shot("a1", 1, 2));
     Merge(Shot("A1", 3, 4));
     EXPECT_EQ(list().Count(), 2);
@@ -165,7 +166,7 @@ TEST_F(MergeTest, ACoordinateBeyondADoubleInTheSystemsUnitsCountsAsZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        state = AppState();
+        state = test::ReaderState();
         state.LoadKind = FileKind::Source;
         state.UnitFactor = c.factor;
         ASSERT_EQ(Merge(c.reading), c.stored);
@@ -256,16 +257,28 @@ std::string RandomPointNumber(std::mt19937& rng) {
     return pn;
 }
 
+// The records hold the same numbers, links and shots.
+void ExpectSameRecords(const PointList& actual, const PointList& expected) {
+    ASSERT_EQ(actual.Count(), expected.Count());
+    for (int i = 0; i <= actual.Count(); ++i) {
+        EXPECT_EQ(actual[i].PointNumber, expected[i].PointNumber) << "record " << i;
+        EXPECT_EQ(actual[i].Next, expected[i].Next) << "record " << i;
+        EXPECT_EQ(actual[i].X, expected[i].X) << "record " << i;
+    }
+}
+
 TEST(MergeIndex, GivesTheChainOfThePlainWalkInBothOrders) {
     for (bool sortByPN : {true, false}) {
         std::mt19937 rng(sortByPN ? 20261215 : 42);
         for (int round = 0; round < 20; ++round) {
-            AppState state;
+            test::ReaderState state;
             state.SortByPN = sortByPN;
             WalkingMerge walk(sortByPN);
-            // Several passes, as several files of one system, each with a fresh index.
+            // Several passes, as several files of one system, each with a fresh
+            // index; the list stays as it was until the pass's addition is taken.
             for (int file = 0; file < 3; ++file) {
-                PointMerger merger(state.WorkingPoints, MergeSettingsOf(state));
+                const PointList before = state.Points;
+                PointMerger merger(state.Points, test::MergeSettingsOf(state));
                 for (int i = 0; i < 80; ++i) {
                     const std::string pn = RandomPointNumber(rng);
                     const double x = 1 + rng() % 1000, y = 1 + rng() % 1000;
@@ -273,9 +286,10 @@ TEST(MergeIndex, GivesTheChainOfThePlainWalkInBothOrders) {
                     walk.Merge(pn, x, y);
                 }
                 merger.Finish();
-                state.WorkingPoints = std::move(merger.List());
+                ExpectSameRecords(state.Points, before);
+                AddToList(state.Points, merger.TakeAddition());
             }
-            const PointList& got = state.WorkingPoints;
+            const PointList& got = state.Points;
             ASSERT_EQ(got.Count(), walk.list.Count());
             for (int i = 0; i <= got.Count(); ++i) {
                 EXPECT_EQ(got[i].PointNumber, walk.list[i].PointNumber) << "record " << i;

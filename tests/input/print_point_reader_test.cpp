@@ -50,7 +50,7 @@ std::string WithCrLf(const std::string& text) {
 }
 
 // The header search and the reader over one text, as the loader runs a pass.
-bool ReadListing(AppState& state, const std::string& text, bool scanOnly, PrintPointLayout* layoutOut = nullptr) {
+bool ReadListing(test::ReaderState& state, const std::string& text, bool scanOnly, PrintPointLayout* layoutOut = nullptr) {
     LineReader lines(text);
     test::StatePass run(state, scanOnly ? PassKind::Scan : PassKind::Read);
     PrintPointLayout layout;
@@ -62,8 +62,8 @@ bool ReadListing(AppState& state, const std::string& text, bool scanOnly, PrintP
     return true;
 }
 
-AppState SourceState(bool sortByPN = false) {
-    AppState state;
+test::ReaderState SourceState(bool sortByPN = false) {
+    test::ReaderState state;
     state.LoadKind = FileKind::Source;
     state.SortByPN = sortByPN;
     return state;
@@ -71,15 +71,15 @@ AppState SourceState(bool sortByPN = false) {
 
 TEST(PrintPointReader, ReadsAListingWithContinuationLinesAndAPageBreak) {
     for (const std::string& text : {kListing, WithCrLf(kListing)}) {
-        AppState state = SourceState();
+        test::ReaderState state = SourceState();
         PrintPointLayout layout;
         ASSERT_TRUE(ReadListing(state, text, false, &layout));
 
         EXPECT_FALSE(layout.XFirst);
         EXPECT_EQ(std::vector<int>(layout.ColumnStart, layout.ColumnStart + 4), (std::vector<int>{13, 28, 43, 54}));
-        EXPECT_EQ(PointNumbers(state.WorkingPoints), (std::vector<std::string>{"101", "102", "A103", "104"}));
+        EXPECT_EQ(PointNumbers(state.Points), (std::vector<std::string>{"101", "102", "A103", "104"}));
 
-        const PointRecord& p101 = *FindPoint(state.WorkingPoints, "101");
+        const PointRecord& p101 = *FindPoint(state.Points, "101");
         EXPECT_EQ(p101.Y[0], 655107.33);
         EXPECT_EQ(p101.X[0], 2134023.18);
         EXPECT_EQ(p101.Elevation[0], 812.33);
@@ -89,19 +89,19 @@ TEST(PrintPointReader, ReadsAListingWithContinuationLinesAndAPageBreak) {
 
         // A continuation line naming neither field is ignored; the elevation
         // is the leading number of the rest of the line.
-        const PointRecord& p102 = *FindPoint(state.WorkingPoints, "102");
+        const PointRecord& p102 = *FindPoint(state.Points, "102");
         EXPECT_EQ(p102.Feature, "");
         EXPECT_EQ(p102.Description, "");
         EXPECT_EQ(p102.Elevation[0], 813.1);
 
         // After the page break; the value is what follows the first ":".
-        const PointRecord& a103 = *FindPoint(state.WorkingPoints, "A103");
+        const PointRecord& a103 = *FindPoint(state.Points, "A103");
         EXPECT_EQ(a103.Y[0], 655300.5);
         EXPECT_EQ(a103.X[0], 2134200.25);
         EXPECT_EQ(a103.Feature, "MH : 2");
 
         // The point line that ends the file is read too.
-        const PointRecord& p104 = *FindPoint(state.WorkingPoints, "104");
+        const PointRecord& p104 = *FindPoint(state.Points, "104");
         EXPECT_EQ(p104.Y[0], 655400.0);
         EXPECT_EQ(p104.X[0], 2134300.0);
         EXPECT_EQ(p104.Elevation[0], 816.5);
@@ -120,13 +120,13 @@ TEST(PrintPointReader, ColumnOrderFollowsACapitalXInTheHeader) {
         {" Point          northing(y)     easting(x)    Station  Elevation", false},
     };
     for (const auto& c : cases) {
-        AppState state = SourceState();
+        test::ReaderState state = SourceState();
         const std::string text = std::string(c.header) + "\n" + kDashLine +
                                  " 7                 1000.5         2000.25   10+00.00      500.5\n";
         PrintPointLayout layout;
         ASSERT_TRUE(ReadListing(state, text, false, &layout)) << c.header;
         EXPECT_EQ(layout.XFirst, c.xFirst) << c.header;
-        const PointRecord& p = *FindPoint(state.WorkingPoints, "7");
+        const PointRecord& p = *FindPoint(state.Points, "7");
         EXPECT_EQ(p.X[0], c.xFirst ? 1000.5 : 2000.25) << c.header;
         EXPECT_EQ(p.Y[0], c.xFirst ? 2000.25 : 1000.5) << c.header;
     }
@@ -148,13 +148,13 @@ TEST(PrintPointReader, ContinuationLinesGiveTheTextAfterTheirFirstColon) {
         {"           ", "", ""},
     };
     for (const auto& c : cases) {
-        AppState state = SourceState();
+        test::ReaderState state = SourceState();
         const std::string text = kHeader + kDashLine + " 7              1000.5000      2000.2500   10+00.00      500.5\n" +
                                  c.line + "\n";
         ASSERT_TRUE(ReadListing(state, text, false)) << c.line;
-        ASSERT_EQ(state.WorkingPoints.Count(), 1) << c.line;
-        EXPECT_EQ(state.WorkingPoints[1].Feature, c.feature) << c.line;
-        EXPECT_EQ(state.WorkingPoints[1].Description, c.description) << c.line;
+        ASSERT_EQ(state.Points.Count(), 1) << c.line;
+        EXPECT_EQ(state.Points[1].Feature, c.feature) << c.line;
+        EXPECT_EQ(state.Points[1].Description, c.description) << c.line;
     }
 }
 
@@ -187,10 +187,10 @@ TEST(PrintPointReader, APointLineThatEndsTheFileIsTheFirstPointLine) {
         ASSERT_TRUE(FindPrintPointHeader(lines, layout, firstPointLine));
         EXPECT_EQ(firstPointLine, pointLine);
 
-        AppState state = SourceState();
+        test::ReaderState state = SourceState();
         ASSERT_TRUE(ReadListing(state, text, false));
-        ASSERT_EQ(state.WorkingPoints.Count(), 1);
-        EXPECT_EQ(state.WorkingPoints[1].Elevation[0], 250.0);
+        ASSERT_EQ(state.Points.Count(), 1);
+        EXPECT_EQ(state.Points[1].Elevation[0], 250.0);
     }
 }
 
@@ -218,16 +218,16 @@ TEST(PrintPointReader, DashLinesWithFewerMarksStillGiveTheirColumns) {
          5000.5, 6000.25, 812.5},
     };
     for (const auto& c : cases) {
-        AppState state = SourceState();
+        test::ReaderState state = SourceState();
         PrintPointLayout layout;
         ASSERT_TRUE(ReadListing(state, kHeader + c.dashLine + "\n" + c.pointLine + "\n", false, &layout)) << c.dashLine;
         EXPECT_EQ(std::vector<int>(layout.ColumnStart, layout.ColumnStart + 4), c.columnStarts) << c.dashLine;
         if (c.y == 0.0) {
-            EXPECT_EQ(state.WorkingPoints.Count(), 0) << c.dashLine;
+            EXPECT_EQ(state.Points.Count(), 0) << c.dashLine;
             continue;
         }
-        ASSERT_EQ(state.WorkingPoints.Count(), 1) << c.dashLine;
-        const PointRecord& p = state.WorkingPoints[1];
+        ASSERT_EQ(state.Points.Count(), 1) << c.dashLine;
+        const PointRecord& p = state.Points[1];
         EXPECT_EQ(p.PointNumber, "5");
         EXPECT_EQ(p.Y[0], c.y) << c.dashLine;
         EXPECT_EQ(p.X[0], c.x) << c.dashLine;
@@ -236,10 +236,10 @@ TEST(PrintPointReader, DashLinesWithFewerMarksStillGiveTheirColumns) {
 }
 
 TEST(PrintPointReader, ScanPassExaminesElevationsAndPrefixesAndStoresNothing) {
-    AppState state = SourceState();
+    test::ReaderState state = SourceState();
     state.CurrentUnits = true;  // English: the listing's elevations above 500 fit
     ASSERT_TRUE(ReadListing(state, kListing, true));
-    EXPECT_EQ(state.WorkingPoints.Count(), 0);
+    EXPECT_EQ(state.Points.Count(), 0);
     EXPECT_FALSE(state.UnitsSuspect);
     EXPECT_EQ(state.PrefixList, std::vector<std::string>{"A"});
     EXPECT_TRUE(state.PrefixFound);
@@ -257,14 +257,14 @@ TEST(PrintPointReader, ScanPassExaminesElevationsAndPrefixesAndStoresNothing) {
 }
 
 TEST(PrintPointReader, PointNumbersAreMergedAndSorted) {
-    AppState state = SourceState(true);
+    test::ReaderState state = SourceState(true);
     const std::string text = kHeader + kDashLine +
                              " 10             1000.0000      2000.0000   10+00.00      812.0\n"
                              " 9              1100.0000      2100.0000   10+00.00      813.0\n"
                              " 0010           1002.0000      2002.0000   10+00.00      814.0\n";
     ASSERT_TRUE(ReadListing(state, text, false));
-    EXPECT_EQ(PointNumbers(state.WorkingPoints), (std::vector<std::string>{"9", "10"}));
-    const PointRecord& p10 = *FindPoint(state.WorkingPoints, "10");
+    EXPECT_EQ(PointNumbers(state.Points), (std::vector<std::string>{"9", "10"}));
+    const PointRecord& p10 = *FindPoint(state.Points, "10");
     EXPECT_EQ(p10.ShotCount, 2);
     EXPECT_EQ(p10.Y[0], 1001.0);
     EXPECT_EQ(p10.Elevation[0], 813.0);
@@ -286,12 +286,12 @@ TEST(PrintPointReader, SurvivesAnyBytes) {
     };
     for (const auto& c : cases) {
         for (bool scanOnly : {true, false}) {
-            AppState state = SourceState();
+            test::ReaderState state = SourceState();
             bool found = false;
             EXPECT_NO_THROW(found = ReadListing(state, c.text, scanOnly));
             EXPECT_EQ(found, c.count >= 0);
             if (!scanOnly && found) {
-                EXPECT_EQ(state.WorkingPoints.Count(), c.count);
+                EXPECT_EQ(state.Points.Count(), c.count);
             }
         }
     }

@@ -34,7 +34,7 @@ inline void ExpectPoint(const PointRecord& point, const ExpectedPoint& expected,
     EXPECT_EQ(point.RawText, rawText);
 }
 
-// A source file of one format read into an empty WorkingPoints.
+// A source file of one format read into an empty list.
 class ReaderTest : public ::testing::Test {
 protected:
     explicit ReaderTest(std::uint8_t format) {
@@ -51,9 +51,9 @@ protected:
         return run.Finish();
     }
 
-    const PointList& Points() const { return state.WorkingPoints; }
+    const PointList& Points() const { return state.Points; }
 
-    AppState state;
+    test::ReaderState state;
 };
 
 }  // namespace qv

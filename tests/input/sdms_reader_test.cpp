@@ -17,7 +17,7 @@ using test::FindPoint;
 using test::PointNumbers;
 
 // Positions the file at its first record and reads it, as the loader runs a pass.
-bool ReadSdms(AppState& state, const std::string& text, bool scanOnly) {
+bool ReadSdms(test::ReaderState& state, const std::string& text, bool scanOnly) {
     LineReader lines(text);
     test::StatePass run(state, scanOnly ? PassKind::Scan : PassKind::Read);
     std::string acLine;
@@ -27,8 +27,8 @@ bool ReadSdms(AppState& state, const std::string& text, bool scanOnly) {
     return true;
 }
 
-AppState SourceState() {
-    AppState state;
+test::ReaderState SourceState() {
+    test::ReaderState state;
     state.LoadKind = FileKind::Source;
     state.SortByPN = false;
     return state;
@@ -60,13 +60,13 @@ const std::string kFile =
     "ZC:250";
 
 TEST(SdmsReader, ReadsTheRecordsOfAFile) {
-    AppState state = SourceState();
+    test::ReaderState state = SourceState();
     ASSERT_TRUE(ReadSdms(state, kFile, false));
 
     // The record without a point number is not stored.
-    EXPECT_EQ(PointNumbers(state.WorkingPoints), (std::vector<std::string>{"101", "A102", "104"}));
+    EXPECT_EQ(PointNumbers(state.Points), (std::vector<std::string>{"101", "A102", "104"}));
 
-    const PointRecord& p101 = *FindPoint(state.WorkingPoints, "101");
+    const PointRecord& p101 = *FindPoint(state.Points, "101");
     EXPECT_EQ(p101.X[0], 5000.25);
     EXPECT_EQ(p101.Y[0], 6000.5);
     EXPECT_EQ(p101.Elevation[0], 812.1);
@@ -75,7 +75,7 @@ TEST(SdmsReader, ReadsTheRecordsOfAFile) {
     EXPECT_EQ(p101.RawText, "AC:SS`PN:101`XC:5000.25`YC:6000.5`ZC:812.1`FE:MH`PD:MANHOLE`");
 
     // Indented lines are read trimmed; an unknown code stays in the raw text.
-    const PointRecord& a102 = *FindPoint(state.WorkingPoints, "A102");
+    const PointRecord& a102 = *FindPoint(state.Points, "A102");
     EXPECT_EQ(a102.X[0], 5100.0);
     EXPECT_EQ(a102.Y[0], 6100.0);
     EXPECT_EQ(a102.Elevation[0], 813.5);
@@ -83,7 +83,7 @@ TEST(SdmsReader, ReadsTheRecordsOfAFile) {
     EXPECT_EQ(a102.RawText, "AC:SS`PN: A102`XX:5100`YY:6100`ZZ:813.5`QQ:kept as it is`");
 
     // Any line beginning "AC" starts a record; the last record runs to the end.
-    const PointRecord& p104 = *FindPoint(state.WorkingPoints, "104");
+    const PointRecord& p104 = *FindPoint(state.Points, "104");
     EXPECT_EQ(p104.HorizontalShotCount, 0);
     EXPECT_EQ(p104.Elevation[0], 250.0);
     EXPECT_EQ(p104.RawText, "ACOS`PN:104`ZC:250`");
@@ -111,10 +111,10 @@ TEST(SdmsReader, CCodesWinOverTheirDoubleLetterTwins) {
     for (const auto& c : cases) {
         std::string text = "AC:SS\nPN:1\n";
         for (const auto& line : c.lines) text += line + "\n";
-        AppState state = SourceState();
+        test::ReaderState state = SourceState();
         ASSERT_TRUE(ReadSdms(state, text, false)) << text;
-        ASSERT_EQ(state.WorkingPoints.Count(), 1) << text;
-        const PointRecord& p = state.WorkingPoints[1];
+        ASSERT_EQ(state.Points.Count(), 1) << text;
+        const PointRecord& p = state.Points[1];
         EXPECT_EQ(p.X[0], c.x) << text;
         EXPECT_EQ(p.Y[0], c.y) << text;
         EXPECT_EQ(p.Elevation[0], c.z) << text;
@@ -123,16 +123,16 @@ TEST(SdmsReader, CCodesWinOverTheirDoubleLetterTwins) {
 
 TEST(SdmsReader, HeaderLinesBecomeTheHeaderCommentOnce) {
     // The loader scans the file, then reads it again from the start.
-    AppState state = SourceState();
+    test::ReaderState state = SourceState();
     ASSERT_TRUE(ReadSdms(state, kFile, true));
-    EXPECT_EQ(state.WorkingPoints[0].RawText, "");
+    EXPECT_EQ(state.Points[0].RawText, "");
     ASSERT_TRUE(ReadSdms(state, kFile, false));
-    EXPECT_EQ(state.WorkingPoints[0].RawText, "JOB: PARK SURVEY`DATE: 03/11/04`");
+    EXPECT_EQ(state.Points[0].RawText, "JOB: PARK SURVEY`DATE: 03/11/04`");
 
     // A list that already holds points keeps its header comment.
     ASSERT_TRUE(ReadSdms(state, "NEW HEADER\nAC:SS\nPN:9\nZC:1\n", false));
-    EXPECT_EQ(state.WorkingPoints[0].RawText, "JOB: PARK SURVEY`DATE: 03/11/04`");
-    EXPECT_EQ(state.WorkingPoints.Count(), 4);
+    EXPECT_EQ(state.Points[0].RawText, "JOB: PARK SURVEY`DATE: 03/11/04`");
+    EXPECT_EQ(state.Points.Count(), 4);
 }
 
 TEST(SdmsReader, FirstRecordSearch) {
@@ -153,9 +153,9 @@ TEST(SdmsReader, FirstRecordSearch) {
         {"AC:\n\n", true, "AC:"},
     };
     for (const auto& c : cases) {
-        AppState state = SourceState();
+        test::ReaderState state = SourceState();
         LineReader lines(c.text);
-        ReadPass pass(PassSettingsOf(state), PassKind::Read);
+        ReadPass pass(test::PassSettingsOf(state), PassKind::Read, state.Points);
         std::string acLine;
         EXPECT_EQ(FindFirstSdmsRecord(lines, pass, acLine), c.found) << c.text;
         if (c.found) {
@@ -165,14 +165,14 @@ TEST(SdmsReader, FirstRecordSearch) {
 }
 
 TEST(SdmsReader, ScanPassExaminesElevationLinesWithThePointNumberBeforeThem) {
-    AppState state = SourceState();
+    test::ReaderState state = SourceState();
     state.CurrentUnits = true;  // English
     ASSERT_TRUE(ReadSdms(state,
                          "AC:SS\nZC:900\n"                      // before any PN line the point number is 1
                          "AC:SS\nPN:B5\nXC:1\nYC:2\n"           // no elevation line: not examined
                          "AC:SS\n  PN:A101\n  ZZ:812\n",        // indented lines are examined too
                          true));
-    EXPECT_EQ(state.WorkingPoints.Count(), 0);
+    EXPECT_EQ(state.Points.Count(), 0);
     EXPECT_EQ(state.PrefixList, std::vector<std::string>{"A"});
     EXPECT_FALSE(state.UnitsSuspect);
 
@@ -204,12 +204,12 @@ TEST(SdmsReader, SurvivesAnyBytes) {
     };
     for (const auto& c : cases) {
         for (bool scanOnly : {true, false}) {
-            AppState state = SourceState();
+            test::ReaderState state = SourceState();
             bool found = false;
             EXPECT_NO_THROW(found = ReadSdms(state, c.text, scanOnly));
             EXPECT_EQ(found, c.count >= 0);
             if (!scanOnly && found) {
-                EXPECT_EQ(state.WorkingPoints.Count(), c.count);
+                EXPECT_EQ(state.Points.Count(), c.count);
             }
         }
     }

@@ -1,32 +1,57 @@
 #pragma once
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/app_state.h"
 #include "input/read_pass.h"
 
 namespace qv::test {
 
-// A pass as the loader runs one over the state: a pass that reads merges into
-// a copy of WorkingPoints, and when it ends its list, its multi-shot flag and
-// (a pass that scans) its findings are taken into the state.
+// What the reader and merge tests read into: the program state whose settings
+// a pass takes, the list the passes add to, and what the last scan found, as
+// a load holds them apart from the state.
+struct ReaderState : AppState {
+    PointList Points;
+    double UnitFactor = 1.0;  // the load's factor from the file's units to the system's
+    bool UnitsSuspect = false;
+    std::vector<std::string> PrefixList;
+    bool PrefixFound = false;
+};
+
+// The settings a load gives a pass over a file of the state's current format.
+inline MergeSettings MergeSettingsOf(const ReaderState& state) {
+    return {state.DiscardPrefixes, state.UnitFactor, state.SortByPN, state.CurrentFormat};
+}
+inline PassSettings PassSettingsOf(const ReaderState& state) {
+    return {state.LocaleDecimalSeparator, state.CurrentUnits, state.CommaNorthingFirst, MergeSettingsOf(state)};
+}
+
+// A pass as the loader runs one: a pass that reads adds to the state's
+// Points, and when it ends its addition, its multi-shot flag and (a pass that
+// scans) its findings are taken into the state.
 class StatePass {
 public:
-    StatePass(AppState& state, PassKind kind)
-        : state_(state), kind_(kind), pass(PassSettingsOf(state), kind, state.WorkingPoints) {}
+    StatePass(ReaderState& state, PassKind kind)
+        : state_(state), kind_(kind), pass(PassSettingsOf(state), kind, state.Points) {}
 
     // Ends the pass; true when a reading was stored.
     bool Finish() {
         PassResult result = pass.Finish();
-        if (kind_ != PassKind::Read) TakeScanFindings(state_, result);
-        if (kind_ != PassKind::Scan) state_.WorkingPoints = std::move(result.Points);
+        if (kind_ != PassKind::Read) {
+            state_.UnitsSuspect = result.UnitsSuspect;
+            state_.PrefixList = result.Prefixes;
+            state_.PrefixFound = !result.Prefixes.empty();
+        }
+        if (kind_ != PassKind::Scan) AddToList(state_.Points, std::move(result.Addition));
         bool& multiShot = state_.LoadKind == FileKind::Source ? state_.SourceHasMultiShot : state_.TargetHasMultiShot;
         multiShot = multiShot || result.MultiShot;
         return result.Merged > 0;
     }
 
 private:
-    AppState& state_;
+    ReaderState& state_;
     PassKind kind_;
 
 public:
