@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The libFuzzer entry of one target: FUZZ_BODY names the target's body.
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "cli/load_summary.h"
 
 #include "core/coordinate_format.h"

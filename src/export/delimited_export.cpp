@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "export/delimited_export.h"
 
 #include "core/aligned_fields.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "export/geopak_input_export.h"
 
 #include "core/aligned_fields.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "export/sdms_export.h"
 
 #include "core/coordinate_format.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "report/apply_transformation.h"
 
 #include "report/coordinate_lists.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The main window's commands: loading, Compute, Export, Clear All, Exit and
 // the dialogs it opens; and showing what the state says.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The main window's controls and menus, as designed (positions in twips).
 #include <QAction>
 #include <QCheckBox>

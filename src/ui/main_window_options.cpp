@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The main window's options: each lives in AppState, a control shows it and
 // a menu item mirrors it with a check mark.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "view/transform_dialog_texts.h"
 
 #include "core/number_format.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The main window's commands: Export with its file name dialog, Clear All,
 // Save All Settings and Exit.
 #include <filesystem>

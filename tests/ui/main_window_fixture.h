@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #pragma once
 
 // The main window over a fresh program state, driven by object names, with

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // Loading files into the main window: the add dialogs, drops, the command
 // line with the file type dialog, the unit question, the prefix dialog and
 // the messages about files that cannot be loaded.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The main window's controls hold their captions and check marks at their
 // designed places, in the program's font.
 #include <algorithm>

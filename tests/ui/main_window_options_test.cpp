@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The main window's options: activation, the decimal places boxes, the
 // export format with the Export button, and the menu items that mirror the
 // controls.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // The main window's states, step by step from start-up through loads,
 // Compute, Report, a load after Compute and Clear All.
 #include <functional>

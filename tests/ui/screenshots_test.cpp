@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 // Renders the main window in its three looks (after start-up, with files
 // loaded, and in Computed mode after a Transform), the transformation dialog
 // and the report window, over the sample job. The pictures are written as PNG files into the
