@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <sys/stat.h>
 #include <tuple>
 
 #include "core/coordinate_format.h"
@@ -92,8 +91,7 @@ PointList& SystemList(AppState& state) {
 class ProgressTeller {
 public:
     ProgressTeller(Interaction& ui, std::FILE* file) : ui_(ui) {
-        struct stat status{};
-        if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0) size_ = static_cast<std::uint64_t>(status.st_size);
+        size_ = RegularFileSize(file).value_or(0);
         step_ = std::max<std::uint64_t>(size_ / 32, std::uint64_t{32} << 20);
         next_ = step_;
     }
