@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +41,8 @@ BatchRun RunBatch(const std::vector<std::string>& arguments, const BatchStreams&
     const std::string errName = streams.Path() + "/stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, given.In.c_str(), O_RDONLY, 0);
+    const std::string inName = given.In.empty() ? "/dev/null" : given.In;
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inName.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
@@ -66,15 +65,6 @@ BatchRun RunBatch(const std::vector<std::string>& arguments, const BatchStreams&
     if (given.Out.empty()) run.Out = FileBytes(outName);
     run.Err = FileBytes(errName);
     return run;
-}
-
-std::string CliData(const std::string& name) {
-    return std::string(QUORVEL_CLI_DATA) + "/" + name;
-}
-
-std::string FileBytes(const std::string& name) {
-    std::ifstream file(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 }  // namespace qv::test
