@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <system_error>
 
 namespace qv::fuzz {
 namespace {
@@ -17,10 +19,15 @@ namespace {
 
 class Folder {
 public:
+    // A random name not taken yet: create_directory makes only a new folder.
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) Fail("mkdtemp");
-        path_ = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto name = std::filesystem::temp_directory_path() / ("quorvel-fuzz-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(name, error)) path_ = name.string();
+        }
+        if (path_.empty()) Fail("no new temporary folder");
     }
     ~Folder() {
         std::error_code ignored;

@@ -10,21 +10,41 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "core/program_surroundings.h"
 #include "core/startup.h"
 #include "core/today.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
 #include "ui/prompts.h"
+#include "ui/qt_text.h"
 #include "ui/widget_factory.h"
 
 namespace {
 
-// Qt aborts without a display; the program says so and points at the batch program instead.
+// Qt aborts without a display; the program says so and points at the batch
+// program instead. Windows always has one.
 bool HasDisplay() {
+#ifdef Q_OS_WIN
+    return true;
+#else
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return true;
     return false;
+#endif
+}
+
+// Each argument after the program's name is one file name, as the shell split
+// them. Qt reads the wide command line on Windows, where argv loses the
+// characters that the ANSI code page lacks.
+std::vector<std::string> FileArguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef Q_OS_WIN
+    std::vector<std::string> files;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) files.push_back(qv::ui::ToPath(argument));
+    return files;
+#else
+    return std::vector<std::string>(argv + 1, argv + argc);
+#endif
 }
 
 }  // namespace
@@ -42,18 +62,15 @@ int main(int argc, char** argv) {
     qv::ui::InstallHelpKey(app);
 
     // The program's surroundings are read here and nowhere below.
-    const std::string folder =
-        qv::SettingsFolder(std::getenv("APPDATA"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const std::string folder = qv::SettingsFolder(qv::EnvironmentVariable("APPDATA").c_str(),
+                                                  qv::EnvironmentVariable("XDG_CONFIG_HOME").c_str(),
+                                                  qv::EnvironmentVariable("HOME").c_str());
     const std::string settingsPath = qv::EnsureSettingsFolder(folder) ? qv::SettingsPathIn(folder) : std::string();
     qv::AppState state = qv::InitialState(
         {qv::DateOfRun(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)), qv::UserDecimalSeparator()});
-    // Each argument is one file name, as the shell split them.
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) files.emplace_back(argv[i]);
-
     qv::ui::DesktopPrompts prompts;
     qv::ui::MainWindow window(state, prompts, settingsPath);
-    window.StartUp(files);
+    window.StartUp(FileArguments(argc, argv));
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();

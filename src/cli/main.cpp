@@ -4,15 +4,23 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "cli/batch_job.h"
 #include "cli/batch_options.h"
+#include "core/program_surroundings.h"
 #include "core/startup.h"
 #include "core/today.h"
 
 int main(int argc, char** argv) {
-    const qv::batch::ParsedCommandLine parsed = qv::batch::ParseCommandLine(argc, argv);
+    qv::UseBinaryStandardStreams();
+    const std::vector<std::string> arguments = qv::CommandLineArguments(argc, argv);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments) argumentTexts.push_back(argument.c_str());
+    const qv::batch::ParsedCommandLine parsed =
+        qv::batch::ParseCommandLine(static_cast<int>(argumentTexts.size()), argumentTexts.data());
     if (parsed.ExitStatus) return *parsed.ExitStatus;
     const qv::StartupInputs inputs{qv::DateOfRun(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
                                    qv::UserDecimalSeparator()};

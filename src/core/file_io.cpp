@@ -6,17 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv {
-
-OpenFile OpenForReading(const std::string& path) {
-    return OpenFile(std::fopen(path.c_str(), "rb"));
-}
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
     const OpenFile file = OpenForReading(path);
@@ -39,8 +31,7 @@ static bool WriteAll(const WriteSteps& steps, int fd, FilePieces bytes) {
             const std::size_t size = std::min(piece.size() - done, block);
             const ssize_t n = steps.Write(fd, piece.data() + done, size);
             if (n <= 0) return false;
-            const off_t end = ::lseek(fd, 0, SEEK_CUR);
-            if (end >= n) ::sync_file_range(fd, end - n, n, SYNC_FILE_RANGE_WRITE);  // only a start: fsync makes sure
+            StartWriteBack(fd, n);
             done += static_cast<std::size_t>(n);
         }
     }
@@ -51,15 +42,6 @@ static off_t TotalSize(FilePieces bytes) {
     std::size_t total = 0;
     for (const std::string_view piece : bytes) total += piece.size();
     return static_cast<off_t>(total);
-}
-
-// The mode the replaced file keeps: the old file's, or what a new file gets.
-static mode_t ModeForReplacement(const std::string& path) {
-    struct stat old{};
-    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // Writes into what is not a regular file (a device, a FIFO, a terminal).
@@ -103,56 +85,26 @@ static std::optional<bool> ReplaceThroughTemporary(const std::string& path, File
         if (errno == EACCES || errno == EPERM) return std::nullopt;
         return false;
     }
-    const bool written =
-        ::fchmod(fd, ModeForReplacement(path)) == 0 && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
+    const bool written = KeepPermissions(fd, path) && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
     const bool closed = steps.Close(fd) == 0;
     if (!written || !closed || steps.Rename(temp, path) != 0) {
         const int reason = errno;
-        std::remove(temp.c_str());
+        RemoveFile(temp);
         errno = reason;
         return false;
     }
     return true;
 }
 
-// The file a name stands for: the target of a symbolic link, else the name.
-static std::string FileOfName(const std::string& path) {
-    struct stat link{};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-    if (char* target = ::realpath(path.c_str(), nullptr)) {
-        std::string file(target);
-        std::free(target);
-        return file;
-    }
-    // A link to a file not there yet: the file it names, which the write makes.
-    std::string target(static_cast<std::size_t>(link.st_size) + 1, '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
-    target.resize(static_cast<std::size_t>(length));
-    const std::string folder = ParentFolder(path);
-    return target.front() == '/' || path.find('/') == std::string::npos ? target : folder + "/" + target;
-}
-
 bool ReplaceFile(const std::string& name, FilePieces bytes, const WriteSteps& steps) {
     const std::string path = FileOfName(name);
-    struct stat old{};
-    if (::stat(path.c_str(), &old) != 0) return ReplaceThroughTemporary(path, bytes, steps).value_or(false);
-    if (!S_ISREG(old.st_mode)) return WriteIntoDevice(path, bytes, steps);
-    if (::access(path.c_str(), W_OK) != 0) return false;
-    if (old.st_nlink > 1) return WriteInPlace(path, bytes, steps);
+    const std::optional<FileFacts> old = FactsOf(path);
+    if (!old) return ReplaceThroughTemporary(path, bytes, steps).value_or(false);
+    if (!old->Regular) return WriteIntoDevice(path, bytes, steps);
+    if (!MayWrite(path)) return false;
+    if (old->SeveralNames) return WriteInPlace(path, bytes, steps);
     if (const auto replaced = ReplaceThroughTemporary(path, bytes, steps)) return *replaced;
     return WriteInPlace(path, bytes, steps);
-}
-
-bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files) {
-    struct stat target{};
-    if (::stat(path.c_str(), &target) != 0) return false;
-    for (const std::string& file : files) {
-        struct stat other{};
-        if (::stat(file.c_str(), &other) == 0 && other.st_dev == target.st_dev && other.st_ino == target.st_ino)
-            return true;
-    }
-    return false;
 }
 
 bool NamesOneFile(const std::string& first, const std::string& second) {
@@ -160,10 +112,9 @@ bool NamesOneFile(const std::string& first, const std::string& second) {
     // Files not there yet: the same name in the same folder, after the links to them.
     const std::string fileA = FileOfName(first);
     const std::string fileB = FileOfName(second);
-    struct stat status{};
-    if (::stat(fileA.c_str(), &status) == 0 || ::stat(fileB.c_str(), &status) == 0) return false;
+    if (FactsOf(fileA) || FactsOf(fileB)) return false;
     const auto folder = [](const std::string& path) {
-        if (path.find('/') == std::string::npos) return std::string(".");
+        if (path.find_first_of(FolderSeparators) == std::string::npos) return std::string(".");
         const std::string parent = ParentFolder(path);
         return parent.empty() ? std::string("/") : parent;
     };
@@ -187,35 +138,24 @@ static void CutBack(const std::string& path, off_t size, const WriteSteps& steps
 }
 
 bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& steps) {
-    struct stat before{};
-    const bool existed = ::stat(path.c_str(), &before) == 0;
+    const std::optional<FileFacts> before = FactsOf(path);
     if (AppendOnce(path, bytes, steps)) return true;
     const int reason = errno;
-    if (existed)
-        CutBack(path, before.st_size, steps);
+    if (before)
+        CutBack(path, static_cast<off_t>(before->Size), steps);
     else
-        std::remove(path.c_str());
+        RemoveFile(path);
     errno = reason;
     return false;
 }
 
-std::string ReadFailureReason(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
-    char byte;
-    const bool read = ::read(fd, &byte, 1) >= 0;
-    const int reason = errno;
-    ::close(fd);
-    return read ? std::string() : std::strerror(reason);
-}
-
 std::string ParentFolder(const std::string& path) {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.find_last_of(FolderSeparators);
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 std::string FileNamePart(const std::string& path) {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.find_last_of(FolderSeparators);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 

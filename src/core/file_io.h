@@ -3,26 +3,15 @@
 
 #pragma once
 
-#include <cstdio>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/file_system.h"
 #include "core/write_steps.h"
 
 namespace qv {
-
-// A file open for reading, closed when the object goes.
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
-
-// The file opened for reading bytes; empty when it cannot be opened.
-OpenFile OpenForReading(const std::string& path);
 
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
@@ -33,7 +22,7 @@ using FilePieces = std::initializer_list<std::string_view>;
 // Writes the whole file a name stands for; false when it cannot be written.
 // - A new name or a regular file: written to a temporary file in the same
 //   folder, which then replaces it by a rename, keeping the old file's
-//   permission bits; a failed write leaves the old file as it was.
+//   permissions; a failed write leaves the old file as it was.
 // - A symbolic link: the file it points to is written; the link stays.
 // - Anything but a regular file (a device, a FIFO, a terminal): written into.
 // - A file with more than one name (hard links), and a writable file in a
@@ -44,10 +33,6 @@ using FilePieces = std::initializer_list<std::string_view>;
 // system's reason.
 bool ReplaceFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());
 
-// The name stands for the same file as one of the files (also through a
-// link or another path).
-bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);
-
 // The two names stand for one file: the same name, the same file through a
 // link or another path, or a file not there yet that both would create (the
 // same name in the same folder, also through a link to it).
@@ -57,11 +42,8 @@ bool NamesOneFile(const std::string& first, const std::string& second);
 // cuts the file back to the length it had. On failure errno holds the reason.
 bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());
 
-// Why the file cannot be read, in the system's words ("No such file or
-// directory", "Is a directory"); empty when its first byte can be read.
-std::string ReadFailureReason(const std::string& path);
-
-// The folder part of a path (without the last "/"), and the name part.
+// The folder part of a path (without the last folder separator), and the
+// name part.
 std::string ParentFolder(const std::string& path);
 std::string FileNamePart(const std::string& path);
 

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
+
+#include "core/file_system.h"
 
 namespace qv {
 
@@ -16,10 +17,10 @@ static constexpr std::size_t Block = std::size_t{1} << 18;
 // a page): a small file, which the loader reads several times, then takes no
 // large buffer each time. A file that grows meanwhile is still read whole.
 static std::size_t BlockFor(std::FILE* file) {
-    struct stat status{};
-    if (::fstat(::fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return Block;
+    const std::optional<std::uint64_t> size = RegularFileSize(file);
+    if (!size) return Block;
     constexpr std::size_t page = 4096;
-    return std::clamp(static_cast<std::size_t>(status.st_size) + 1, page, Block);
+    return std::clamp(static_cast<std::size_t>(*size) + 1, page, Block);
 }
 
 LineReader::LineReader(std::FILE* file, BlockObserver observer)

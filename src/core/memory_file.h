@@ -8,9 +8,11 @@
 
 namespace qv {
 
-// A file held in memory that opens by its name like any other file
-// (/proc/self/fd/N): bytes that can be read only once (standard input) or
-// that should cost no disk write, for a loader that reads a file twice.
+// A file held in memory that opens by its name like any other file: bytes
+// that can be read only once (standard input) or that should cost no disk
+// write, for a loader that reads a file twice. On Linux a memfd named
+// /proc/self/fd/N (core/posix/memory_file.cpp); on Windows a temporary file
+// deleted when it closes (core/windows/memory_file.cpp).
 class MemoryFile {
 public:
     // Name() is empty when the system gives no memory file.

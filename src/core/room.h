@@ -19,7 +19,8 @@ namespace qv {
 // instead of a hundred thousand. Smaller blocks, and systems without the
 // feature, are left as they are; nothing changes but the speed.
 
-// Asks for huge pages for the whole huge pages inside a block not touched yet.
+// Asks for huge pages for the whole huge pages inside a block not touched yet
+// (per system: core/posix/huge_pages.cpp, core/windows/huge_pages.cpp).
 void AdviseHugePages(void* block, std::size_t bytes);
 
 // Makes room for at least moreBytes beyond the text's end in one step, so

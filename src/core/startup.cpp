@@ -4,10 +4,8 @@
 #include "core/startup.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <locale>
-#include <system_error>
 
+#include "core/file_system.h"
 #include "core/session.h"
 #include "core/text.h"
 
@@ -18,9 +16,9 @@ constexpr std::string_view DataFolderName = "KorvidAppsData";
 
 bool IsSet(const char* variable) { return variable != nullptr && *variable != '\0'; }
 
-// folder + "/" + name, without doubling a "/" that ends the folder.
+// folder + "/" + name, without doubling a separator that ends the folder.
 std::string JoinPath(std::string folder, std::string_view name) {
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    while (!folder.empty() && FolderSeparators.find(folder.back()) != std::string_view::npos) folder.pop_back();
     return folder + "/" + std::string(name);
 }
 
@@ -38,14 +36,7 @@ std::string SettingsPathIn(const std::string& folder) {
 }
 
 bool EnsureSettingsFolder(const std::string& folder) {
-    if (folder.empty()) return false;
-    try {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        return std::filesystem::is_directory(folder, error);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return !folder.empty() && MakeFolders(folder);
 }
 
 void ClearAll(AppState& state) {
@@ -71,14 +62,6 @@ AppState InitialState(const StartupInputs& inputs) {
     state.Today = inputs.Today;
     state.LocaleDecimalSeparator = inputs.DecimalSeparator;
     return state;
-}
-
-char UserDecimalSeparator() {
-    try {
-        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
-    } catch (const std::exception&) {
-        return '.';
-    }
 }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/program_surroundings.h"
 
 namespace qv {
 
@@ -41,8 +42,5 @@ struct StartupInputs {
 // The state at start-up before the settings file is read: AppState's own
 // start-up values with the inputs.
 AppState InitialState(const StartupInputs& inputs);
-
-// The decimal point of the user's locale; '.' when the locale cannot be made.
-char UserDecimalSeparator();
 
 }  // namespace qv

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/program_surroundings.h"
+
 namespace qv {
 
 CalendarDate DateFromEpoch(long long seconds) {
@@ -33,9 +35,7 @@ CalendarDate DateOfRun(const char* sourceDateEpoch, std::time_t now) {
         const auto result = std::from_chars(sourceDateEpoch, end, seconds);
         if (result.ec == std::errc() && result.ptr == end) return DateFromEpoch(seconds);
     }
-    std::tm local{};
-    localtime_r(&now, &local);
-    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return LocalDate(now);
 }
 
 std::string FormatMmDdYy(const CalendarDate& date) {

@@ -13,6 +13,9 @@ namespace qv {
 // through one of these, so that a test can make any single step fail and see
 // what the write leaves behind. Each step answers as its system call does: a
 // negative number (or a short count from Write) with errno set on failure.
+// One implementation per system: core/posix/write_steps.cpp, and
+// core/windows/write_steps.cpp (the C runtime's descriptors, opened as
+// bytes, and a rename that replaces the old file and writes through).
 class WriteSteps {
 public:
     virtual ~WriteSteps() = default;

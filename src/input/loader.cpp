@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <sys/stat.h>
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
@@ -105,11 +104,9 @@ private:
     std::uint64_t last_ = 0;  // how far the reading had come when last told
 };
 
-// The size of an open file; 0 when the system does not tell it.
+// The size of an open file; 0 when it is not a regular file (a pipe, a device).
 std::uint64_t FileSize(std::FILE* file) {
-    struct stat status{};
-    if (::fstat(::fileno(file), &status) != 0 || status.st_size < 0) return 0;
-    return static_cast<std::uint64_t>(status.st_size);
+    return RegularFileSize(file).value_or(0);
 }
 
 // A line detection reads: neither empty nor a "$" comment.

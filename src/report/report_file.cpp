@@ -4,8 +4,6 @@
 #include "report/report_file.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include "core/file_io.h"
 #include "core/session.h"
@@ -26,8 +24,7 @@ std::string WriteReportFile(std::string_view reportText, const std::string& path
         errno = 0;  // the refusal is the program's own; the message gives its reason
         return "Unable To Write Report File:\n" + path + "\nIt is one of the input files.";
     }
-    std::error_code error;
-    const bool append = appendTo && std::filesystem::exists(path, error);
+    const bool append = appendTo && FactsOf(path).has_value();
     // Written in pieces, so that a large report is not copied.
     const FilePieces bytes = {ReportFileLead(append), reportText, ReportFileEnd};
     const bool written = append ? AppendToFile(path, bytes, steps) : ReplaceFile(path, bytes, steps);

@@ -19,14 +19,16 @@ struct BatchRun {
 inline constexpr const char* SourceDateEpoch = "1773489600";
 
 // Where a run's standard input comes from and its standard output goes:
-// files (a pipe's end through /proc/self/fd too); an empty output is captured.
+// files (a pipe's end through /proc/self/fd too); an empty input is the null
+// device, an empty output is captured.
 struct BatchStreams {
-    std::string In = "/dev/null";
+    std::string In;
     std::string Out;
 };
 
 // Runs the built quorvel-batch with the arguments and SOURCE_DATE_EPOCH set,
-// capturing its standard output, standard error and exit status.
+// capturing its standard output, standard error and exit status (one
+// implementation per system: batch_run_posix.cpp, batch_run_windows.cpp).
 BatchRun RunBatch(const std::vector<std::string>& arguments, const BatchStreams& streams = {});
 
 // The full name of a file under tests/cli (fixtures/..., expected/...).

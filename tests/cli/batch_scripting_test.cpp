@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +26,47 @@ const std::string Source = CliData("fixtures/local.csv");
 const std::string Target = CliData("fixtures/state.sdms");
 const std::string ExpectedReport = CliData("expected/four_parameter_report.txt");
 const std::string ExpectedExport = CliData("expected/four_parameter_export.csv");
+
+// The report with the source named "standard input", in the room of
+// "local.csv" and its padding.
+std::string ReportOfStandardInput() {
+    std::string report = FileBytes(ExpectedReport);
+    for (std::size_t at; (at = report.find("local.csv     ")) != std::string::npos;)
+        report.replace(at, 14, "standard input");
+    return report;
+}
+
+// Standard input and output carry bytes: CR LF stays CR LF both ways.
+TEST(BatchScripting, ASourceOnStandardInputAndAnExportOnStandardOutputCarryTheSameBytesAsFiles) {
+    const TempDir dir;
+    const std::string report = dir.Path() + "/report.txt";
+    const BatchRun run = RunBatch({"-q", "-s", "-", "-t", Target, "-m", "4", "--report", report, "--export", "-",
+                                   "--format", "comma"},
+                                  {Source, ""});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, FileBytes(ExpectedExport));
+    EXPECT_EQ(FileBytes(report), ReportOfStandardInput());
+}
+
+// File names beyond ASCII reach the program whole from its command line
+// (UTF-8; on Windows through the wide command line and wide file calls).
+TEST(BatchScripting, FileNamesBeyondAsciiAreReadAndWritten) {
+    const TempDir dir;
+    const std::u8string stem = u8"Punkte Straße Ø7 測量";
+    const std::filesystem::path folder(dir.Path());
+    std::ofstream(folder / (stem + u8".csv"), std::ios::binary) << FileBytes(Source);
+    const std::string named = dir.Path() + "/" + std::string(stem.begin(), stem.end());
+    const BatchRun run = RunBatch({"-q", "-s", named + ".csv", "-t", Target, "-m", "4", "--no-report", "--export",
+                                   named + " export.csv", "--format", "comma"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    std::ifstream exported(folder / (stem + u8" export.csv"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(exported), {}), FileBytes(ExpectedExport));
+}
+
+#ifndef _WIN32
+// FIFOs and /dev/full are of POSIX systems.
 
 // A FIFO in the folder: a run reads it as a pipe, or writes into it.
 std::string MakePipe(const TempDir& dir, const std::string& name) {
@@ -49,11 +93,7 @@ TEST(BatchScripting, ASourceFromAPipeAndAnExportIntoAPipeCarryTheSameBytesAsFile
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(exported, FileBytes(ExpectedExport));
-    // The report names the source "standard input", in the room of "local.csv" and its padding.
-    std::string expectedReport = FileBytes(ExpectedReport);
-    for (std::size_t at; (at = expectedReport.find("local.csv     ")) != std::string::npos;)
-        expectedReport.replace(at, 14, "standard input");
-    EXPECT_EQ(FileBytes(report), expectedReport);
+    EXPECT_EQ(FileBytes(report), ReportOfStandardInput());
 }
 
 TEST(BatchScripting, AFullDiskIsToldWithItsReasonAndStatusOne) {
@@ -74,11 +114,12 @@ TEST(BatchScripting, AFullDiskIsToldWithItsReasonAndStatusOne) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> arguments{"-q", "-s", Source, "-t", Target, "-m", "4"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const BatchRun run = RunBatch(arguments, {"/dev/null", c.out});
+        const BatchRun run = RunBatch(arguments, {"", c.out});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, c.message);
     }
 }
+#endif
 
 // Point 1 read twice, two lines without a valid point (a text, a point
 // number without coordinates), comments and an empty line, which are no

@@ -8,14 +8,18 @@
 #include <sstream>
 #include <thread>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "core/file_io.h"
 #include "support/temp_dir.h"
 
 namespace qv {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -24,24 +28,73 @@ std::string Contents(const std::string& path) {
     return bytes.str();
 }
 
+std::size_t FilesIn(const std::string& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+TEST(ReplaceFile, ARegularFileIsReplacedWholeAndNoTemporaryFileIsLeft) {
+    test::TempDir dir;
+    const std::string path = dir.Write("out.txt", "old contents, longer than the new");
+    EXPECT_TRUE(ReplaceFile(path, {"new", " text"}));
+    EXPECT_EQ(Contents(path), "new text");
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+}
+
+TEST(ReplaceFile, AFileOfSeveralNamesIsWrittenInPlaceForAllOfThem) {
+    test::TempDir dir;
+    const std::string first = dir.Write("first.txt", "old contents");
+    const std::string second = dir.Path() + "/second.txt";
+    fs::create_hard_link(first, second);
+    EXPECT_TRUE(ReplaceFile(second, {"new"}));
+    EXPECT_EQ(Contents(first), "new");
+    EXPECT_EQ(Contents(second), "new");
+#ifndef _WIN32
+    EXPECT_EQ(fs::hard_link_count(first), 2u);  // Windows' C runtime counts one name for every file
+#endif
+}
+
+// A file whose name holds letters beyond ASCII (UTF-8, given to Windows as
+// wide characters) is written, read, appended to and known by that name.
+TEST(ReplaceFile, ANameWithLettersBeyondAsciiIsTheFileOfThatName) {
+    test::TempDir dir;
+    const std::u8string name = u8"Vermessung Straße Ø7 測量.txt";
+    const std::string path = dir.Path() + "/" + std::string(name.begin(), name.end());
+    EXPECT_TRUE(ReplaceFile(path, {"first"}));
+    EXPECT_TRUE(AppendToFile(path, {" and more"}));
+    EXPECT_EQ(ReadFileBytes(path), "first and more");
+    EXPECT_TRUE(IsOneOfFiles(path, {path}));
+    EXPECT_TRUE(fs::exists(fs::path(dir.Path()) / fs::path(name)));
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+}
+
+TEST(IsOneOfFiles, KnowsAFileByAnyOfItsNames) {
+    test::TempDir dir;
+    const std::string input = dir.Write("input.csv", "1,2,3\n");
+    const std::string other = dir.Write("other.csv", "1,2,3\n");
+    EXPECT_TRUE(IsOneOfFiles(input, {other, input}));
+    EXPECT_TRUE(IsOneOfFiles(dir.Path() + "/./input.csv", {input}));
+    EXPECT_FALSE(IsOneOfFiles(other, {input}));
+    EXPECT_FALSE(IsOneOfFiles(dir.Path() + "/new.csv", {input}));
+}
+
+#ifndef _WIN32
+// Permission bits, symbolic links, FIFOs, /dev/null and a folder that takes
+// no new file are of POSIX systems: Windows files take the access rules of
+// their folder, and making a link there needs a privilege.
+
 struct stat StatusOf(const std::string& path, bool followLink = true) {
     struct stat status{};
     EXPECT_EQ(followLink ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status), 0) << path;
     return status;
 }
 
-std::size_t FilesIn(const std::string& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
-}
-
-TEST(ReplaceFile, ARegularFileIsReplacedWholeAndKeepsItsPermissions) {
+TEST(ReplaceFile, ARegularFileKeepsItsPermissions) {
     test::TempDir dir;
     const std::string path = dir.Write("out.txt", "old contents, longer than the new");
     ::chmod(path.c_str(), 0640);
     EXPECT_TRUE(ReplaceFile(path, {"new", " text"}));
     EXPECT_EQ(Contents(path), "new text");
     EXPECT_EQ(StatusOf(path).st_mode & 07777, 0640u);
-    EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no temporary file is left
 }
 
 TEST(ReplaceFile, ALinkIsWrittenThroughAndStaysALink) {
@@ -59,17 +112,6 @@ TEST(ReplaceFile, ALinkIsWrittenThroughAndStaysALink) {
     EXPECT_TRUE(ReplaceFile(ahead, {"made"}));
     EXPECT_TRUE(S_ISLNK(StatusOf(ahead, false).st_mode));
     EXPECT_EQ(Contents(dir.Path() + "/made.txt"), "made");
-}
-
-TEST(ReplaceFile, AFileOfSeveralNamesIsWrittenInPlaceForAllOfThem) {
-    test::TempDir dir;
-    const std::string first = dir.Write("first.txt", "old contents");
-    const std::string second = dir.Path() + "/second.txt";
-    ASSERT_EQ(::link(first.c_str(), second.c_str()), 0);
-    EXPECT_TRUE(ReplaceFile(second, {"new"}));
-    EXPECT_EQ(Contents(first), "new");
-    EXPECT_EQ(Contents(second), "new");
-    EXPECT_EQ(StatusOf(first).st_nlink, 2u);
 }
 
 TEST(ReplaceFile, ADeviceOrAFifoIsWrittenIntoAndStaysWhatItIs) {
@@ -105,18 +147,30 @@ TEST(ReplaceFile, AFileTheUserMayNotWriteIsRefusedAndAWritableOneInAClosedFolder
     ::chmod(folder.c_str(), 0755);
 }
 
-TEST(IsOneOfFiles, KnowsAFileByAnyOfItsNames) {
+TEST(IsOneOfFiles, KnowsAFileThroughALink) {
     test::TempDir dir;
     const std::string input = dir.Write("input.csv", "1,2,3\n");
-    const std::string other = dir.Write("other.csv", "1,2,3\n");
     const std::string link = dir.Path() + "/link.csv";
     ASSERT_EQ(::symlink(input.c_str(), link.c_str()), 0);
-    EXPECT_TRUE(IsOneOfFiles(input, {other, input}));
     EXPECT_TRUE(IsOneOfFiles(link, {input}));
-    EXPECT_TRUE(IsOneOfFiles(dir.Path() + "/./input.csv", {input}));
-    EXPECT_FALSE(IsOneOfFiles(other, {input}));
-    EXPECT_FALSE(IsOneOfFiles(dir.Path() + "/new.csv", {input}));
 }
+
+#else
+// A read-only file is refused and keeps its bytes.
+TEST(ReplaceFile, AReadOnlyFileIsRefused) {
+    test::TempDir dir;
+    const std::string locked = dir.Write("locked.txt", "old");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(ReplaceFile(locked, {"new"}));
+    EXPECT_EQ(Contents(locked), "old");
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(ReplaceFile, TheNullDeviceIsWrittenInto) {
+    EXPECT_TRUE(ReplaceFile("NUL", {"discarded"}));
+}
+#endif
 
 }  // namespace
 }  // namespace qv

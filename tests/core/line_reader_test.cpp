@@ -177,6 +177,9 @@ TEST(LineReader, KnowsItIsAtTheEndOnlyAfterTheLastLine) {
     EXPECT_TRUE(lines.AtEnd());
 }
 
+#ifndef _WIN32
+// Only POSIX systems open a folder for reading; Windows refuses it at the
+// open (bad_input_test.cpp).
 TEST(LineReader, AFolderCannotBeReadAndSaysSo) {
     test::TempDir dir;
     const OpenFile folder = OpenForReading(dir.Path());
@@ -186,6 +189,7 @@ TEST(LineReader, AFolderCannotBeReadAndSaysSo) {
     EXPECT_FALSE(lines.Next(line));
     EXPECT_TRUE(lines.Failed());
 }
+#endif
 
 }  // namespace
 }  // namespace qv

@@ -8,6 +8,10 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "core/file_io.h"
 
@@ -38,7 +42,11 @@ TEST(MemoryFile, OpensByNameAndEachFillReplacesTheBytes) {
 TEST(MemoryFile, FillFromTakesAPipeWholeOverSeveralBlocks) {
     const std::string bytes = Pattern(3 * 65536 + 123);
     int ends[2];
+#ifdef _WIN32
+    ASSERT_EQ(::_pipe(ends, 1 << 16, _O_BINARY), 0);
+#else
     ASSERT_EQ(::pipe(ends), 0);
+#endif
     std::thread writer([&] {
         for (std::size_t done = 0; done < bytes.size();) {
             const ssize_t n = ::write(ends[1], bytes.data() + done, bytes.size() - done);

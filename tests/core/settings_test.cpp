@@ -9,7 +9,9 @@
 
 #include "core/file_io.h"
 #include "core/settings.h"
+#ifndef _WIN32
 #include "support/file_size_limit.h"
+#endif
 #include "support/temp_dir.h"
 
 namespace qv {
@@ -339,6 +341,9 @@ TEST_F(SettingsFile, WriteFailsWhenTheFolderIsMissing) {
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
+#ifndef _WIN32
+// A file size limit (RLIMIT_FSIZE) is of POSIX systems; the failure of each
+// write step is tested on every system in write_failures_test.cpp.
 TEST_F(SettingsFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const std::string old = "[OPTION]\r\n  SortByPN=NO\r\n";
     const std::string path = dir.Write("Quorvel.ini", old);
@@ -352,6 +357,7 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(ReadFileBytes(path).value_or(""), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
+#endif
 
 }  // namespace
 }  // namespace qv

@@ -26,6 +26,7 @@ TEST(SettingsFolder, FollowsAppDataThenTheConfigFolder) {
     } cases[] = {
         {"/data/roaming", "/xdg", "/home/u", "/data/roaming/KorvidAppsData"},
         {"/data/roaming/", nullptr, nullptr, "/data/roaming/KorvidAppsData"},
+        {"C:\\Users\\u\\AppData\\Roaming", nullptr, "/home/u", "C:\\Users\\u\\AppData\\Roaming/KorvidAppsData"},
         {"", "/xdg/config", "/home/u", "/xdg/config/KorvidAppsData"},
         {nullptr, "relative/config", "/home/u", "/home/u/.config/KorvidAppsData"},
         {nullptr, "", "/home/u", "/home/u/.config/KorvidAppsData"},
@@ -51,6 +52,11 @@ TEST(SettingsFolder, IsCreatedWithItsParents) {
     EXPECT_TRUE(EnsureSettingsFolder(folder));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(EnsureSettingsFolder(folder));  // already there
+
+    // A user's name beyond ASCII in the path (UTF-8; wide characters on Windows).
+    const std::u8string user = u8"Jürgen Ødegård";
+    EXPECT_TRUE(EnsureSettingsFolder(dir.Path() + "/" + std::string(user.begin(), user.end()) + "/KorvidAppsData"));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(dir.Path()) / user / "KorvidAppsData"));
 }
 
 TEST(SettingsFolder, CannotBeMadeWhereAFileStandsOrWithoutAName) {
@@ -181,6 +187,10 @@ TEST(InitialState, HoldsTheStartUpValues) {
     EXPECT_FALSE(state.Window.ExportEnabled);
 }
 
+#ifndef _WIN32
+// The locale variables are of POSIX systems; Windows takes the user's
+// regional settings.
+
 // Sets LC_ALL for the life of the object and restores it afterwards.
 class LocaleVariable {
 public:
@@ -217,6 +227,7 @@ TEST(UserDecimalSeparator, IsACommaForAGermanLocale) {
     }
     EXPECT_EQ(UserDecimalSeparator(), ',');
 }
+#endif
 
 }  // namespace
 }  // namespace qv

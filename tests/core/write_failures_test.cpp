@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/app_state.h"
@@ -70,7 +69,7 @@ private:
 
 std::set<std::string> NamesIn(const std::string& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -143,7 +142,7 @@ std::string Prepare(const WriteCase& write, const test::TempDir& dir) {
     if (!*write.OldFile) return dir.Path() + "/new.txt";
     const std::string path = dir.Write(write.OldFile, OldBytes);
     if (write.SecondName) {
-        EXPECT_EQ(::link(path.c_str(), (dir.Path() + "/second").c_str()), 0);
+        std::filesystem::create_hard_link(path, dir.Path() + "/second");
     }
     return path;
 }

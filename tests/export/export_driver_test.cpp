@@ -5,13 +5,18 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "core/coordinate_format.h"
 #include "core/number_format.h"
 #include "export_fixture.h"
+#ifndef _WIN32
 #include "support/file_size_limit.h"
+#endif
 
 namespace qv {
 namespace {
@@ -107,17 +112,25 @@ TEST_F(ExportDriverTest, AFolderThatDoesNotExistGivesTheMessage) {
 TEST_F(ExportDriverTest, AnInputFileIsNeverTheExport) {
     Add({"1", 10, 20, 5, "PIN", "TP"});
     const std::string input = dir.Write("input.csv", "1,10,20,5\r\n");
+    std::vector<std::string> names = {input};
+#ifndef _WIN32
+    // Through a symbolic link too (making one on Windows needs a privilege).
     const std::string link = dir.Path() + "/link.csv";
     ASSERT_EQ(::symlink(input.c_str(), link.c_str()), 0);
+    names.push_back(link);
+#endif
     state.TargetFileNames = {input};
     state.ExportFormatCode = Format::CommaDelimited;
-    for (const std::string& name : {input, link}) {
+    for (const std::string& name : names) {
         state.ExportFileName = name;
         EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + name + "\nIt is one of the input files.");
         EXPECT_EQ(ReadFileBytes(input).value_or(""), "1,10,20,5\r\n");
     }
 }
 
+#ifndef _WIN32
+// A file size limit (RLIMIT_FSIZE) is of POSIX systems; the failure of each
+// write step is tested on every system in write_failures_test.cpp.
 TEST_F(ExportDriverTest, AFailedWriteLeavesTheOldFileAsItWas) {
     for (int i = 0; i < 100; ++i) Add({std::to_string(i + 1), 1000.0 + i, 2000.0 + i, 300, "A POINT", "TP"});
     const std::string old = "1,2,3\r\n";
@@ -135,6 +148,7 @@ TEST_F(ExportDriverTest, AFailedWriteLeavesTheOldFileAsItWas) {
         EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
     }
 }
+#endif
 
 }  // namespace
 }  // namespace qv

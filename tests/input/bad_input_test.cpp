@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <filesystem>
@@ -376,6 +378,9 @@ TEST_F(BadInput, AFolderCannotBeOpened) {
     ExpectSameState(state, start, true);
 }
 
+#ifndef _WIN32
+// File mode bits are of POSIX systems (on Windows access rules, which Wine
+// does not keep).
 TEST_F(BadInput, AnUnreadableFileCannotBeOpenedAndStaysAsItWas) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
     const std::string bytes = FileOf(Formats[0], {First, Second});
@@ -391,6 +396,7 @@ TEST_F(BadInput, AnUnreadableFileCannotBeOpenedAndStaysAsItWas) {
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     EXPECT_EQ(ReadFileBytes(path), bytes);
 }
+#endif
 
 }  // namespace
 }  // namespace qv

@@ -9,7 +9,9 @@
 #include "core/app_state.h"
 #include "core/file_io.h"
 #include "report/report_file.h"
+#ifndef _WIN32
 #include "support/file_size_limit.h"
+#endif
 #include "support/temp_dir.h"
 
 namespace qv {
@@ -84,6 +86,9 @@ TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
 }
 
+#ifndef _WIN32
+// A file size limit (RLIMIT_FSIZE) is of POSIX systems; the failure of each
+// write step is tested on every system in write_failures_test.cpp.
 TEST_F(ReportFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
     const std::string old = "\r\nthe old report\r\n";
     dir.Write("job.rpt", old);
@@ -101,6 +106,7 @@ TEST_F(ReportFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
         EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
     }
 }
+#endif
 
 }  // namespace
 }  // namespace qv

@@ -3,18 +3,24 @@
 
 #include "support/temp_dir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
 namespace qv::test {
 
+// A random name not taken yet: create_directory makes only a new folder.
 TempDir::TempDir() {
-    std::string pattern = ::testing::TempDir() + "quorvel-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+        const std::string name = ::testing::TempDir() + "quorvel-" + std::to_string(random());
+        std::error_code error;
+        if (std::filesystem::create_directory(name, error)) path_ = name;
+    }
+    if (path_.empty()) ADD_FAILURE() << "no new temporary folder";
 }
 
 TempDir::~TempDir() {
