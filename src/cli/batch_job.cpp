@@ -33,6 +33,9 @@
 #include "report/report_file.h"
 #include "transform/closure_gate.h"
 #include "transform/control_points.h"
+#include "transform/fit_sentence.h"
+#include "transform/snooping.h"
+#include "transform/suspect_gate.h"
 
 namespace qv::batch {
 namespace {
@@ -57,7 +60,30 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.ExportDecimalsFixed = o.ExportDecimals.has_value();
     state.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
     state.Report.Wanted = !o.NoReport;
+    state.QualityAppendix = state.QualityAppendix || o.QualityAppendix;
+    state.FitTests.Sigma = o.Sigma;
+    if (o.Alpha) state.FitTests.Alpha = *o.Alpha;
     ChooseReportDecimals(state, o);
+}
+
+// Whether the command line asks about the point tests.
+bool TestsAsked(const BatchOptions& o) {
+    return o.Sigma || o.Alpha || o.Snoop || o.FailOnSuspect || o.QualityAppendix;
+}
+
+// After the solve: the plausibility warnings on the method applied, which
+// flag a likely wrong result, and the sentence on its point tests when the
+// command line asks about them.
+void TellFit(const AppState& state, BatchInteraction& ui, const BatchOptions& o) {
+    for (const std::string& warning : state.Fit.Of(state.TransformMethod).Warnings) ui.Note(warning);
+    if (TestsAsked(o)) ui.Note(FitSentence(state, state.TransformMethod));
+}
+
+// Disables the likely blunders one after the other, telling each.
+std::vector<SnoopStep> Snoop(AppState& state, BatchInteraction& ui) {
+    std::vector<SnoopStep> steps = SnoopBlunders(state, state.TransformMethod);
+    for (const SnoopStep& step : steps) ui.Note(SnoopStepText(step));
+    return steps;
 }
 
 // The message followed by the system's reason for the failure, on a line of its own.
@@ -249,19 +275,26 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;
     BeginCompute(state);
+    std::optional<std::vector<SnoopStep>> snooping;
+    if (o.Snoop) snooping = Snoop(state, ui);
     if (const std::string refusal = ApplyTransformation(state); !refusal.empty()) {
         ui.Fail(refusal);
         return 1;
     }
-    const std::string gate = o.MaxClosure ? ClosureGateMessage(state, *o.MaxClosure) : std::string();
-    bool written = WriteReportAndExport(state, ui, o, formatCode, gate.empty(), out);
+    TellFit(state, ui, o);
+    std::vector<std::string> gates;
+    if (o.MaxClosure) gates.push_back(ClosureGateMessage(state, *o.MaxClosure));
+    if (o.FailOnSuspect) gates.push_back(SuspectGateMessage(state));
+    std::erase(gates, std::string());
+    bool written = WriteReportAndExport(state, ui, o, formatCode, gates.empty(), out);
     if (o.Results) {
-        const std::string failure = WriteResults(ResultsJson(state), *o.Results, InputFileNames(state), out);
+        const std::string failure =
+            WriteResults(ResultsJson(state, snooping), *o.Results, InputFileNames(state), out);
         if (!failure.empty()) ui.Fail(failure);
         written = written && failure.empty();
     }
-    if (!gate.empty()) {
-        ui.Fail(gate);
+    if (!gates.empty()) {
+        for (const std::string& gate : gates) ui.Fail(gate);
         return 3;
     }
     return written ? 0 : 1;

@@ -47,6 +47,25 @@ std::string WeightCheck(const std::string& text) {
     }
 }
 
+// A number that CLI11 and the program read alike: one decimal number with
+// "." as the decimal point; empty when text is one, else the complaint.
+std::optional<std::string> NumberComplaint(const std::string& text, double& value) {
+    if (!ReadWholeNumber(text, '.', value)) return "not a number: " + text;
+    return std::nullopt;
+}
+
+std::string SigmaCheck(const std::string& text) {
+    double sigma;
+    if (const auto complaint = NumberComplaint(text, sigma)) return *complaint;
+    return sigma > 0.0 ? "" : "the standard deviation must be above 0, got " + text;
+}
+
+std::string AlphaCheck(const std::string& text) {
+    double alpha;
+    if (const auto complaint = NumberComplaint(text, alpha)) return *complaint;
+    return alpha > 0.0 && alpha < 1.0 ? "" : "the level must lie between 0 and 1, got " + text;
+}
+
 // The part of --help after the options: the input formats, the exit
 // statuses and examples.
 constexpr const char* HelpFooter = R"(
@@ -66,11 +85,13 @@ Exit status:
   0  done
   1  a file could not be read or written, or the transformation could not be computed
   2  a usage error
-  3  an enabled control point closes by more than --max-closure (the report is written)
+  3  an enabled control point closes by more than --max-closure, or a likely
+     blunder remains with --fail-on-suspect (the report is written)
 
 Examples:
   quorvel-batch -s local.csv -t grid.sdms -m 4 --disable 7 --export grid.csv --format comma
   cat field.csv | quorvel-batch -q -s - -t grid.sdms -m 6 --no-report --results -
+  quorvel-batch -s local.csv -t grid.sdms -m 4 --sigma 0.01 --snoop --quality-appendix --report job.txt
 )";
 
 // The options' texts before they become BatchOptions.
@@ -111,6 +132,19 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     app.add_option("--max-closure", o.MaxClosure,
                    "fail (status 3) when an enabled control point's closure length exceeds LENGTH")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--sigma", o.Sigma,
+                   "test the control points against the standard deviation S of a target coordinate at weight 1")
+        ->check(SigmaCheck)
+        ->type_name("S");
+    app.add_option("--alpha", o.Alpha, "the overall significance level of the point tests, 0 < A < 1 (default 0.05)")
+        ->check(AlphaCheck)
+        ->type_name("A");
+    app.add_flag("--snoop", o.Snoop,
+                 "disable the likely blunder and solve again while the tests name one, telling each step");
+    app.add_flag("--fail-on-suspect", o.FailOnSuspect,
+                 "fail (status 3) while the tests name a likely blunder under the method");
+    app.add_flag("--quality-appendix", o.QualityAppendix,
+                 "end the report with the point tests: a table of every control point and the fit's figures");
     app.add_option("--comma-order", commaOrder, "comma files as point, easting, northing (en, default) or "
                                                 "point, northing, easting (ne)")
         ->check(CLI::IsMember({"en", "ne"}));
@@ -135,7 +169,8 @@ void ApplyTexts(BatchOptions& o, const OptionTexts& t) {
 // The options a --list-points run does not use.
 constexpr const char* JobOptions[] = {"--method", "--disable", "--weight", "--transform-control", "--hdec",
                                       "--vdec", "--report", "--append", "--no-report", "--export", "--format",
-                                      "--export-decimals", "--include-control", "--results", "--max-closure"};
+                                      "--export-decimals", "--include-control", "--results", "--max-closure",
+                                      "--sigma", "--alpha", "--snoop", "--fail-on-suspect", "--quality-appendix"};
 
 // The point number given two weights; empty when none is.
 std::string PointWeightedTwice(const BatchOptions& o) {

@@ -38,6 +38,11 @@ struct BatchOptions {
     bool IncludeControl = false;
     std::optional<std::string> Results;
     std::optional<double> MaxClosure;
+    std::optional<double> Sigma;  // a-priori standard deviation of a target coordinate at weight 1
+    std::optional<double> Alpha;  // overall significance level of the point tests
+    bool Snoop = false;
+    bool FailOnSuspect = false;
+    bool QualityAppendix = false;
     bool CommaNorthingFirst = false;
     bool Quiet = false;
 };

@@ -76,6 +76,7 @@ struct AppState {
     int HDecimal = 3;
     int VDecimal = 3;
     bool AppendTo = false;
+    bool QualityAppendix = false;  // the report ends with the quality of the fit
     bool FileList = true;
     bool ExpCntrl = false;
     int ExpFType = -1;

@@ -39,7 +39,7 @@ constexpr FlagKey FlagKeys[] = {
     {"FileList=", &AppState::FileList, "NO", false},     {"SrcUnits=", &AppState::SrcUnits, "METRIC", false},
     {"TgtUnits=", &AppState::TgtUnits, "METRIC", false}, {"SortByPN=", &AppState::SortByPN, "NO", false},
     {"ModifyDP=", &AppState::ModifyDP, "YES", true},     {"AppendTo=", &AppState::AppendTo, "YES", true},
-    {"ExpCntrl=", &AppState::ExpCntrl, "NO", false},
+    {"ExpCntrl=", &AppState::ExpCntrl, "NO", false},     {"QualAppx=", &AppState::QualityAppendix, "YES", true},
 };
 
 // The leading number of a value rounded to a whole number, halves to even.
@@ -126,6 +126,7 @@ bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileL
     AddEntry(file, "HDecimal", std::to_string(state.HDecimal));
     AddEntry(file, "VDecimal", std::to_string(state.VDecimal));
     AddEntry(file, "AppendTo", YesNo(state.AppendTo));
+    AddEntry(file, "QualAppx", YesNo(state.QualityAppendix));
     AddLine(file, "[EXPORT]");
     AddEntry(file, "ExpCntrl", YesNo(state.ExpCntrl));
     AddEntry(file, "ExpFType", std::to_string(state.ExportFormatCode));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -56,12 +57,47 @@ Json Rotation(const std::string& text, double num, double den) {
     return rotation;
 }
 
-// The standard error of unit weight; null without degrees of freedom.
-Json StandardErrorOfUnitWeight(const MethodFit& fit) {
-    return fit.StandardErrorOfUnitWeight ? Number(*fit.StandardErrorOfUnitWeight) : Json(nullptr);
+Json Number(const std::optional<double>& value) {
+    return value ? Number(*value) : Json(nullptr);
 }
 
-Json FourParameterJson(const FitAnalysis& fit) {
+// The standard error of unit weight; null without degrees of freedom.
+Json StandardErrorOfUnitWeight(const MethodFit& fit) {
+    return Number(fit.StandardErrorOfUnitWeight);
+}
+
+// The point number of control point n.
+std::string ControlPointNumber(const AppState& state, std::size_t n) {
+    return Utf8OfLatin1(state.SourcePoints[state.ControlPoints[n].SourceIndex].PointNumber.view());
+}
+
+Json GlobalTestJson(const std::optional<GlobalTest>& test) {
+    if (!test) return nullptr;
+    Json global;
+    global["statistic"] = Number(test->statistic);
+    global["critical_value"] = Number(test->criticalValue);
+    global["passed"] = test->passed;
+    return global;
+}
+
+// The method's point tests, added after its solution's keys.
+void AddTests(Json& method, const AppState& state, TransformKind kind) {
+    const MethodFit& fit = state.Fit.Of(kind);
+    const FitStatistics& statistics = fit.Statistics;
+    method["degrees_of_freedom"] = fit.DegreesOfFreedom;
+    method["sigma0_a_posteriori"] = Number(statistics.sigma0);
+    method["alpha"] = Number(statistics.alpha);
+    method["critical_value"] = Number(statistics.criticalValue);
+    method["global_test"] = GlobalTestJson(statistics.globalTest);
+    method["suspect"] = fit.Suspect ? Json(ControlPointNumber(state, *fit.Suspect)) : Json(nullptr);
+    method["locatable"] = statistics.locatable;
+    Json warnings = Json::array();
+    for (const std::string& warning : fit.Warnings) warnings.push_back(Utf8OfLatin1(warning));
+    method["warnings"] = std::move(warnings);
+}
+
+Json FourParameterJson(const AppState& state) {
+    const FitAnalysis& fit = state.Fit;
     const FourParameterSolution& p = fit.Parameters.FourParameter;
     Json four;
     four["a0"] = Number(p.a0);
@@ -73,10 +109,12 @@ Json FourParameterJson(const FitAnalysis& fit) {
     four["mean_closure_error"] = Number(p.MeanClosureError);
     four["standard_deviation"] = Number(p.StandardDeviation);
     four["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Four);
+    AddTests(four, state, TransformKind::Four);
     return four;
 }
 
-Json SixParameterJson(const FitAnalysis& fit) {
+Json SixParameterJson(const AppState& state) {
+    const FitAnalysis& fit = state.Fit;
     const SixParameterSolution& p = fit.Parameters.SixParameter;
     Json six;
     six["a0"] = Number(p.a0);
@@ -92,10 +130,34 @@ Json SixParameterJson(const FitAnalysis& fit) {
     six["mean_closure_error"] = Number(p.MeanClosureError);
     six["standard_deviation"] = Number(p.StandardDeviation);
     six["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Six);
+    AddTests(six, state, TransformKind::Six);
     return six;
 }
 
-// The closure of a point under a method; null when the method's solution is unavailable.
+Json ClosureVectorJson(const std::optional<ClosureVector>& c) {
+    if (!c) return nullptr;
+    Json closure;
+    closure["dx"] = Number(c->dx);
+    closure["dy"] = Number(c->dy);
+    closure["length"] = Number(c->length);
+    return closure;
+}
+
+// A point's test figures, added after its closure's keys. Significance
+// exists where the test does (its p-value), weak checking where the
+// redundancy does.
+void AddPointTest(Json& closure, const PointStatistics& test) {
+    closure["redundancy"] = Number(test.redundancy);
+    closure["closure_if_disabled"] = ClosureVectorJson(test.closureIfDisabled);
+    closure["test_statistic"] = Number(test.testStatistic);
+    closure["p_value"] = Number(test.pValue);
+    closure["significant"] = test.pValue ? Json(test.significant) : Json(nullptr);
+    closure["minimal_detectable_blunder"] = Number(test.minimalDetectableBlunder);
+    closure["weakly_checked"] = test.redundancy ? Json(test.weaklyChecked) : Json(nullptr);
+}
+
+// The closure of a point under a method and its test; null when the
+// method's solution is unavailable.
 Json ClosureJson(const FitAnalysis& fit, const ControlPointFit& point, TransformKind method) {
     if (!fit.Available(method)) return nullptr;
     const PointClosure& c = point.Under(method);
@@ -103,6 +165,7 @@ Json ClosureJson(const FitAnalysis& fit, const ControlPointFit& point, Transform
     closure["dx"] = Number(c.dX);
     closure["dy"] = Number(c.dY);
     closure["length"] = Number(c.Length);
+    AddPointTest(closure, point.TestUnder(method));
     return closure;
 }
 
@@ -112,7 +175,7 @@ Json ControlPointsJson(const AppState& state) {
     for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
         const ControlPointFit& fit = state.Fit.Points[n];
         Json point;
-        point["number"] = Utf8OfLatin1(state.SourcePoints[state.ControlPoints[n].SourceIndex].PointNumber.view());
+        point["number"] = ControlPointNumber(state, n);
         point["enabled"] = fit.Enabled;
         point["weight"] = Number(fit.Weight);
         point["four_parameter"] = ClosureJson(state.Fit, fit, TransformKind::Four);
@@ -122,17 +185,32 @@ Json ControlPointsJson(const AppState& state) {
     return points;
 }
 
+// The points disabled in the search for blunders; null when there was none.
+Json SnoopingJson(const std::optional<std::vector<SnoopStep>>& snooping) {
+    if (!snooping) return nullptr;
+    Json steps = Json::array();
+    for (const SnoopStep& step : *snooping) {
+        Json entry;
+        entry["point"] = Utf8OfLatin1(step.PointNumber);
+        entry["T"] = Number(step.TestStatistic);
+        entry["critical_value"] = Number(step.CriticalValue);
+        steps.push_back(std::move(entry));
+    }
+    return steps;
+}
+
 }  // namespace
 
-std::string ResultsJson(const AppState& state) {
+std::string ResultsJson(const AppState& state, const std::optional<std::vector<SnoopStep>>& snooping) {
     Json document;
     document["method"] = MethodJson(state.TransformMethod);
     document["weights_used"] = state.UseWeights;
     const FitAnalysis& fit = state.Fit;
     document["enabled_count"] = fit.Parameters.EnabledCount;
-    document["four_parameter"] = fit.Available(TransformKind::Four) ? FourParameterJson(fit) : Json(nullptr);
-    document["six_parameter"] = fit.Available(TransformKind::Six) ? SixParameterJson(fit) : Json(nullptr);
+    document["four_parameter"] = fit.Available(TransformKind::Four) ? FourParameterJson(state) : Json(nullptr);
+    document["six_parameter"] = fit.Available(TransformKind::Six) ? SixParameterJson(state) : Json(nullptr);
     document["control_points"] = ControlPointsJson(state);
+    document["snooping"] = SnoopingJson(snooping);
     return document.dump(2) + '\n';
 }
 

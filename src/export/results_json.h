@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
+#include "transform/snooping.h"
 
 namespace qv {
 
@@ -19,14 +22,30 @@ namespace qv {
 //   "enabled_count"   k, the enabled control points of the solve
 //   "four_parameter"  "a0" "a1" "b0" "b1", "scale_factor",
 //                     "rotation": {"text", "degrees"}, "mean_closure_error",
-//                     "standard_deviation", "standard_error_of_unit_weight"
+//                     "standard_deviation", "standard_error_of_unit_weight",
+//                     then the point tests (below)
 //   "six_parameter"   "a0" "a1" "a2" "b0" "b1" "b2", "scale_factor_x",
 //                     "scale_factor_y", "rotation_x": {...}, "rotation_y":
-//                     {...}, and the three statistics as above
+//                     {...}, the three statistics and the point tests as above
 //   "control_points"  one object per common control point, in the order
 //                     of ControlPoints: "number", "enabled", "weight",
-//                     "four_parameter": {"dx", "dy", "length"},
-//                     "six_parameter": {"dx", "dy", "length"}
+//                     "four_parameter": {"dx", "dy", "length", then the
+//                     point's test (below)}, "six_parameter": {the same}
+//   "snooping"        the points the search for blunders disabled, in
+//                     order: {"point", "T", "critical_value"}; null when no
+//                     search was made
+//
+// The point tests of a method (the state's Fit, made with its FitTests):
+// "degrees_of_freedom", "sigma0_a_posteriori", "alpha", "critical_value"
+// (of the point tests at alpha over the enabled points), "global_test"
+// ({"statistic", "critical_value", "passed"}; null without an a-priori
+// sigma), "suspect" (the likely blunder's point number), "locatable"
+// (whether a blunder could be told apart) and "warnings" (plausibility
+// texts). A point's test: "redundancy", "closure_if_disabled" ({"dx", "dy",
+// "length"}), "test_statistic", "p_value", "significant",
+// "minimal_detectable_blunder" and "weakly_checked". A value that does not
+// exist is null: every test figure of a disabled point, the test while the
+// degrees of freedom allow none, the T of a point the others fit exactly.
 //
 // A solution the last solve left unavailable is null, and so are the
 // closures of every point under it: its stored values are an earlier
@@ -51,6 +70,7 @@ namespace qv {
 // A closure is target minus the point transformed by the solution, and
 // "length" its length; a disabled point is a check point. All of these are
 // the state's Fit, so the document may be made at any time after the solve.
-std::string ResultsJson(const AppState& state);
+std::string ResultsJson(const AppState& state,
+                        const std::optional<std::vector<SnoopStep>>& snooping = std::nullopt);
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "report/apply_transformation.h"
 
 #include "report/coordinate_lists.h"
+#include "report/quality_appendix.h"
 #include "report/transform_summary.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
@@ -19,6 +20,7 @@ std::string ApplyTransformation(AppState& state) {
         WriteCoordinateLists(state);
         TransformPoints(state);
         WriteTransformationSummary(state);
+        if (state.QualityAppendix) WriteQualityAppendix(state);
         WriteTransformedList(state);
     } else {
         TransformPoints(state);

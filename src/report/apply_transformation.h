@@ -11,7 +11,8 @@ namespace qv {
 
 // Transform: solves with the state of this moment and, when the chosen
 // method can be applied, writes the coordinate lists, transforms the source
-// points, writes the summary and the transformed list and marks the report
+// points, writes the summary (and after it the quality appendix when
+// QualityAppendix is set) and the transformed list and marks the report
 // computed; a job that wants no report only transforms the points. The
 // transformed SourcePoints are what the export writes. Returns the
 // TransformRefusal when no method is chosen or the chosen one cannot be

@@ -52,15 +52,6 @@ std::string Spaces(std::size_t count) { return std::string(count, ' '); }
 // A value in the picture with exactly that many decimals ("0.0000", "0.0000000000").
 std::string Fixed(double value, int decimals) { return FormatCoordinate(value, decimals, false); }
 
-// A whole weight without decimals, any other with one to ten decimals.
-std::string FormatWeight(double weight) {
-    if (weight == std::trunc(weight)) return Fixed(weight, 0);
-    std::string text = Fixed(weight, 10);
-    const std::size_t lastKept = std::max(text.find_last_not_of('0'), text.find('.') + 1);
-    text.erase(lastKept + 1);
-    return text;
-}
-
 void AppendBodyLine(AppState& state, std::string_view line) {
     state.ReportText += CrLf;
     state.ReportText += line;
@@ -155,6 +146,14 @@ void WriteAnalysis(AppState& state) {
 }
 
 }  // namespace
+
+std::string FormatWeight(double weight) {
+    if (weight == std::trunc(weight)) return Fixed(weight, 0);
+    std::string text = Fixed(weight, 10);
+    const std::size_t lastKept = std::max(text.find_last_not_of('0'), text.find('.') + 1);
+    text.erase(lastKept + 1);
+    return text;
+}
 
 void WriteTransformationSummary(AppState& state) {
     if (!MethodAvailable(state, state.TransformMethod)) return;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include "core/app_state.h"
 
 namespace qv {
@@ -18,5 +20,9 @@ namespace qv {
 // SectionHeading and PageLineCount advanced. Writes nothing when the last
 // solve left the chosen method unavailable (or none is chosen).
 void WriteTransformationSummary(AppState& state);
+
+// A control point's weight as the report writes it: a whole weight without
+// decimals, any other with one to ten decimals, trailing zeros dropped.
+std::string FormatWeight(double weight);
 
 }  // namespace qv

@@ -42,10 +42,7 @@ std::string SuspectSentence(const FitStatistics& fit, std::string_view suspectNu
                             std::optional<double> meanClosureWithout, int closureDecimals) {
     const PointStatistics& suspect = fit.points[*fit.suspect];
     std::string text = "Point " + std::string(suspectNumber) + " is the likely blunder (";
-    text += suspect.testStatistic
-                ? "T = " + OneDecimal(*suspect.testStatistic) + ", critical " + OneDecimal(*fit.criticalValue)
-                : std::string("the other points fit exactly");
-    text += ")";
+    text += SuspectTestText(suspect.testStatistic, fit.criticalValue.value_or(0.0)) + ")";
     if (meanClosureWithout)
         text += "; disabling it leaves a mean closure of " +
                 FormatCoordinate(*meanClosureWithout, closureDecimals, false);
@@ -63,6 +60,11 @@ std::string NoSuspectSentence(const FitStatistics& fit) {
 }
 
 }  // namespace
+
+std::string SuspectTestText(std::optional<double> testStatistic, double criticalValue) {
+    if (!testStatistic) return "the other points fit exactly";
+    return "T = " + OneDecimal(*testStatistic) + ", critical " + OneDecimal(criticalValue);
+}
 
 std::string StatisticsSentence(const FitStatistics& fit, std::string_view suspectNumber,
                                std::optional<double> meanClosureWithout, int closureDecimals) {

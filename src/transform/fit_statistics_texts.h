@@ -11,6 +11,10 @@
 
 namespace qv {
 
+// A suspect's test in words: "T = 45.1, critical 9.4", or "the other points
+// fit exactly" for a point whose T has no finite value.
+std::string SuspectTestText(std::optional<double> testStatistic, double criticalValue);
+
 // The one plain sentence on the outcome of a method's point tests, e.g.
 // "Point 7 is the likely blunder (T = 45.1, critical 9.4); disabling it
 // leaves a mean closure of 0.0114." suspectNumber is the point number of the

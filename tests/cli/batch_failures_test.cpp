@@ -103,6 +103,15 @@ TEST(BatchFailures, UsageErrorsEndWithStatusTwoAndTheUsage) {
          "standard input ('-') can be only one of the --source and --target files"},
         {"negative closure limit", {"-s", Source, "-t", Target, "-m", "4", "--max-closure", "-1"}, 2,
          "--max-closure"},
+        {"sigma 0", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "0"}, 2, "--sigma"},
+        {"negative sigma", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "-0.01"}, 2, "--sigma"},
+        {"sigma of letters", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "abc"}, 2, "--sigma"},
+        {"sigma inf", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "inf"}, 2, "--sigma"},
+        {"alpha 0", {"-s", Source, "-t", Target, "-m", "4", "--alpha", "0"}, 2, "--alpha"},
+        {"alpha 1", {"-s", Source, "-t", Target, "-m", "4", "--alpha", "1"}, 2, "--alpha"},
+        {"alpha nan", {"-s", Source, "-t", Target, "-m", "4", "--alpha", "nan"}, 2, "--alpha"},
+        {"list points with snooping", {"-s", Source, "-t", Target, "--list-points", "--snoop"}, 2,
+         "--list-points does not go with --snoop"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,7 +34,7 @@ protected:
     test::TempDir dir;
 };
 
-TEST_F(SettingsFile, WritesTheTwentyFourLinesWithCrLf) {
+TEST_F(SettingsFile, WritesTheTwentyFiveLinesWithCrLf) {
     AppState state;
     state.SrcUnits = false;
     state.SortByPN = false;
@@ -43,6 +43,7 @@ TEST_F(SettingsFile, WritesTheTwentyFourLinesWithCrLf) {
     state.HDecimal = 2;
     state.VDecimal = 4;
     state.ExportFormatCode = 32;
+    state.QualityAppendix = true;
     const HeaderValues header{"  T-1234 ", "SP 88", " Widening = phase 2 ", "NAD83", "NAVD88", "State Plane",
                               "", "NGVD29", " Local "};
     const std::string path = dir.Path() + "/Quorvel.ini";
@@ -69,6 +70,7 @@ TEST_F(SettingsFile, WritesTheTwentyFourLinesWithCrLf) {
               "  HDecimal=2\r\n"
               "  VDecimal=4\r\n"
               "  AppendTo=NO\r\n"
+              "  QualAppx=YES\r\n"
               "[EXPORT]\r\n"
               "  ExpCntrl=NO\r\n"
               "  ExpFType=32\r\n");
@@ -94,6 +96,7 @@ TEST_F(SettingsFile, ReadsBackEveryValueWritten) {
     saved.AppendTo = true;
     saved.ExpCntrl = true;
     saved.ExportFormatCode = 16;
+    saved.QualityAppendix = true;
     const HeaderValues header{"TH 7", "SP-9", "a=b", "h1", "v1", "p1", "h2", "v2", "p2"};
     const std::string path = dir.Path() + "/Quorvel.ini";
     ASSERT_TRUE(WriteSettings(saved, header, false, path));
@@ -120,6 +123,27 @@ TEST_F(SettingsFile, ReadsBackEveryValueWritten) {
     EXPECT_TRUE(read.AppendTo);
     EXPECT_TRUE(read.ExpCntrl);
     EXPECT_EQ(read.ExpFType, 4);
+    EXPECT_TRUE(read.QualityAppendix);
+}
+
+// A file of an older version has no QualAppx line: the appendix stays off
+// (or as it was), and only an exact YES switches it on.
+TEST_F(SettingsFile, TheQualityAppendixIsOnOnlyForAnExactYes) {
+    const std::string olderFile = "[REPORT]\r\n  ModifyDP=NO\r\n  AppendTo=YES\r\n[EXPORT]\r\n  ExpCntrl=NO\r\n";
+    const struct {
+        std::string bytes;
+        bool before;
+        bool after;
+    } cases[] = {
+        {olderFile, false, false}, {olderFile, true, true},        {"  QualAppx=YES\r\n", false, true},
+        {"  QualAppx=NO\r\n", true, false}, {"  QualAppx=yes\r\n", true, false}, {"QualAppx=YES", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        AppState before;
+        before.QualityAppendix = c.before;
+        EXPECT_EQ(ReadFrom(c.bytes, before).QualityAppendix, c.after);
+    }
 }
 
 TEST_F(SettingsFile, UnitConversionAndExportCodeRoundTrip) {

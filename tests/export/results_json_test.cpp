@@ -506,5 +506,178 @@ TEST(ResultsJson, Latin1PointNumbersBecomeUtf8) {
     EXPECT_NE(text.find("\"number\": \"M\xC3\xBChle\xC2\xB0\""), std::string::npos) << text;
 }
 
+// ---------------------------------------------------------------------------
+// The point tests.
+
+json DocumentOf(const std::vector<test::PairCoordinates>& pairs, TransformKind method,
+                const std::vector<int>& disabled = {}, const FitTestSettings& tests = {}) {
+    AppState state = StateWithPairs(pairs);
+    for (int n : disabled) DisableControlPoint(state, n);
+    state.TransformMethod = method;
+    state.FitTests = tests;
+    SolveTransformation(state);
+    return Document(state);
+}
+
+// The keys of an object in the order written.
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
+// The keys a consumer of the document knew come first, in their order.
+TEST(ResultsJson, TestKeysFollowTheKeysOfEachObject) {
+    AppState state = StateWithPairs(test::NoisyGrid(4, 3));
+    state.FitTests.Sigma = 0.003;
+    SolveTransformation(state);
+    const auto document = nlohmann::ordered_json::parse(ResultsJson(state));
+    EXPECT_EQ(Keys(document),
+              (std::vector<std::string>{"method", "weights_used", "enabled_count", "four_parameter", "six_parameter",
+                                        "control_points", "snooping"}));
+    const std::vector<std::string> tests = {"degrees_of_freedom", "sigma0_a_posteriori", "alpha", "critical_value",
+                                            "global_test", "suspect", "locatable", "warnings"};
+    std::vector<std::string> four = {"a0", "a1", "b0", "b1", "scale_factor", "rotation", "mean_closure_error",
+                                     "standard_deviation", "standard_error_of_unit_weight"};
+    four.insert(four.end(), tests.begin(), tests.end());
+    EXPECT_EQ(Keys(document.at("four_parameter")), four);
+    std::vector<std::string> six = {"a0", "a1", "a2", "b0", "b1", "b2", "scale_factor_x", "scale_factor_y",
+                                    "rotation_x", "rotation_y", "mean_closure_error", "standard_deviation",
+                                    "standard_error_of_unit_weight"};
+    six.insert(six.end(), tests.begin(), tests.end());
+    EXPECT_EQ(Keys(document.at("six_parameter")), six);
+    EXPECT_EQ(Keys(document.at("/four_parameter/global_test"_json_pointer)),
+              (std::vector<std::string>{"statistic", "critical_value", "passed"}));
+    const auto& point = document.at("control_points").at(0);
+    EXPECT_EQ(Keys(point), (std::vector<std::string>{"number", "enabled", "weight", "four_parameter", "six_parameter"}));
+    const std::vector<std::string> closure = {"dx", "dy", "length", "redundancy", "closure_if_disabled",
+                                              "test_statistic", "p_value", "significant", "minimal_detectable_blunder",
+                                              "weakly_checked"};
+    EXPECT_EQ(Keys(point.at("four_parameter")), closure);
+    EXPECT_EQ(Keys(point.at("six_parameter")), closure);
+    EXPECT_EQ(Keys(point.at("/four_parameter/closure_if_disabled"_json_pointer)),
+              (std::vector<std::string>{"dx", "dy", "length"}));
+}
+
+// Ghilani, Adjustment Computations, example 18.1: three points leave the
+// four-parameter fit two degrees of freedom; the redundancy numbers are the
+// published ones, and no point can be tested.
+TEST(ResultsJson, GhilaniExampleHasRedundancyButNoTest) {
+    const json document = DocumentOf({{121.622, -128.066, 1049422.40, 51089.20},
+                                      {141.228, 187.718, 1049413.95, 49659.30},
+                                      {175.802, 135.728, 1049244.95, 49884.95}},
+                                     TransformKind::Four);
+    const json& four = document.at("four_parameter");
+    EXPECT_EQ(four.at("degrees_of_freedom"), 2);
+    EXPECT_EQ(four.at("sigma0_a_posteriori"), four.at("standard_error_of_unit_weight"));
+    EXPECT_EQ(four.at("alpha"), 0.05);
+    EXPECT_TRUE(four.at("critical_value").is_null());
+    EXPECT_TRUE(four.at("global_test").is_null());
+    EXPECT_TRUE(four.at("suspect").is_null());
+    EXPECT_EQ(four.at("locatable"), false);
+    EXPECT_EQ(four.at("warnings"), json::array());
+    const double published[] = {0.0221, 0.4108, 0.5671};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const json& point = document.at("control_points").at(i).at("four_parameter");
+        EXPECT_NEAR(point.at("redundancy").get<double>(), published[i], 5e-5);
+        EXPECT_EQ(point.at("weakly_checked"), published[i] < 0.3);
+        EXPECT_TRUE(point.at("closure_if_disabled").is_object());
+        EXPECT_TRUE(point.at("test_statistic").is_null());
+        EXPECT_TRUE(point.at("p_value").is_null());
+        EXPECT_TRUE(point.at("significant").is_null());
+        EXPECT_TRUE(point.at("minimal_detectable_blunder").is_number());
+    }
+}
+
+// A blunder in point 7 of a grid of twenty: the suspect, significant with the
+// p-value and critical value of F(2, f - 2) in closed form; every enabled
+// point's closure if disabled is its closure in a real solve without it; a
+// disabled point has no test.
+TEST(ResultsJson, PlantedBlunderIsTheSuspectOfBothMethods) {
+    const std::vector<test::PairCoordinates> grid = test::NoisyGrid(5, 4, {{6, 0.10, -0.08}});
+    const json document = DocumentOf(grid, TransformKind::Four, {20});
+    for (const auto& [key, parameters] : {std::pair<std::string, int>{"four_parameter", 4}, {"six_parameter", 6}}) {
+        SCOPED_TRACE(key);
+        const json& method = document.at(key);
+        const int f = 2 * 19 - parameters;
+        EXPECT_EQ(method.at("degrees_of_freedom"), f);
+        EXPECT_EQ(method.at("suspect"), "P7");
+        EXPECT_EQ(method.at("locatable"), true);
+        const double d = f - 2;
+        const double critical = d / 2 * (std::pow(0.05 / 19, -2 / d) - 1);
+        ExpectClose(method.at("critical_value"), critical);
+
+        const json& suspect = document.at("control_points").at(6).at(key);
+        const double t = suspect.at("test_statistic").get<double>();
+        EXPECT_GT(t, critical);
+        ExpectClose(suspect.at("p_value"), std::pow(1 + 2 * t / d, -d / 2));
+        EXPECT_EQ(suspect.at("significant"), true);
+        EXPECT_EQ(document.at("control_points").at(5).at(key).at("significant"), false);
+
+        for (int n : {1, 7, 12}) {
+            SCOPED_TRACE(n);
+            const json resolved = DocumentOf(grid, TransformKind::Four, {20, n});
+            const json& expected = resolved.at("control_points").at(n - 1).at(key);
+            const json& ifDisabled = document.at("control_points").at(n - 1).at(key).at("closure_if_disabled");
+            for (const char* component : {"dx", "dy", "length"})
+                EXPECT_NEAR(ifDisabled.at(component).get<double>(), expected.at(component).get<double>(), 1e-8)
+                    << component;
+        }
+
+        const json& disabled = document.at("control_points").at(19).at(key);
+        for (const char* figure : {"redundancy", "closure_if_disabled", "test_statistic", "p_value", "significant",
+                                   "minimal_detectable_blunder", "weakly_checked"})
+            EXPECT_TRUE(disabled.at(figure).is_null()) << figure;
+    }
+}
+
+// With an a-priori sigma the global test compares W / sigma^2, W worked out
+// from the document's closures, with chi-square(f); alpha is the one set.
+// The noise of 3 mm passes against 5 mm and fails against 1 mm.
+TEST(ResultsJson, SigmaAddsTheGlobalTest) {
+    for (const auto& [sigma, passed] : {std::pair{0.005L, true}, std::pair{0.001L, false}}) {
+        SCOPED_TRACE(static_cast<double>(sigma));
+        const json document = DocumentOf(test::NoisyGrid(4, 3), TransformKind::Four, {},
+                                         FitTestSettings{static_cast<double>(sigma), 0.01});
+        const json& four = document.at("four_parameter");
+        EXPECT_EQ(four.at("alpha"), 0.01);
+        long double W = 0;
+        for (const json& point : document.at("control_points")) {
+            const long double length = point.at("/four_parameter/length"_json_pointer).get<double>();
+            W += length * length;
+        }
+        const json& global = four.at("global_test");
+        ASSERT_TRUE(global.is_object()) << global;
+        ExpectClose(global.at("statistic"), W / (sigma * sigma));
+        // chi-square(20) at 0.01: 37.566 (NIST/SEMATECH e-Handbook, table 1.3.6.7.4).
+        EXPECT_NEAR(global.at("critical_value").get<double>(), 37.566, 5e-4);
+        EXPECT_EQ(global.at("passed"), passed);
+    }
+}
+
+// Target X and Y swapped: the six-parameter fit is a mirror image.
+TEST(ResultsJson, WarningsAreListedWithTheirMethod) {
+    std::vector<test::PairCoordinates> pairs = test::NoisyGrid(3, 3);
+    for (test::PairCoordinates& p : pairs) std::swap(p.xTarget, p.yTarget);
+    const json document = DocumentOf(pairs, TransformKind::Six);
+    const json& warnings = document.at("/six_parameter/warnings"_json_pointer);
+    ASSERT_EQ(warnings.size(), 1u) << warnings;
+    EXPECT_NE(warnings[0].get<std::string>().find("mirror image"), std::string::npos) << warnings;
+}
+
+TEST(ResultsJson, SnoopingStepsEndTheDocument) {
+    AppState state = StateWithPairs(test::NoisyGrid(4, 3));
+    SolveTransformation(state);
+    EXPECT_TRUE(Document(state).at("snooping").is_null());
+    const std::vector<SnoopStep> steps = {{6, "7", 45.25, 9.5}, {2, "3", std::nullopt, 8.75}};
+    const std::string text = ResultsJson(state, steps);
+    EXPECT_TRUE(text.ends_with("  \"snooping\": [\n    {\n      \"point\": \"7\",\n      \"T\": 45.25,\n"
+                               "      \"critical_value\": 9.5\n    },\n    {\n      \"point\": \"3\",\n"
+                               "      \"T\": null,\n      \"critical_value\": 8.75\n    }\n  ]\n}\n"))
+        << text;
+    EXPECT_EQ(json::parse(ResultsJson(state, std::vector<SnoopStep>{})).at("snooping"), json::array());
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -61,5 +63,31 @@ inline const std::vector<PairCoordinates> FivePairs = {{1012.5, 987.25, 5011.234
                                                        {1987.0, 2013.25, 5984.361, 8016.639},
                                                        {1003.25, 1996.0, 5000.466, 7997.890},
                                                        {1520.5, 1478.75, 5518.616, 7481.316}};
+
+// A grid of columns x rows source points 50 apart, their targets under a
+// near-similarity with a few millimetres of fixed noise; each blunder moves
+// the target of the point at its position (0-based, rows first).
+struct PlantedBlunder {
+    std::size_t position;
+    double dX;
+    double dY;
+};
+
+inline std::vector<PairCoordinates> NoisyGrid(int columns, int rows, const std::vector<PlantedBlunder>& blunders = {}) {
+    std::vector<PairCoordinates> pairs;
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j) {
+            const double k = static_cast<double>(pairs.size());
+            const double x = 1000.0 + 50.0 * i;
+            const double y = 3000.0 + 50.0 * j;
+            pairs.push_back({x, y, 52000.0 + 0.99 * x - 0.1 * y + 0.003 * std::sin(1.7 * k + 0.3),
+                             71000.0 + 0.1 * x + 0.99 * y + 0.003 * std::cos(2.3 * k + 0.5)});
+        }
+    for (const PlantedBlunder& b : blunders) {
+        pairs[b.position].xTarget += b.dX;
+        pairs[b.position].yTarget += b.dY;
+    }
+    return pairs;
+}
 
 }  // namespace qv::test

@@ -1,0 +1,266 @@
+#include "report/quality_appendix.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
+#include "core/text.h"
+#include "report/report_layout.h"
+#include "report/transform_summary.h"
+#include "transform/fit_sentence.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view LineIndent = "          ";  // ten spaces
+constexpr std::string_view TableSubheading =
+    "          Closures and point tests of every common control point:";
+
+// The table's columns: titles of two lines right-aligned in their width (the
+// point number left-aligned), a rule under them as long as the longer title.
+struct Column {
+    std::string_view upper;
+    std::string_view lower;
+    std::size_t width;
+};
+
+// The table fills the 80 columns from the first: the point number, nine
+// right-aligned fields and the flag, left-aligned after a blank.
+constexpr std::size_t PointNumberWidth = 9;
+constexpr std::array<Column, 10> Columns = {{
+    {"", "Used", 5},
+    {"", "Weight", 7},
+    {"", "dX", 8},
+    {"", "dY", 8},
+    {"", "Length", 7},
+    {"Redun-", "dancy", 7},
+    {"Closure", "if dis.", 8},
+    {"", "T", 8},
+    {"", "p-value", 8},
+    {"", "Flag", 4},
+}};
+
+std::string Spaces(std::size_t count) { return std::string(count, ' '); }
+
+std::string Fixed(double value, int decimals) { return FormatCoordinate(value, decimals, false); }
+
+std::string Free(double value) { return FormatCoordinate(value, FreeDecimals, false); }
+
+std::string FlagKey() {
+    return "Flag: B the likely blunder; S significant (T above the critical value); W weakly checked (redundancy "
+           "below " + Free(WeakRedundancy) + ").";
+}
+
+std::string MethodName(TransformKind method) { return method == TransformKind::Four ? "FOUR" : "SIX"; }
+
+// Values of one table line, in the order of Columns after the point number.
+using Cells = std::array<std::string, Columns.size()>;
+
+std::string TableLine(std::string_view pointNumber, const Cells& cells) {
+    std::string line = LeftAligned(pointNumber, PointNumberWidth);
+    for (std::size_t i = 0; i + 1 < Columns.size(); ++i)
+        line += RightAligned(Spaces(Columns[i].width), cells[i], Columns[i].width);
+    line += ' ';
+    line += cells.back();
+    return PadTo80(line);
+}
+
+// The three lines of the column header: upper titles, lower titles (with the
+// units of the closures) and the rules.
+std::string ColumnHeader(const AppState& state) {
+    const std::string unit = state.CurrentUnits ? " (f)" : " (m)";
+    Cells upper, lower, rules;
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        upper[i] = Columns[i].upper;
+        lower[i] = Columns[i].lower;
+        if (i == 2 || i == 3) lower[i] += unit;
+        rules[i] = std::string(std::max(upper[i].size(), lower[i].size()), '-');
+    }
+    std::string header = TableLine("", upper);
+    header += CrLf;
+    header += TableLine("Point Num", lower);
+    header += CrLf;
+    header += TableLine(std::string(PointNumberWidth, '-'), rules);
+    return header;
+}
+
+constexpr int ColumnHeaderLines = 3;
+
+std::string PValue(double p) {
+    if (p > 0.0 && p < 0.00005) return "<0.0001";
+    return Fixed(p, 4);
+}
+
+std::string Flag(const ControlPointFit& fit, const PointStatistics& test, bool suspect) {
+    std::string flag;
+    if (suspect) {
+        flag += 'B';
+    } else if (test.pValue && test.significant) {
+        flag += 'S';
+    }
+    if (fit.Enabled && test.redundancy && test.weaklyChecked) flag += 'W';
+    return flag;
+}
+
+// A control point's line: its closure under the method applied and, when it
+// is enabled, its test.
+std::string PointLine(const AppState& state, std::size_t n, TransformKind method) {
+    const ControlPointFit& fit = state.Fit.Points[n];
+    const PointClosure& closure = fit.Under(method);
+    const PointStatistics& test = fit.TestUnder(method);
+    Cells cells;
+    cells[0] = fit.Enabled ? "yes" : "no";
+    cells[1] = FormatWeight(fit.Weight);
+    cells[2] = Fixed(closure.dX, 4);
+    cells[3] = Fixed(closure.dY, 4);
+    cells[4] = Fixed(closure.Length, 4);
+    if (test.redundancy) cells[5] = Fixed(*test.redundancy, 3);
+    if (test.closureIfDisabled) cells[6] = Fixed(test.closureIfDisabled->length, 4);
+    if (test.testStatistic) {
+        cells[7] = Fixed(*test.testStatistic, 1);
+    } else if (test.pValue) {
+        cells[7] = "inf";  // the other points fit exactly
+    }
+    if (test.pValue) cells[8] = PValue(*test.pValue);
+    cells[9] = Flag(fit, test, state.Fit.Of(method).Suspect == n);
+    const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
+    return TableLine(TrimBlanks(source.PointNumber), cells);
+}
+
+// A heading of three lines: title, an empty line and the subheading.
+std::string ThreeLineHeading(TransformKind method, std::string_view subheading) {
+    std::string heading = PadTo80("        QUALITY OF THE " + MethodName(method) + "-PARAMETER TRANSFORMATION");
+    heading += CrLf;
+    heading += CrLf;
+    heading += PadTo80(subheading);
+    return heading;
+}
+
+void AppendBodyLine(AppState& state, std::string_view line) {
+    state.ReportText += CrLf;
+    state.ReportText += line;
+    ++state.Report.PageLineCount;
+}
+
+// A new page under the section heading, without column titles; the line
+// end after the heading makes an empty line before the next body line.
+void BreakPageWithoutColumns(AppState& state) {
+    BreakPage(state, ColumnHeaderKind::NoColumns);
+    ++state.Report.PageLineCount;
+}
+
+void WriteTable(AppState& state, TransformKind method) {
+    state.Report.SectionHeading = ThreeLineHeading(method, TableSubheading);
+    state.Report.PageLineCount = LastPageLine + 1;
+    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
+        if (state.Report.PageLineCount > LastPageLine) {
+            BreakPage(state, ColumnHeaderKind::NoColumns);
+            state.ReportText += ColumnHeader(state);
+            state.Report.PageLineCount += ColumnHeaderLines;
+        }
+        AppendBodyLine(state, PointLine(state, n, method));
+    }
+}
+
+// A label in a field of 36 characters, then its value.
+std::string LabelLine(std::string_view label, std::string_view value) {
+    std::string line(LineIndent);
+    line += LeftAligned(label, 36);
+    line += value;
+    return PadTo80(line);
+}
+
+// A positive value with three significant digits (at least one decimal, at
+// most ten), trailing zeros dropped.
+std::string Significant(double value) {
+    const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(value))), 1, 10);
+    std::string text = Fixed(value, decimals);
+    text.erase(std::max(text.find_last_not_of('0'), text.find('.') + 1) + 1);
+    return text;
+}
+
+std::string GlobalTestText(const GlobalTest& test) {
+    return Fixed(test.statistic, 2) + ", critical " + Fixed(test.criticalValue, 2) + ", " +
+           (test.passed ? "passed" : "failed");
+}
+
+// The figures of the fit, its warnings, the sentence and the key to the flags.
+std::vector<std::string> SummaryLines(const AppState& state, TransformKind method) {
+    const MethodFit& fit = state.Fit.Of(method);
+    const FitStatistics& statistics = fit.Statistics;
+    std::vector<std::string> lines;
+    lines.push_back(LabelLine("Degrees of freedom:", std::to_string(fit.DegreesOfFreedom)));
+    lines.push_back(LabelLine("Standard error of unit weight (s0):",
+                              statistics.sigma0 ? Fixed(*statistics.sigma0, 4) : "none"));
+    lines.push_back(LabelLine("Significance level:", Significant(statistics.alpha)));
+    if (statistics.pointAlpha)
+        lines.push_back(LabelLine("Level of each point test:", Significant(*statistics.pointAlpha)));
+    lines.push_back(LabelLine("Critical value of T:",
+                              statistics.criticalValue ? Fixed(*statistics.criticalValue, 1) : "none"));
+    if (state.Fit.Tests.Sigma) {
+        lines.push_back(LabelLine("A-priori standard deviation:", Significant(*state.Fit.Tests.Sigma)));
+        if (statistics.globalTest)
+            lines.push_back(LabelLine("Global test (chi-square):", GlobalTestText(*statistics.globalTest)));
+    }
+    const auto addWrapped = [&lines](std::string_view text) {
+        lines.push_back("");
+        for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
+    };
+    for (const std::string& warning : fit.Warnings) addWrapped("Warning: " + warning);
+    addWrapped(FitSentence(state, method));
+    addWrapped(FlagKey());
+    return lines;
+}
+
+void WriteSummary(AppState& state, TransformKind method) {
+    const std::vector<std::string> lines = SummaryLines(state, method);
+    ReportState& report = state.Report;
+    report.SectionHeading = ThreeLineHeading(method, "          The fit:");
+    if (report.PageLineCount + 1 + static_cast<int>(lines.size()) > LastPageLine) {
+        BreakPageWithoutColumns(state);
+    } else {
+        AppendBodyLine(state, "");
+    }
+    for (const std::string& line : lines) {
+        if (report.PageLineCount > LastPageLine) BreakPageWithoutColumns(state);
+        AppendBodyLine(state, line);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> WrapWords(std::string_view text, std::string_view indent) {
+    std::vector<std::string> lines;
+    std::string line(indent);
+    bool lineHasWord = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (word.empty()) continue;
+        if (lineHasWord && line.size() + 1 + word.size() > ReportWidth) {
+            lines.push_back(line);
+            line = indent;
+            lineHasWord = false;
+        }
+        if (lineHasWord) line += ' ';
+        line += word;
+        lineHasWord = true;
+    }
+    if (lineHasWord) lines.push_back(line);
+    return lines;
+}
+
+void WriteQualityAppendix(AppState& state) {
+    const TransformKind method = state.TransformMethod;
+    if (!state.Fit.Available(method)) return;
+    // The closures are differences in the target system.
+    state.CurrentUnits = state.TgtUnits;
+    WriteTable(state, method);
+    WriteSummary(state, method);
+}
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// Appends the quality of the fit under the method applied to the report, on
+// pages of its own after the summary: a table of every common control point
+// (used, weight, closure dX, dY and length in the target units, redundancy,
+// closure if disabled, T, its p-value and a flag: B the likely blunder, S
+// significant, W weakly checked), then the degrees of freedom, the standard
+// error of unit weight, the level and critical value of the point tests,
+// the global test when a standard deviation is given, the plausibility
+// warnings, the sentence on the suspect and the key to the flags. Every
+// non-empty line is 80 characters unless a number is longer than its field.
+// Leaves PageLineCount advanced; writes nothing when the method applied is
+// unavailable.
+void WriteQualityAppendix(AppState& state);
+
+// text cut into lines of at most 80 characters at its blanks, each line
+// after indent (a word longer than a line stands alone).
+std::vector<std::string> WrapWords(std::string_view text, std::string_view indent);
+
+}  // namespace qv

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/batch_run.h"
+#include "support/control_pairs.h"
+#include "support/temp_dir.h"
+
+namespace qv::test {
+namespace {
+
+// Comma files of a grid of twenty control points, point 7 off by a blunder
+// of about 13 cm in the target, and the common options of a job on them.
+struct GridJob {
+    TempDir dir;
+    std::string source;
+    std::string target;
+    std::string report = dir.Path() + "/report.txt";
+    std::string exported = dir.Path() + "/points.csv";
+
+    explicit GridJob(const std::vector<PlantedBlunder>& blunders = {{6, 0.10, -0.08}}) {
+        std::string sourceText, targetText;
+        const std::vector<PairCoordinates> pairs = NoisyGrid(5, 4, blunders);
+        for (std::size_t n = 0; n < pairs.size(); ++n) {
+            char line[120];
+            const int number = static_cast<int>(n + 1);
+            std::snprintf(line, sizeof line, "%d,%.4f,%.4f,850.0\r\n", number, pairs[n].xSource, pairs[n].ySource);
+            sourceText += line;
+            std::snprintf(line, sizeof line, "%d,%.4f,%.4f,850.0\r\n", number, pairs[n].xTarget, pairs[n].yTarget);
+            targetText += line;
+        }
+        // A point to carry over.
+        sourceText += "100,1110.0,3070.0,851.0\r\n";
+        source = dir.Write("local.csv", sourceText);
+        target = dir.Write("grid.csv", targetText);
+    }
+
+    std::vector<std::string> Options(const std::vector<std::string>& more) const {
+        std::vector<std::string> options{"-s", source, "-t", target, "-m", "4", "--report", report};
+        options.insert(options.end(), more.begin(), more.end());
+        return options;
+    }
+};
+
+// Standard error without the load summaries, which the runs share.
+std::string WithoutSummaries(const std::string& err) {
+    std::string kept;
+    for (std::size_t start = 0; start < err.size();) {
+        const std::size_t end = err.find('\n', start);
+        const std::string line = err.substr(start, end - start + 1);
+        if (line.find(" points added, ") == std::string::npos) kept += line;
+        start = end == std::string::npos ? err.size() : end + 1;
+    }
+    return kept;
+}
+
+TEST(BatchPointTests, TheSentenceIsToldOnlyWhenTheTestsAreAskedAbout) {
+    const GridJob job;
+    const BatchRun plain = RunBatch(job.Options({}));
+    ASSERT_EQ(plain.Status, 0) << plain.Err;
+    EXPECT_EQ(WithoutSummaries(plain.Err), "");
+    for (const std::vector<std::string>& asking :
+         {std::vector<std::string>{"--alpha", "0.05"}, {"--sigma", "0.003"}, {"--quality-appendix"}}) {
+        SCOPED_TRACE(asking[0]);
+        const BatchRun run = RunBatch(job.Options(asking));
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const std::string told = WithoutSummaries(run.Err);
+        EXPECT_TRUE(told.starts_with("quorvel-batch: Point 7 is the likely blunder (T = ")) << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        EXPECT_EQ(RunBatch(job.Options(asking)).Err, run.Err);
+    }
+    EXPECT_EQ(RunBatch(job.Options({"--quiet", "--alpha", "0.05"})).Err, "");
+}
+
+TEST(BatchPointTests, SnoopDisablesTheBlundersTellsThemAndListsThemInTheResults) {
+    const GridJob job({{6, 0.10, -0.08}, {13, -0.06, 0.09}});
+    const std::string results = job.dir.Path() + "/results.json";
+    const BatchRun run = RunBatch(job.Options({"--snoop", "--results", results}));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string told = WithoutSummaries(run.Err);
+    const nlohmann::json document = nlohmann::json::parse(FileBytes(results));
+    const nlohmann::json& steps = document.at("snooping");
+    ASSERT_EQ(steps.size(), 2u) << told;
+    std::string expected;
+    for (const nlohmann::json& step : steps) {
+        const std::string point = step.at("point");
+        EXPECT_TRUE(point == "7" || point == "14") << point;
+        EXPECT_GT(step.at("T").get<double>(), step.at("critical_value").get<double>());
+        char figures[80];
+        std::snprintf(figures, sizeof figures, "(T = %.1f, critical %.1f).", step.at("T").get<double>(),
+                      step.at("critical_value").get<double>());
+        expected += "quorvel-batch: Disabled point " + point + " " + figures + "\n";
+        const nlohmann::json& pair = document.at("control_points").at(std::stoi(point) - 1);
+        EXPECT_EQ(pair.at("enabled"), false);
+    }
+    EXPECT_NE(steps[0].at("point"), steps[1].at("point"));
+    EXPECT_EQ(told.substr(0, expected.size()), expected);
+    EXPECT_TRUE(told.substr(expected.size()).starts_with("quorvel-batch: No point stands out as a blunder")) << told;
+    EXPECT_TRUE(document.at("/four_parameter/suspect"_json_pointer).is_null());
+    // The report is made without them.
+    EXPECT_EQ(document.at("enabled_count"), 18);
+}
+
+// Like the closure gate: the report is written, the export is not, status 3.
+TEST(BatchPointTests, FailOnSuspectFailsAfterTheReportWhileASuspectRemains) {
+    for (const bool blunder : {true, false}) {
+        SCOPED_TRACE(blunder);
+        const GridJob job(blunder ? std::vector<PlantedBlunder>{{6, 0.10, -0.08}} : std::vector<PlantedBlunder>{});
+        const BatchRun run =
+            RunBatch(job.Options({"-q", "--fail-on-suspect", "--export", job.exported, "--format", "comma"}));
+        EXPECT_TRUE(std::filesystem::exists(job.report));
+        EXPECT_EQ(std::filesystem::exists(job.exported), !blunder);
+        if (!blunder) {
+            EXPECT_EQ(run.Status, 0) << run.Err;
+            EXPECT_EQ(run.Err, "");
+            continue;
+        }
+        EXPECT_EQ(run.Status, 3);
+        EXPECT_TRUE(run.Err.starts_with("quorvel-batch: Control point 7 is a likely blunder (T = ")) << run.Err;
+        EXPECT_TRUE(run.Err.ends_with("), and --fail-on-suspect is given.\n")) << run.Err;
+        // Snooping first leaves no suspect.
+        EXPECT_EQ(RunBatch(job.Options({"-q", "--fail-on-suspect", "--snoop"})).Status, 0);
+    }
+}
+
+TEST(BatchPointTests, QualityAppendixEndsTheSummary) {
+    const GridJob job;
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        const BatchRun run = RunBatch(job.Options(asked ? std::vector<std::string>{"-q", "--quality-appendix"}
+                                                        : std::vector<std::string>{"-q"}));
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const std::string report = FileBytes(job.report);
+        const std::size_t appendix = report.find("QUALITY OF THE FOUR-PARAMETER TRANSFORMATION");
+        EXPECT_EQ(appendix != std::string::npos, asked);
+        if (asked) {
+            EXPECT_LT(report.find("DETAILED SUMMARY OF THE FOUR-PARAMETER TRANSFORMATION"), appendix);
+            EXPECT_GT(report.find("TRANSFORMED POINTS COORDINATE LIST"), appendix);
+        }
+    }
+}
+
+// A source in feet against a target in metres fits with a scale of 0.3048:
+// the warning is told without any option, unless quiet.
+TEST(BatchPointTests, APlausibilityWarningIsToldAlways) {
+    const TempDir dir;
+    std::string sourceText, targetText;
+    const double corners[][2] = {{1000, 3000}, {1300, 3000}, {1300, 3400}, {1000, 3400}, {1150, 3200}};
+    for (int n = 0; n < 5; ++n) {
+        char line[120];
+        std::snprintf(line, sizeof line, "%d,%.4f,%.4f,850.0\r\n", n + 1, corners[n][0], corners[n][1]);
+        sourceText += line;
+        std::snprintf(line, sizeof line, "%d,%.4f,%.4f,850.0\r\n", n + 1, 52000 + 0.3048 * corners[n][0],
+                      71000 + 0.3048 * corners[n][1] + 0.001 * n);
+        targetText += line;
+    }
+    const std::vector<std::string> options{"-s", dir.Write("feet.csv", sourceText), "-t",
+                                           dir.Write("metres.csv", targetText), "-m", "4", "--no-report"};
+    const BatchRun run = RunBatch(options);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string told = WithoutSummaries(run.Err);
+    EXPECT_TRUE(told.starts_with("quorvel-batch: The scale factor 0.3048")) << told;
+    EXPECT_TRUE(told.ends_with(" is close to 0.3048, the metres in a foot: the source may be in feet and the target "
+                               "in metres.\n"))
+        << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    std::vector<std::string> quiet = options;
+    quiet.push_back("-q");
+    EXPECT_EQ(RunBatch(quiet).Err, "");
+}
+
+}  // namespace
+}  // namespace qv::test
