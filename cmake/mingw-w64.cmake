@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: the Quorvel developers
+
 # The cross build for 64-bit Windows with Debian's MinGW-w64 compiler
 # (g++-mingw-w64-x86-64-posix); its programs and tests run under Wine:
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake

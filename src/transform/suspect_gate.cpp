@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "transform/suspect_gate.h"
 
 #include "transform/fit_statistics_texts.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "cli/batch_run.h"
 
 #include <fcntl.h>

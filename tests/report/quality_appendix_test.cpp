@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "report/quality_appendix.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "transform/fit_sentence.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
 #include "core/windows/wide_text.h"
 
 #include <cerrno>
