@@ -22,8 +22,8 @@
 namespace qv::test {
 namespace {
 
-const std::string Source = CliData("fixtures/local.csv");
-const std::string Target = CliData("fixtures/state.sdms");
+const std::string LocalSource = CliData("fixtures/local.csv");
+const std::string StateTarget = CliData("fixtures/state.sdms");
 const std::string ExpectedReport = CliData("expected/four_parameter_report.txt");
 const std::string ExpectedExport = CliData("expected/four_parameter_export.csv");
 
@@ -80,11 +80,11 @@ TEST(BatchScripting, ASourceFromAPipeAndAnExportIntoAPipeCarryTheSameBytesAsFile
     const std::string in = MakePipe(dir, "in");
     const std::string out = MakePipe(dir, "out");
     const std::string report = dir.Path() + "/report.txt";
-    std::thread feeder([&] { std::ofstream(in, std::ios::binary) << FileBytes(Source); });
+    std::thread feeder([&] { std::ofstream(in, std::ios::binary) << FileBytes(LocalSource); });
     std::string exported;
     std::thread drainer([&] { exported = FileBytes(out); });
 
-    const BatchRun run = RunBatch({"-q", "-s", "-", "-t", Target, "-m", "4", "--report", report, "--export", "-",
+    const BatchRun run = RunBatch({"-q", "-s", "-", "-t", StateTarget, "-m", "4", "--report", report, "--export", "-",
                                    "--format", "comma"},
                                   {in, out});
     feeder.join();
@@ -112,7 +112,7 @@ TEST(BatchScripting, AFullDiskIsToldWithItsReasonAndStatusOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> arguments{"-q", "-s", Source, "-t", Target, "-m", "4"};
+        std::vector<std::string> arguments{"-q", "-s", LocalSource, "-t", StateTarget, "-m", "4"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const BatchRun run = RunBatch(arguments, {"", c.out});
         EXPECT_EQ(run.Status, 1);
@@ -128,15 +128,15 @@ TEST(BatchScripting, EachFileIsSummedUpUnlessQuiet) {
     const TempDir dir;
     const std::string source = dir.Write("shots.csv", "$ shots\r\n1,100,200,850\r\n1,101,201,850\r\nabc\r\n\r\n"
                                                       "2,,\r\n3,300,400,860\r\n$ end\r\n");
-    const BatchRun run = RunBatch({"--list-points", "-s", source, "-t", Target});
+    const BatchRun run = RunBatch({"--list-points", "-s", source, "-t", StateTarget});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "quorvel-batch: " + source +
                            ": comma delimited, 2 points added, 1 reading merged into points read before, "
                            "2 lines skipped as not valid\n"
-                           "quorvel-batch: " + Target +
+                           "quorvel-batch: " + StateTarget +
                            ": SDMS, 6 points added, 0 readings merged into points read before, "
                            "0 lines skipped as not valid\n");
-    EXPECT_EQ(RunBatch({"--quiet", "--list-points", "-s", source, "-t", Target}).Err, "");
+    EXPECT_EQ(RunBatch({"--quiet", "--list-points", "-s", source, "-t", StateTarget}).Err, "");
 }
 
 // A file of the other system loaded as a second source: its points lie 3000
@@ -182,7 +182,7 @@ TEST(BatchScripting, TheClosureGateFailsTheJobButStillWritesTheReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
         std::filesystem::remove(exported);
-        const BatchRun run = RunBatch({"-q", "-s", Source, "-t", Target, "-m", "4", "--max-closure", c.limit,
+        const BatchRun run = RunBatch({"-q", "-s", LocalSource, "-t", StateTarget, "-m", "4", "--max-closure", c.limit,
                                        "--report", report, "--export", exported, "--format", "comma"});
         EXPECT_EQ(run.Status, c.status);
         EXPECT_EQ(run.Err, c.message);
@@ -193,7 +193,8 @@ TEST(BatchScripting, TheClosureGateFailsTheJobButStillWritesTheReport) {
 
 // The closure lengths of the report's closure table, to its four decimals.
 TEST(BatchScripting, TheResultsDocumentHoldsTheReportsClosures) {
-    const BatchRun run = RunBatch({"-q", "-s", Source, "-t", Target, "-m", "4", "--no-report", "--results", "-"});
+    const BatchRun run =
+        RunBatch({"-q", "-s", LocalSource, "-t", StateTarget, "-m", "4", "--no-report", "--results", "-"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const nlohmann::json results = nlohmann::json::parse(run.Out);
     EXPECT_EQ(results["method"], "four_parameter");
@@ -211,7 +212,7 @@ TEST(BatchScripting, TheResultsDocumentHoldsTheReportsClosures) {
 TEST(BatchScripting, CommaOrderNeReadsTheNorthingFirst) {
     const TempDir dir;
     const std::string source = dir.Write("ne.csv", "7,2000.5,1000.25,30,HUB\r\n");
-    const BatchRun run = RunBatch({"-q", "--list-points", "--comma-order", "ne", "-s", source, "-t", Target});
+    const BatchRun run = RunBatch({"-q", "--list-points", "--comma-order", "ne", "-s", source, "-t", StateTarget});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "source\t7\t1000.25\t2000.5\t30\t1\t1\t1\t0\tHUB\t");
 }

@@ -30,7 +30,7 @@ bool ReadSdms(test::ReaderState& state, const std::string& text, bool scanOnly) 
     return true;
 }
 
-test::ReaderState SourceState() {
+test::ReaderState SdmsSourceState() {
     test::ReaderState state;
     state.LoadKind = FileKind::Source;
     state.SortByPN = false;
@@ -63,7 +63,7 @@ const std::string kFile =
     "ZC:250";
 
 TEST(SdmsReader, ReadsTheRecordsOfAFile) {
-    test::ReaderState state = SourceState();
+    test::ReaderState state = SdmsSourceState();
     ASSERT_TRUE(ReadSdms(state, kFile, false));
 
     // The record without a point number is not stored.
@@ -114,7 +114,7 @@ TEST(SdmsReader, CCodesWinOverTheirDoubleLetterTwins) {
     for (const auto& c : cases) {
         std::string text = "AC:SS\nPN:1\n";
         for (const auto& line : c.lines) text += line + "\n";
-        test::ReaderState state = SourceState();
+        test::ReaderState state = SdmsSourceState();
         ASSERT_TRUE(ReadSdms(state, text, false)) << text;
         ASSERT_EQ(state.Points.Count(), 1) << text;
         const PointRecord& p = state.Points[1];
@@ -126,7 +126,7 @@ TEST(SdmsReader, CCodesWinOverTheirDoubleLetterTwins) {
 
 TEST(SdmsReader, HeaderLinesBecomeTheHeaderCommentOnce) {
     // The loader scans the file, then reads it again from the start.
-    test::ReaderState state = SourceState();
+    test::ReaderState state = SdmsSourceState();
     ASSERT_TRUE(ReadSdms(state, kFile, true));
     EXPECT_EQ(state.Points[0].RawText, "");
     ASSERT_TRUE(ReadSdms(state, kFile, false));
@@ -156,7 +156,7 @@ TEST(SdmsReader, FirstRecordSearch) {
         {"AC:\n\n", true, "AC:"},
     };
     for (const auto& c : cases) {
-        test::ReaderState state = SourceState();
+        test::ReaderState state = SdmsSourceState();
         LineReader lines(c.text);
         ReadPass pass(test::PassSettingsOf(state), PassKind::Read, state.Points);
         std::string acLine;
@@ -168,7 +168,7 @@ TEST(SdmsReader, FirstRecordSearch) {
 }
 
 TEST(SdmsReader, ScanPassExaminesElevationLinesWithThePointNumberBeforeThem) {
-    test::ReaderState state = SourceState();
+    test::ReaderState state = SdmsSourceState();
     state.CurrentUnits = true;  // English
     ASSERT_TRUE(ReadSdms(state,
                          "AC:SS\nZC:900\n"                      // before any PN line the point number is 1
@@ -180,13 +180,13 @@ TEST(SdmsReader, ScanPassExaminesElevationLinesWithThePointNumberBeforeThem) {
     EXPECT_FALSE(state.UnitsSuspect);
 
     // The last record's elevation, on the file's last line, does not fit.
-    state = SourceState();
+    state = SdmsSourceState();
     state.CurrentUnits = true;
     ASSERT_TRUE(ReadSdms(state, kFile, true));
     EXPECT_TRUE(state.UnitsSuspect);
     EXPECT_EQ(state.PrefixList, std::vector<std::string>{"A"});
 
-    state = SourceState();
+    state = SdmsSourceState();
     state.CurrentUnits = false;  // Metric
     ASSERT_TRUE(ReadSdms(state, "AC:SS\nPN:7\nZC:0\nZZ:500\nAC:SS\nPN:8\nZZ:812\n", true));
     EXPECT_TRUE(state.UnitsSuspect);
@@ -207,7 +207,7 @@ TEST(SdmsReader, SurvivesAnyBytes) {
     };
     for (const auto& c : cases) {
         for (bool scanOnly : {true, false}) {
-            test::ReaderState state = SourceState();
+            test::ReaderState state = SdmsSourceState();
             bool found = false;
             EXPECT_NO_THROW(found = ReadSdms(state, c.text, scanOnly));
             EXPECT_EQ(found, c.count >= 0);

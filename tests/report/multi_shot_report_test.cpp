@@ -13,13 +13,16 @@
 namespace qv {
 namespace {
 
-const std::string Title = "        Quorvel (1.1.2)  Korvid Coordinate Transformation  06/19/2026";
+using test::ReportTitle;
+
 const std::string JobLine = "        T.H.:123                                                                ";
 const std::string ColumnsFeet1 = "        Point Num         Description            X (f)        Y (f)     Elev (f)";
 const std::string ColumnsMetres1 = "        Point Num         Description            X (m)        Y (m)     Elev (m)";
 const std::string Columns2 = "        ---------  -------------------------  -----------  -----------  --------";
-const std::string SourceHeading = "        SOURCE POINTS STUBBED COORDINATES REPORT                                ";
-const std::string TargetHeading = "        TARGET POINTS STUBBED COORDINATES REPORT                                ";
+const std::string StubSourceHeading =
+    "        SOURCE POINTS STUBBED COORDINATES REPORT                                ";
+const std::string StubTargetHeading =
+    "        TARGET POINTS STUBBED COORDINATES REPORT                                ";
 
 struct Shot {
     double x, y, z;
@@ -36,7 +39,7 @@ using test::Split;
 // The page header lines up to the column headers.
 std::vector<std::string> PageTop(int page, bool withJobLine, const std::string& heading,
                                  const std::string& columns1 = ColumnsFeet1) {
-    std::vector<std::string> lines{Title + "     Page " + std::to_string(page)};
+    std::vector<std::string> lines{ReportTitle + "     Page " + std::to_string(page)};
     if (withJobLine) lines.push_back(JobLine);
     for (const std::string& line : {std::string(), heading, std::string(), columns1, Columns2})
         lines.push_back(line);
@@ -52,7 +55,7 @@ protected:
     AppState state;
     PointList points;
 
-    MultiShotReportTest() { state.Report.ReportTitleLine = Title; }
+    MultiShotReportTest() { state.Report.ReportTitleLine = ReportTitle; }
 
     void UseJobLine() {
         state.Report.ReportHeaderBlock = JobLine + "\r\n";
@@ -109,7 +112,7 @@ TEST_F(MultiShotReportTest, ReadingsMeanAndClosureOfEachPointReadMoreThanOnce) {
 
     WriteMultiShotReport(state, points, "SOURCE");
 
-    std::vector<std::string> page1 = PageTop(1, true, SourceHeading);
+    std::vector<std::string> page1 = PageTop(1, true, StubSourceHeading);
     Append(page1, {
         "        101        IRON PIN                      5000.000     3000.000   100.000",
         "        101        IRON PIN                      5000.030     3000.040   100.020",
@@ -147,7 +150,7 @@ TEST_F(MultiShotReportTest, ReadingsMeanAndClosureOfEachPointReadMoreThanOnce) {
     });
     // The line count after 106 is 59 (8 after the page header, then 10, 7,
     // 10, 5, 9 and 10): no room for the two readings of 107.
-    std::vector<std::string> page2 = PageTop(2, true, SourceHeading);
+    std::vector<std::string> page2 = PageTop(2, true, StubSourceHeading);
     Append(page2, {
         "        107                                      1000.000     2000.000    10.000",
         "        107                                      1024.691     2000.000    10.500",
@@ -165,7 +168,7 @@ TEST_F(MultiShotReportTest, ABlockStartsANewPageWhenItsReadingsLeaveNoRoom) {
     for (const int n : {8, 9}) {
         state = AppState();
         points = PointList();
-        state.Report.ReportTitleLine = Title;
+        state.Report.ReportTitleLine = ReportTitle;
         for (int i = 1; i <= 6; ++i) AddSamePlace("P" + std::to_string(i), 2);
         AddSamePlace("LAST", n);
         WriteMultiShotReport(state, points, "SOURCE");
@@ -173,8 +176,8 @@ TEST_F(MultiShotReportTest, ABlockStartsANewPageWhenItsReadingsLeaveNoRoom) {
         ASSERT_EQ(pages.size(), n == 8 ? 1u : 2u) << n;
         const auto lastPage = Split(pages.back(), "\r\n");
         if (n == 9) {
-            EXPECT_EQ(lastPage[0], Title + "     Page 2");
-            EXPECT_EQ(lastPage[2], SourceHeading);
+            EXPECT_EQ(lastPage[0], ReportTitle + "     Page 2");
+            EXPECT_EQ(lastPage[2], StubSourceHeading);
             EXPECT_EQ(lastPage[6].substr(0, 12), "        LAST");
         }
         EXPECT_EQ(lastPage.back(), "                   Standard Deviation:   Horizontal = 0.0000   Vertical = 0.0000");
@@ -197,8 +200,8 @@ TEST_F(MultiShotReportTest, APointOfHundredsOfReadingsIsReportedWholeAcrossPages
     int readings = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const auto lines = Split(pages[p], "\r\n");
-        EXPECT_EQ(lines[0], Title + "     Page " + std::to_string(p + 1));
-        EXPECT_EQ(lines[2], SourceHeading);
+        EXPECT_EQ(lines[0], ReportTitle + "     Page " + std::to_string(p + 1));
+        EXPECT_EQ(lines[2], StubSourceHeading);
         EXPECT_EQ(lines[5], Columns2);
         for (const std::string& line : lines) readings += line.rfind("        BIG", 0) == 0 ? 1 : 0;
         const std::size_t expectedLines = p < 5 ? 57 : p == 5 ? 6 + 45 + 3 : 6 + 2 + 2;
@@ -235,14 +238,14 @@ TEST_F(MultiShotReportTest, TheTargetSectionFollowsOnANewPage) {
     state.CurrentUnits = false;
     WriteMultiShotReport(state, target, "TARGET");
 
-    std::vector<std::string> page1 = PageTop(1, false, SourceHeading);
+    std::vector<std::string> page1 = PageTop(1, false, StubSourceHeading);
     Append(page1, {
         "        S1                                         10.000       20.000          ",
         "        S1                                         10.200       20.000          ",
         "                   Mean Computed Coordinate        10.100       20.000          ",
         "                   Mean Closure Error:   Horizontal = 0.1000                    ",
     });
-    std::vector<std::string> page2 = PageTop(2, false, TargetHeading, ColumnsMetres1);
+    std::vector<std::string> page2 = PageTop(2, false, StubTargetHeading, ColumnsMetres1);
     Append(page2, {
         "                   Mean Closure Error:                         Vertical = 0.1333",
         "                   Standard Deviation:                         Vertical = 0.2000",

@@ -8,14 +8,12 @@
 
 #include "core/app_state.h"
 #include "report/report_header.h"
+#include "report/report_text.h"
 
 namespace qv {
 namespace {
 
-std::string Pad(std::string line) {
-    line.resize(80, ' ');
-    return line;
-}
+using test::Pad;
 
 std::string Spaces(std::size_t n) { return std::string(n, ' '); }
 

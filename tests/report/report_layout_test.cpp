@@ -14,24 +14,20 @@
 namespace qv {
 namespace {
 
-const std::string Title = "        Quorvel (1.1.2)  Korvid Coordinate Transformation  06/19/2026";
+using test::Pad;
+using test::ReportTitle;
+using test::Split;
+
 const std::string CoordinateHeaderFeet =
     "        Point Num         Description            X (f)        Y (f)     Elev (f)\r\n"
     "        ---------  -------------------------  -----------  -----------  --------";
-
-std::string Pad(std::string line) {
-    line.resize(80, ' ');
-    return line;
-}
-
-using test::Split;
 
 class ReportLayoutTest : public ::testing::Test {
 protected:
     AppState state;
     PointList points;
 
-    ReportLayoutTest() { state.Report.ReportTitleLine = Title; }
+    ReportLayoutTest() { state.Report.ReportTitleLine = ReportTitle; }
 
     int AddPoint(const std::string& number, const std::string& description, double x, double y, double z,
                  bool isControl = false) {
@@ -130,8 +126,8 @@ TEST_F(ReportLayoutTest, BreakPageWritesThePageHeader) {
     state.Report.SectionHeading = "SOURCE POINTS COORDINATE LIST";
     BreakPage(state, ColumnHeaderKind::CoordinateColumns);
     const std::string heading = Pad("        SOURCE POINTS COORDINATE LIST");
-    const std::string page1 = Title + "     Page 1\r\n" + Pad("        Job line") + "\r\n\r\n" + heading + "\r\n\r\n" +
-                              CoordinateHeaderFeet;
+    const std::string page1 = ReportTitle + "     Page 1\r\n" + Pad("        Job line") + "\r\n\r\n" + heading +
+                              "\r\n\r\n" + CoordinateHeaderFeet;
     EXPECT_EQ(state.ReportText, page1);
     EXPECT_EQ(state.Report.PageNumber, 1);
     EXPECT_EQ(state.Report.PageLineCount, 5 + 3);
@@ -139,13 +135,13 @@ TEST_F(ReportLayoutTest, BreakPageWritesThePageHeader) {
 
     state.ReportText += "\r\nbody";
     BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-    EXPECT_EQ(state.ReportText, page1 + "\r\nbody\f\r\n" + Title + "     Page 2\r\n" + Pad("        Job line") +
+    EXPECT_EQ(state.ReportText, page1 + "\r\nbody\f\r\n" + ReportTitle + "     Page 2\r\n" + Pad("        Job line") +
                                     "\r\n\r\n" + heading + "\r\n\r\n" + CoordinateHeaderFeet);
 
     state.Report.PageNumber = 9;
     state.ReportText.clear();
     BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-    EXPECT_EQ(state.ReportText.substr(0, 3 + 80), "\f\r\n" + Title + "    Page 10");
+    EXPECT_EQ(state.ReportText.substr(0, 3 + 80), "\f\r\n" + ReportTitle + "    Page 10");
 }
 
 TEST_F(ReportLayoutTest, APageHolds51PointLinesLessTheHeaderBlock) {
@@ -160,7 +156,7 @@ TEST_F(ReportLayoutTest, APageHolds51PointLinesLessTheHeaderBlock) {
         for (std::size_t page = 0; page < 2; ++page) {
             const auto lines = Split(pages[page], "\r\n");
             ASSERT_EQ(lines.size(), 57u) << blockLines;
-            EXPECT_EQ(lines[0], Title + "     Page " + std::to_string(page + 1));
+            EXPECT_EQ(lines[0], ReportTitle + "     Page " + std::to_string(page + 1));
             EXPECT_EQ(lines[6 + blockLines - 1], "        ---------  -------------------------  -----------  -----------  --------");
             EXPECT_EQ(lines[56].substr(0, 9), "        7") << "the page ends with a point line";
         }

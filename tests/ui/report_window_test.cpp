@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 
 #include "core/file_io.h"
+#include "ui/find_control.h"
 #include "ui/report_view.h"
 #include "ui/report_window.h"
 #include "ui/scripted_prompts.h"
@@ -32,12 +33,7 @@
 namespace qv {
 namespace {
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
+using test::Child;
 
 // A report of pages of 57 lines, "Page p line l" padded to 80 columns, the
 // pages separated as the report separates them.
