@@ -23,12 +23,14 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # GoogleTest is built from the sources Debian's googletest package ships.
 set(QUORVEL_GTEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest sources to build with the tests")
 
-# CLI11 and nlohmann-json are header-only: Debian's packages serve the cross
-# build through a prefix of their own that holds only their headers and CMake
-# files (the host's /usr/include as a whole would hide the MinGW headers).
+# CLI11, nlohmann-json and Boost are header-only: Debian's packages serve the
+# cross build through a prefix of their own that holds only their headers and
+# CMake files (the host's /usr/include as a whole would hide the MinGW headers).
+# Boost's own CMake files point at the host's /usr/include, so Boost is found
+# by its headers alone.
 if(CMAKE_BINARY_DIR)
   set(_quorvel_headers ${CMAKE_BINARY_DIR}/host-header-packages)
-  foreach(_quorvel_link IN ITEMS include/CLI include/nlohmann share/cmake/CLI11 share/cmake/nlohmann_json)
+  foreach(_quorvel_link IN ITEMS include/CLI include/nlohmann include/boost share/cmake/CLI11 share/cmake/nlohmann_json)
     if(NOT EXISTS ${_quorvel_headers}/${_quorvel_link})
       get_filename_component(_quorvel_folder ${_quorvel_headers}/${_quorvel_link} DIRECTORY)
       file(MAKE_DIRECTORY ${_quorvel_folder})
@@ -37,4 +39,6 @@ if(CMAKE_BINARY_DIR)
   endforeach()
   set(CLI11_DIR ${_quorvel_headers}/share/cmake/CLI11)
   set(nlohmann_json_DIR ${_quorvel_headers}/share/cmake/nlohmann_json)
+  set(Boost_NO_BOOST_CMAKE ON)
+  set(Boost_INCLUDE_DIR ${_quorvel_headers}/include)
 endif()
