@@ -118,7 +118,7 @@ bool NamesOneFile(const std::string& first, const std::string& second) {
         const std::string parent = ParentFolder(path);
         return parent.empty() ? std::string("/") : parent;
     };
-    return FileNamePart(fileA) == FileNamePart(fileB) && IsOneOfFiles(folder(fileA), {folder(fileB)});
+    return SameNameInFolder(FileNamePart(fileA), FileNamePart(fileB)) && IsOneOfFiles(folder(fileA), {folder(fileB)});
 }
 
 // Appends the bytes; whether all of them and the close succeeded.

@@ -56,6 +56,11 @@ bool MayWrite(const std::string& path);
 // The file a name stands for: the target of a symbolic link, else the name.
 std::string FileOfName(const std::string& path);
 
+// Whether two names within one folder name the same entry: byte for byte on
+// POSIX systems, regardless of letter case on Windows, whose file systems
+// fold it.
+bool SameNameInFolder(std::string_view first, std::string_view second);
+
 // The name stands for the same file as one of the files (also through a
 // link or another path).
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);

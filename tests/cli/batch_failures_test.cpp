@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "cli/batch_run.h"
 #include "support/temp_dir.h"
@@ -167,26 +169,29 @@ TEST(BatchFailures, TwoOutputsToOneFileAreAUsageErrorBeforeAnythingIsWritten) {
     const TempDir dir;
     const std::string kept = dir.Write("kept.txt", "an earlier report");
     std::filesystem::create_directory(dir.Path() + "/sub");
-    ASSERT_EQ(::symlink(kept.c_str(), (dir.Path() + "/link.txt").c_str()), 0);
-    ASSERT_EQ(::symlink("ahead.txt", (dir.Path() + "/to-ahead.txt").c_str()), 0);
     const auto at = [&dir](const char* name) { return dir.Path() + "/" + name; };
     struct Case {
         const char* what;
         std::vector<std::string> outputs;
         std::string message;
-    } const cases[] = {
+    };
+    std::vector<Case> cases = {
         {"report and export by name", {"--report", at("out.txt"), "--export", at("out.txt")},
          "--report and --export name the same file"},
         {"report and results by another path", {"--report", at("out.txt"), "--results", at("sub/../out.txt")},
          "--report and --results name the same file"},
-        {"export and results, an existing file and a link to it",
-         {"--export", kept, "--results", at("link.txt")}, "--export and --results name the same file"},
-        {"report and export, a link to a file not there yet",
-         {"--report", at("to-ahead.txt"), "--export", at("ahead.txt")},
-         "--report and --export name the same file"},
         {"the report appended to the export file", {"--report", kept, "--append", "--export", kept},
          "--report and --export name the same file"},
     };
+#ifndef _WIN32
+    ASSERT_EQ(::symlink(kept.c_str(), at("link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("ahead.txt", at("to-ahead.txt").c_str()), 0);
+    cases.push_back({"export and results, an existing file and a link to it",
+                     {"--export", kept, "--results", at("link.txt")}, "--export and --results name the same file"});
+    cases.push_back({"report and export, a link to a file not there yet",
+                     {"--report", at("to-ahead.txt"), "--export", at("ahead.txt")},
+                     "--report and --export name the same file"});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> arguments{"-s", Source, "-t", Target, "-m", "4"};

@@ -54,6 +54,10 @@ std::string FileOfName(const std::string& path) {
     return target.front() == '/' || path.find('/') == std::string::npos ? target : folder + "/" + target;
 }
 
+bool SameNameInFolder(std::string_view first, std::string_view second) {
+    return first == second;
+}
+
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files) {
     struct stat target{};
     if (::stat(path.c_str(), &target) != 0) return false;

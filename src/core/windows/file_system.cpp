@@ -128,6 +128,13 @@ std::string FileOfName(const std::string& path) {
     return Utf8(target);
 }
 
+bool SameNameInFolder(std::string_view first, std::string_view second) {
+    const std::wstring a = Wide(first);
+    const std::wstring b = Wide(second);
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files) {
     BY_HANDLE_FILE_INFORMATION target{};
     if (const Handle file = OpenForAttributes(path); !file.Valid() || !DiskFileInformation(file.Get(), target))
