@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "core/coordinate_format.h"
 #include "core/file_io.h"
@@ -164,25 +165,12 @@ public:
         file_.DiscardPrefixes = state.DiscardPrefixes;
     }
 
-    // Detects the format on the first pass's reading, then examines and reads the file.
+    // Detects the format and examines the file, reading it too where it can;
+    // then settles what the examination asks and reads the points.
     LoadOutcome Run() {
-        const OpenFile file = OpenForReading(file_.FileName);
-        if (!file) return CannotOpen();
-        const std::uint64_t size = FileSize(file.get());
-        LineReader lines(file.get(), ProgressTeller(ui_, size));
-        std::string_view line;
-        const bool found = FindFirstDataLine(lines, line);
-        if (lines.Stopped()) return LoadOutcome::Cancelled;
-        if (lines.Failed()) return CannotOpen();
-        file_.Format = found ? FormatOfDataLine(line, file_.GeopakDelimiter) : CoordinateFormat::Unrecognized;
-        if (file_.Format == CoordinateFormat::Unrecognized) {
-            ShowLoadError("Unrecognized File Format in");
-            return LoadOutcome::NotLoaded;
-        }
-        if (file_.Kind == FileKind::Skip) return LoadOutcome::NotLoaded;
-        expectedPoints_ = ExpectedPoints(file_.Format, size, line.size());
-        if (!lines.Restart()) return CannotOpen();
-        return ExamineAndRead(lines);
+        PassOutcome examined;
+        if (const std::optional<LoadOutcome> ended = Examine(examined)) return *ended;
+        return SettleAndRead(std::move(examined));
     }
 
     LoadedFile Take() { return std::move(file_); }
@@ -273,18 +261,43 @@ private:
         return end == PassEnd::Stopped ? LoadOutcome::Cancelled : LoadOutcome::NotLoaded;
     }
 
-    // Examines the file (elevation units, point-number prefixes), settles what
-    // the examination asks and reads its points. The file is examined and read
-    // in one pass, and read again only when the answers change how it is to be
-    // read. SDMS files are examined by their elevation lines rather than their
-    // readings, in a pass of their own.
-    LoadOutcome ExamineAndRead(LineReader& lines) {
-        const bool scanApart = file_.Format == CoordinateFormat::SdmsPoints;
-        PassOutcome outcome = RunPass(lines, scanApart ? PassKind::Scan : PassKind::ScanAndRead);
-        if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
+    // Opens the file, detects its format on the first pass's reading and
+    // examines it (elevation units, point-number prefixes) in that pass, which
+    // also reads the points; SDMS files are examined by their elevation lines
+    // rather than their readings, in a pass of their own. The outcome when the
+    // load ends here. The file is closed before any question is asked, so that
+    // it is not held open while the user answers (Windows would keep others
+    // from replacing or removing it meanwhile).
+    std::optional<LoadOutcome> Examine(PassOutcome& examined) {
+        const OpenFile file = OpenForReading(file_.FileName);
+        if (!file) return CannotOpen();
+        const std::uint64_t size = FileSize(file.get());
+        LineReader lines(file.get(), ProgressTeller(ui_, size));
+        std::string_view line;
+        const bool found = FindFirstDataLine(lines, line);
+        if (lines.Stopped()) return LoadOutcome::Cancelled;
+        if (lines.Failed()) return CannotOpen();
+        file_.Format = found ? FormatOfDataLine(line, file_.GeopakDelimiter) : CoordinateFormat::Unrecognized;
+        if (file_.Format == CoordinateFormat::Unrecognized) {
+            ShowLoadError("Unrecognized File Format in");
+            return LoadOutcome::NotLoaded;
+        }
+        if (file_.Kind == FileKind::Skip) return LoadOutcome::NotLoaded;
+        expectedPoints_ = ExpectedPoints(file_.Format, size, line.size());
+        if (!lines.Restart()) return CannotOpen();
+        examined = RunPass(lines, ScanApart() ? PassKind::Scan : PassKind::ScanAndRead);
+        if (examined.End != PassEnd::Done) return Outcome(examined.End);
+        return std::nullopt;
+    }
+
+    bool ScanApart() const { return file_.Format == CoordinateFormat::SdmsPoints; }
+
+    // Settles what the examination asks and takes the points it read, reading
+    // the file again only when the answers change how it is to be read.
+    LoadOutcome SettleAndRead(PassOutcome outcome) {
         if (!SettleUnits(outcome.Result.UnitsSuspect)) return LoadOutcome::NotLoaded;
         AskPrefixesToDiscard(outcome.Result.Prefixes);
-        if (scanApart || unitFactor_ != 1.0 || file_.DiscardPrefixes != state_.DiscardPrefixes) {
+        if (ScanApart() || unitFactor_ != 1.0 || file_.DiscardPrefixes != state_.DiscardPrefixes) {
             outcome = RunPassAnew(PassKind::Read);
             if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
         }

@@ -486,14 +486,19 @@ std::string PointsThenLongTail(const std::string& points, std::size_t tailBytes)
 }
 
 // The bytes this thread has had from the system's reads so far, or nothing
-// where the system does not count them.
+// where the system does not count them (Linux counts them in /proc; Windows
+// has no such count, and under Wine /proc counts Wine's own reads too).
 std::optional<std::uint64_t> BytesReadByThisThread() {
+#ifdef _WIN32
+    return std::nullopt;
+#else
     std::ifstream io("/proc/thread-self/io");
     std::string name;
     std::uint64_t count = 0;
     while (io >> name >> count)
         if (name == "rchar:") return count;
     return std::nullopt;
+#endif
 }
 
 TEST_F(LoaderTest, ProgressIsToldAsTheFileIsReadAndTheLiveStateWaitsForTheEnd) {
