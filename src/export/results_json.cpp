@@ -3,6 +3,7 @@
 
 #include "export/results_json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -61,6 +62,19 @@ Json Number(const std::optional<double>& value) {
     return value ? Number(*value) : Json(nullptr);
 }
 
+// A tail probability or quantile of a test's distribution, to ten significant
+// digits. These come from the C library's pow, exp and log, whose last bits
+// differ between systems (glibc and Windows' runtimes); ten digits are the
+// same everywhere and more than any test decision needs.
+Json TailNumber(const std::optional<double>& value) {
+    if (!value || !std::isfinite(*value)) return nullptr;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, *value, std::chars_format::general, 10);
+    double rounded = *value;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded;
+}
+
 // The standard error of unit weight; null without degrees of freedom.
 Json StandardErrorOfUnitWeight(const MethodFit& fit) {
     return Number(fit.StandardErrorOfUnitWeight);
@@ -75,7 +89,7 @@ Json GlobalTestJson(const std::optional<GlobalTest>& test) {
     if (!test) return nullptr;
     Json global;
     global["statistic"] = Number(test->statistic);
-    global["critical_value"] = Number(test->criticalValue);
+    global["critical_value"] = TailNumber(test->criticalValue);
     global["passed"] = test->passed;
     return global;
 }
@@ -87,7 +101,7 @@ void AddTests(Json& method, const AppState& state, TransformKind kind) {
     method["degrees_of_freedom"] = fit.DegreesOfFreedom;
     method["sigma0_a_posteriori"] = Number(statistics.sigma0);
     method["alpha"] = Number(statistics.alpha);
-    method["critical_value"] = Number(statistics.criticalValue);
+    method["critical_value"] = TailNumber(statistics.criticalValue);
     method["global_test"] = GlobalTestJson(statistics.globalTest);
     method["suspect"] = fit.Suspect ? Json(ControlPointNumber(state, *fit.Suspect)) : Json(nullptr);
     method["locatable"] = statistics.locatable;
@@ -150,7 +164,7 @@ void AddPointTest(Json& closure, const PointStatistics& test) {
     closure["redundancy"] = Number(test.redundancy);
     closure["closure_if_disabled"] = ClosureVectorJson(test.closureIfDisabled);
     closure["test_statistic"] = Number(test.testStatistic);
-    closure["p_value"] = Number(test.pValue);
+    closure["p_value"] = TailNumber(test.pValue);
     closure["significant"] = test.pValue ? Json(test.significant) : Json(nullptr);
     closure["minimal_detectable_blunder"] = Number(test.minimalDetectableBlunder);
     closure["weakly_checked"] = test.redundancy ? Json(test.weaklyChecked) : Json(nullptr);
@@ -193,7 +207,7 @@ Json SnoopingJson(const std::optional<std::vector<SnoopStep>>& snooping) {
         Json entry;
         entry["point"] = Utf8OfLatin1(step.PointNumber);
         entry["T"] = Number(step.TestStatistic);
-        entry["critical_value"] = Number(step.CriticalValue);
+        entry["critical_value"] = TailNumber(step.CriticalValue);
         steps.push_back(std::move(entry));
     }
     return steps;

@@ -632,6 +632,29 @@ TEST(ResultsJson, PlantedBlunderIsTheSuspectOfBothMethods) {
     }
 }
 
+// The digits of a JSON number before its exponent, without sign, point or leading zeros.
+std::size_t SignificantDigits(const json& number) {
+    std::string text = number.dump();
+    text = text.substr(0, text.find_first_of("eE"));
+    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+    return text.size() - std::min(text.find_first_not_of('0'), text.size());
+}
+
+// p-values and critical values come from the C library's pow, exp and log,
+// whose last bits differ between systems: the document gives them to ten
+// significant digits, so that it is the same everywhere.
+TEST(ResultsJson, TailsOfTheTestsHaveTenSignificantDigits) {
+    const json document = DocumentOf(test::NoisyGrid(5, 4, {{6, 0.10, -0.08}}), TransformKind::Four, {});
+    for (const char* key : {"four_parameter", "six_parameter"}) {
+        SCOPED_TRACE(key);
+        EXPECT_LE(SignificantDigits(document.at(key).at("critical_value")), 10u);
+        for (const json& point : document.at("control_points")) {
+            ASSERT_TRUE(point.at(key).at("p_value").is_number()) << point;
+            EXPECT_LE(SignificantDigits(point.at(key).at("p_value")), 10u) << point.at(key).at("p_value");
+        }
+    }
+}
+
 // With an a-priori sigma the global test compares W / sigma^2, W worked out
 // from the document's closures, with chi-square(f); alpha is the one set.
 // The noise of 3 mm passes against 5 mm and fails against 1 mm.
