@@ -13,7 +13,6 @@
 
 #include "cli/batch_interaction.h"
 #include "cli/list_points.h"
-#include "cli/load_summary.h"
 #include "core/app_state.h"
 #include "core/export_format.h"
 #include "core/file_io.h"
@@ -24,6 +23,7 @@
 #include "core/startup.h"
 #include "export/export_driver.h"
 #include "export/export_losses.h"
+#include "input/load_summary.h"
 #include "input/loader.h"
 #include "input/merge_spread.h"
 #include "input/prefixes.h"
@@ -53,7 +53,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.SrcUnits = o.SourceEnglish.value_or(state.SrcUnits);
     state.TgtUnits = o.TargetEnglish.value_or(state.TgtUnits);
     if (o.InputOrder) state.SortByPN = false;
-    state.CommaNorthingFirst = o.CommaNorthingFirst;
+    state.CommaNorthingFirst = o.CommaNorthingFirst.value_or(state.CommaNorthingFirst);
     if (o.DiscardPrefixes) state.DiscardPrefixes = ParseDiscardPrefixes(*o.DiscardPrefixes);
     state.AppendTo = state.AppendTo || o.Append;
     state.ExpCntrl = state.ExpCntrl || o.IncludeControl;

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include "core/app_state.h"
+#include "input/loader.h"
 #include "ui/desktop_interaction.h"
 #include "ui/prompts.h"
 
@@ -20,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -58,6 +60,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Building (main_window_layout.cpp)
@@ -78,6 +81,7 @@ private:
     void SwitchModifiedDecimals(bool checked);
     void HoldDecimalBox(QLineEdit* box, int& field);
     void SetUnitConversion(UnitConversion conversion);
+    void SetCommaNorthingFirst(bool northingFirst);
     void SetAppendReport(bool append);
     void SetExportControlPoints(bool checked);
     void SwitchFixedExportDecimals(bool checked);
@@ -91,6 +95,7 @@ private:
     void AddFileThroughDialog(FileKind kind);
     void LoadFiles(const std::vector<std::string>& names, FileKind kind);
     void LoadFile(const std::string& name, FileKind kind);
+    LoadOutcome LoadAndTell();
     void PressCompute();
     void RunCompute();
     void PressExport();
@@ -124,11 +129,13 @@ private:
     QGroupBox* frameComputed_ = nullptr;
     QLabel *lblEngS_ = nullptr, *lblMetS_ = nullptr, *lblEngT_ = nullptr, *lblMetT_ = nullptr;
     QLabel *lblSorted_ = nullptr, *lblUnSorted_ = nullptr, *lblDP_ = nullptr;
+    QLabel *lblCommaEN_ = nullptr, *lblCommaNE_ = nullptr;
 
     QGroupBox* frameInput_ = nullptr;
     QLabel *lblCountOld_ = nullptr, *lblCountNew_ = nullptr, *lblCountCtl_ = nullptr;
     QComboBox *oldSysFiles_ = nullptr, *newSysFiles_ = nullptr;
     QPushButton *btnAddOld_ = nullptr, *btnAddNew_ = nullptr;
+    QLabel* lblLoadSummary_ = nullptr;
 
     QGroupBox* frameExport_ = nullptr;
     QLineEdit* xFileName_ = nullptr;
@@ -144,7 +151,7 @@ private:
     QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilClr_ = nullptr,
             *mnuFilExit_ = nullptr;
     QAction *mnuSrcEngU_ = nullptr, *mnuSrcMetU_ = nullptr, *mnuTgtEngU_ = nullptr, *mnuTgtMetU_ = nullptr;
-    QAction* mnuDoSort_ = nullptr;
+    QAction *mnuDoSort_ = nullptr, *mnuCommaNE_ = nullptr;
     QAction *mnuConvert_ = nullptr, *mnuConfirm_ = nullptr, *mnuIgnore_ = nullptr, *mnuSaveAll_ = nullptr;
     QAction *mnuHeaderInfo_ = nullptr, *mnuRptFil_ = nullptr, *mnuRptNone_ = nullptr, *mnuRptAppend_ = nullptr;
     std::array<QAction*, 7> mnuFileFmt_{};

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,15 +17,20 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QUrl>
 
+#include "core/file_io.h"
 #include "core/number_format.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/text.h"
 #include "export/export_driver.h"
+#include "export/export_losses.h"
+#include "input/comma_point_lines.h"
+#include "input/load_summary.h"
 #include "input/loader.h"
+#include "input/merge_spread.h"
 #include "report/compute_report.h"
 #include "ui/about_box.h"
 #include "ui/header_dialog.h"
@@ -39,6 +45,30 @@ namespace {
 
 void ConnectMenuToButton(QAction* item, QPushButton* button) {
     QObject::connect(item, &QAction::triggered, button, [button] { button->click(); });
+}
+
+// Lines of text as one text of lines.
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// The load summary in the label's lines; a file name too long for them is
+// cut in its middle. The tool tip holds the whole summary, with the folder.
+void ShowLoadSummary(QLabel* label, const std::string& fileName, std::uint8_t format, const LoadCounts& counts) {
+    const QFontMetrics metrics(label->font());
+    const auto summary = [&](const QString& name) { return FromPath(LoadSummary(ToPath(name), format, counts)); };
+    const auto fits = [label, &metrics](const QString& text) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 0), Qt::TextWordWrap, text);
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    };
+    const QString name = FromPath(FileNamePart(fileName));
+    QString text = summary(name);
+    for (int width = metrics.horizontalAdvance(name); !fits(text) && width > 0; width -= metrics.averageCharWidth())
+        text = summary(metrics.elidedText(name, Qt::ElideMiddle, width));
+    label->setText(text);
+    label->setToolTip(FromPath(LoadSummary(fileName, format, counts)));
 }
 
 // The local files of a drop, in the order delivered.
@@ -65,11 +95,19 @@ void MainWindow::ConnectCommands() {
     ConnectMenuToButton(mnuFilClr_, btnClr_);
     connect(btnExit_, &QPushButton::clicked, this, &MainWindow::PressExit);
     ConnectMenuToButton(mnuFilExit_, btnExit_);
-    // Esc presses Exit, as the window's cancel button.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnExit_, &QPushButton::click);
     connect(btnHeader_, &QPushButton::clicked, this, &MainWindow::OpenHeaderDialog);
     ConnectMenuToButton(mnuHeaderInfo_, btnHeader_);
     connect(mnuHlpAbout_, &QAction::triggered, this, &MainWindow::OpenAboutBox);
+}
+
+// Esc presses Exit, as the window's cancel button. It comes here when no
+// control took it: an open drop-down list takes it and closes.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        btnExit_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -128,9 +166,25 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
     state_.LoadFileName = name;
     state_.LoadKind = kind;
     interaction_.BeginLoad();
-    LoadCoordinateFile(state_, interaction_);
+    LoadAndTell();
     interaction_.EndLoad();
     ShowState();
+}
+
+// Loads LoadFileName into the system LoadKind names and tells what the load
+// gave: its summary under the file lists and, in a warning, readings merged
+// into points far apart and a Geopak delimited file that reads as comma-delimited.
+LoadOutcome MainWindow::LoadAndTell() {
+    const MergeSpreadCheck spreadCheck(state_, state_.LoadKind);
+    const LoadOutcome outcome = LoadCoordinateFile(state_, interaction_);
+    if (outcome != LoadOutcome::Loaded) return outcome;
+    const std::string& name = state_.LoadFileName;
+    ShowLoadSummary(lblLoadSummary_, name, state_.CurrentFormat, state_.LastLoad);
+    std::vector<std::string> warnings = spreadCheck.WarningLines(state_);
+    if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
+        warnings.push_back(std::move(note));
+    if (!warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(warnings)));
+    return outcome;
 }
 
 void MainWindow::PressCompute() {
@@ -161,7 +215,12 @@ void MainWindow::PressExport() {
     // Text that is no number counts as 0 decimals, as the box reads it.
     state_.ExportDecimals = state_.ExportDecimalsFixed ? DecimalBoxValue(ToLatin1(txtExpDec_->text())) : FreeDecimals;
     state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
-    if (const std::string failure = ExportPoints(state_); !failure.empty()) interaction_.ShowError(failure);
+    if (const std::string failure = ExportPoints(state_); !failure.empty()) {
+        interaction_.ShowError(failure);
+        return;
+    }
+    if (const auto losses = ExportLossWarnings(state_); !losses.empty())
+        ShowWarningMessage(prompts_, this, FromLatin1(JoinLines(losses)));
 }
 
 void MainWindow::ChooseExportFileName() {
@@ -179,6 +238,8 @@ void MainWindow::PressClearAll() {
     ClearAll(state_);
     rFileName_->clear();
     xFileName_->clear();
+    lblLoadSummary_->clear();
+    lblLoadSummary_->setToolTip(QString());
     chkModDecX_->setChecked(false);
     ShowState();
 }
@@ -214,7 +275,7 @@ void MainWindow::ShowState() {
     frameSettings_->setVisible(view.frameSettings);
     frameComputed_->setVisible(!view.frameSettings);
     frameExport_->setVisible(view.FrameExport);
-    frameInput_->move(frameInput_->x(), Px(view.frameInputTop));
+    frameInput_->setGeometry(frameInput_->x(), Px(view.frameInputTop), frameInput_->width(), Px(view.frameInputHeight));
     btnCompute_->setEnabled(view.btnCompute);
     mnuFilCmp_->setEnabled(view.btnCompute);
     btnCompute_->setText(FromLatin1(view.btnComputeCaption));
@@ -229,6 +290,8 @@ void MainWindow::ShowState() {
     for (QAction* item : {mnuSrcEngU_, mnuSrcMetU_, mnuTgtEngU_, mnuTgtMetU_}) item->setEnabled(view.unitOptions);
     chkDoSort_->setEnabled(view.sortOptions);
     mnuDoSort_->setEnabled(view.sortOptions);
+    mnuCommaNE_->setEnabled(view.mnuCommaNE);
+    mnuCommaNE_->setChecked(view.mnuCommaNEChecked);
     mnuOptions_->menuAction()->setEnabled(view.mnuOptions);
     mnuReport_->menuAction()->setEnabled(view.mnuReport);
     lblEngS_->setVisible(view.lblEngS);
@@ -237,8 +300,11 @@ void MainWindow::ShowState() {
     lblMetT_->setVisible(view.lblMetT);
     lblSorted_->setVisible(view.lblSorted);
     lblUnSorted_->setVisible(view.lblUnSorted);
+    lblLoadSummary_->setVisible(view.lblLoadSummary);
     lblDP_->setVisible(view.lblDP);
     lblDP_->setText(FromLatin1(view.lblDPCaption));
+    lblCommaEN_->setVisible(view.lblCommaEN);
+    lblCommaNE_->setVisible(view.lblCommaNE);
     lblCountOld_->setText(FromLatin1(view.lblCountOld));
     lblCountNew_->setText(FromLatin1(view.lblCountNew));
     lblCountCtl_->setText(FromLatin1(view.lblCountCtl));

@@ -65,6 +65,7 @@ void MainWindow::ConnectOptions() {
     ConnectMenuItem(mnuConvert_, [this](bool) { btnConvert_->setChecked(true); });
     ConnectMenuItem(mnuConfirm_, [this](bool) { btnConfirm_->setChecked(true); });
     ConnectMenuItem(mnuIgnore_, [this](bool) { btnIgnore_->setChecked(true); });
+    ConnectMenuItem(mnuCommaNE_, [this](bool wasChecked) { SetCommaNorthingFirst(!wasChecked); });
 
     connect(chkModDec_, &QCheckBox::toggled, this, &MainWindow::SwitchModifiedDecimals);
     connect(txtHDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtHDec_, state_.HDecimal); });
@@ -158,6 +159,12 @@ void MainWindow::ShowUnitConversion() {
     case UnitConversion::Ask: btnConfirm_->setChecked(true); break;
     case UnitConversion::Never: btnIgnore_->setChecked(true); break;
     }
+}
+
+// The menu item is the option's only control: the window shows it from the state.
+void MainWindow::SetCommaNorthingFirst(bool northingFirst) {
+    state_.CommaNorthingFirst = northingFirst;
+    ShowState();
 }
 
 void MainWindow::SetAppendReport(bool append) {

@@ -45,7 +45,8 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     const bool loaded = FilesLoaded(state);
     view.frameSettings = !computed;
     view.FrameExport = computed;
-    view.frameInputTop = computed ? 1500 : 3840;
+    view.frameInputTop = computed ? 1770 : 3840;
+    view.frameInputHeight = computed ? 2175 : 2520;
     view.btnCompute = ComputeAvailable(state);
     view.btnComputeCaption = state.ReportComputed ? "Report" : "Compute";
     view.btnComputeToolTip =
@@ -57,6 +58,8 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     view.mnuNewFileAdd = AddMenuCaption(state, FileKind::Target);
     view.unitOptions = !loaded;
     view.sortOptions = !loaded;
+    view.mnuCommaNE = !loaded;
+    view.mnuCommaNEChecked = state.CommaNorthingFirst;
     view.mnuOptions = state.Window.OptionsMenuEnabled;
     view.mnuReport = !computed;
     view.lblEngS = loaded && state.SrcUnits;
@@ -65,7 +68,10 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     view.lblMetT = loaded && !state.TgtUnits;
     view.lblSorted = loaded && state.SortByPN;
     view.lblUnSorted = loaded && !state.SortByPN;
+    view.lblLoadSummary = loaded && !computed;
     view.lblDP = computed;
+    view.lblCommaEN = computed && !state.CommaNorthingFirst;
+    view.lblCommaNE = computed && state.CommaNorthingFirst;
     view.lblDPCaption = "Report Coordinates Will Show " + std::to_string(state.ReportHDecimals) + " Horizontal and " +
                         std::to_string(state.ReportVDecimals) + " Vertical Decimal Places";
     view.lblCountOld = FileCountLabel(state, FileKind::Source);

@@ -28,6 +28,7 @@ struct MainWindowView {
     bool frameSettings = true;  // shown; FrameComputed is shown instead when false
     bool FrameExport = false;
     int frameInputTop = 3840;   // twips
+    int frameInputHeight = 2520;  // twips; lower in Computed mode, without the load summary
     bool btnCompute = false;    // enabled, with mnuFilCmp
     std::string btnComputeCaption;
     std::string btnComputeToolTip;
@@ -35,11 +36,15 @@ struct MainWindowView {
     std::string btnAddOld, mnuOldFileAdd, btnAddNew, mnuNewFileAdd;
     bool unitOptions = true;  // Frame1, Frame3 and the four unit menu items enabled
     bool sortOptions = true;  // chkDoSort and mnuDoSort enabled
+    bool mnuCommaNE = true;   // enabled: the comma order is fixed while files read by it are loaded
+    bool mnuCommaNEChecked = false;
     bool mnuOptions = true;
     bool mnuReport = true;
     bool lblEngS = false, lblMetS = false, lblEngT = false, lblMetT = false;
     bool lblSorted = false, lblUnSorted = false;
+    bool lblLoadSummary = false;  // the summary of the last load, under the file lists
     bool lblDP = false;
+    bool lblCommaEN = false, lblCommaNE = false;  // the comma order line in Computed mode
     std::string lblDPCaption;
     std::string lblCountOld, lblCountNew, lblCountCtl;
 };

@@ -17,6 +17,7 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_TRUE(view.frameSettings);
     EXPECT_FALSE(view.FrameExport);
     EXPECT_EQ(view.frameInputTop, 3840);
+    EXPECT_EQ(view.frameInputHeight, 2520);
     EXPECT_FALSE(view.btnCompute);
     EXPECT_FALSE(view.btnExport);
     EXPECT_EQ(view.btnComputeCaption, "Compute");
@@ -24,6 +25,9 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_EQ(view.mnuNewFileAdd, "Load A Target Input File");
     EXPECT_TRUE(view.unitOptions && view.sortOptions && view.mnuOptions && view.mnuReport);
     EXPECT_FALSE(view.lblEngS || view.lblMetS || view.lblSorted || view.lblUnSorted || view.lblDP);
+    EXPECT_FALSE(view.lblLoadSummary);
+    EXPECT_TRUE(view.mnuCommaNE);
+    EXPECT_FALSE(view.lblCommaEN || view.lblCommaNE);
     EXPECT_EQ(view.lblCountCtl, "No Common Control Points in Memory");
 
     // A source file in English, the target system Metric, two control points.
@@ -34,8 +38,8 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_EQ(view.btnAddOld, "Add");
     EXPECT_EQ(view.mnuOldFileAdd, "Add A Source Input File");
     EXPECT_EQ(view.btnAddNew, "Load");
-    EXPECT_FALSE(view.unitOptions || view.sortOptions);
-    EXPECT_TRUE(view.lblEngS && view.lblMetT && view.lblSorted);
+    EXPECT_FALSE(view.unitOptions || view.sortOptions || view.mnuCommaNE);
+    EXPECT_TRUE(view.lblEngS && view.lblMetT && view.lblSorted && view.lblLoadSummary);
     EXPECT_FALSE(view.lblMetS || view.lblEngT || view.lblUnSorted);
     EXPECT_FALSE(view.btnCompute);
     state.ControlPoints.resize(3);
@@ -45,11 +49,17 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     view = MakeMainWindowView(state);
     EXPECT_FALSE(view.frameSettings);
     EXPECT_TRUE(view.FrameExport);
-    EXPECT_EQ(view.frameInputTop, 1500);
+    EXPECT_EQ(view.frameInputTop, 1770);
+    EXPECT_EQ(view.frameInputHeight, 2175);
+    EXPECT_FALSE(view.lblLoadSummary);
     EXPECT_FALSE(view.mnuOptions || view.mnuReport);
     EXPECT_TRUE(view.lblDP);
     EXPECT_EQ(view.lblDPCaption, "Report Coordinates Will Show 4 Horizontal and 3 Vertical Decimal Places");
     EXPECT_EQ(view.btnComputeCaption, "Compute");
+    EXPECT_TRUE(view.lblCommaEN);
+    EXPECT_FALSE(view.lblCommaNE);
+    state.CommaNorthingFirst = true;
+    EXPECT_TRUE(MakeMainWindowView(state).lblCommaNE);
     state.ReportComputed = true;
     view = MakeMainWindowView(state);
     EXPECT_EQ(view.btnComputeCaption, "Report");
