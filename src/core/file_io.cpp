@@ -85,7 +85,7 @@ static std::optional<bool> ReplaceThroughTemporary(const std::string& path, File
         if (errno == EACCES || errno == EPERM) return std::nullopt;
         return false;
     }
-    const bool written = KeepPermissions(fd, path) && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
+    const bool written = KeepPermissions(fd, path, steps.NewFileMode()) && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
     const bool closed = steps.Close(fd) == 0;
     if (!written || !closed || steps.Rename(temp, path) != 0) {
         const int reason = errno;

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -169,6 +172,46 @@ TEST(ReplaceFile, AReadOnlyFileIsRefused) {
 
 TEST(ReplaceFile, TheNullDeviceIsWrittenInto) {
     EXPECT_TRUE(ReplaceFile("NUL", {"discarded"}));
+}
+
+// The process's file mask as Linux shows it, read without setting it;
+// nothing on systems that do not show it.
+std::optional<unsigned> ShownFileMask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0) return static_cast<unsigned>(std::stoul(line.substr(6), nullptr, 8));
+    return std::nullopt;
+}
+
+TEST(ReplaceFile, NewFilesWrittenByThreadsAtOnceGetTheMasksModeAndLeaveTheMask) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    test::TempDir dir;
+    std::atomic<bool> writing{true};
+    std::atomic<int> maskChanges{0};
+    std::thread watcher([&] {
+        while (writing)
+            if (const auto shown = ShownFileMask(); shown && *shown != mask) ++maskChanges;
+    });
+    constexpr int Threads = 4, FilesEach = 100;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < Threads; ++t)
+        writers.emplace_back([&dir, t] {
+            for (int i = 0; i < FilesEach; ++i)
+                EXPECT_TRUE(ReplaceFile(dir.Path() + "/" + std::to_string(t) + "-" + std::to_string(i), {"x"}));
+        });
+    for (std::thread& writer : writers) writer.join();
+    writing = false;
+    watcher.join();
+
+    EXPECT_EQ(maskChanges, 0);
+    const mode_t restored = ::umask(0);
+    ::umask(restored);
+    EXPECT_EQ(restored, mask);
+    for (const auto& file : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(StatusOf(file.path().string()).st_mode & 07777, 0666u & ~mask) << file.path();
+    EXPECT_EQ(FilesIn(dir.Path()), static_cast<std::size_t>(Threads * FilesEach));
 }
 #endif
 
