@@ -86,12 +86,6 @@ std::vector<SnoopStep> Snoop(AppState& state, BatchInteraction& ui) {
     return steps;
 }
 
-// The message followed by the system's reason for the failure, on a line of its own.
-std::string WithReason(std::string message, int reason) {
-    if (!message.empty() && reason != 0) message += "\n" + std::string(std::strerror(reason));
-    return message;
-}
-
 // The report names the file loaded from standard input so.
 void NameLastFileStandardInput(AppState& state, FileKind kind) {
     (kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames).back() = StandardInputName;
@@ -132,7 +126,7 @@ bool ReadStandardInputWhenNamed(MemoryFile& input, BatchInteraction& ui, const B
             ui.NameStandardInput(input.Name());
             return true;
         }
-        ui.Fail(WithReason(std::string("Unable To Open Specified File:\n") + StandardInputName, errno));
+        ui.Fail(WithSystemReason(std::string("Unable To Open Specified File:\n") + StandardInputName, errno));
         return false;
     }
     return true;
@@ -184,7 +178,7 @@ std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool
         return {};
     }
     const std::string failure = WriteReportFile(reportText, o.Report, appendTo, inputFiles);
-    return WithReason(failure, errno);
+    return WithSystemReason(failure, errno);
 }
 
 // Writes the export where the command line names; "" on success, else the message.
@@ -196,7 +190,7 @@ std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode, 
         return {};
     }
     const std::string failure = ExportPoints(state);
-    return WithReason(failure, errno);
+    return WithSystemReason(failure, errno);
 }
 
 // Writes the results document where --results names; "" on success, else the message.
@@ -208,7 +202,7 @@ std::string WriteResults(const std::string& text, const std::string& name, const
     }
     const std::string failure = "Unable To Write Results File:\n" + name;
     if (IsOneOfFiles(name, inputFiles)) return failure + "\nIt is one of the input files.";
-    if (!ReplaceFile(name, {text})) return WithReason(failure, errno);
+    if (!ReplaceFile(name, {text})) return WithSystemReason(failure, errno);
     return {};
 }
 

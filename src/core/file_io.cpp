@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 
 namespace qv {
@@ -152,6 +153,11 @@ bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& s
 std::string ParentFolder(const std::string& path) {
     const auto slash = path.find_last_of(FolderSeparators);
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string WithSystemReason(std::string message, int reason) {
+    if (!message.empty() && reason != 0) message += "\n" + std::string(std::strerror(reason));
+    return message;
 }
 
 std::string FileNamePart(const std::string& path) {
