@@ -13,6 +13,7 @@
 
 #include "core/app_state.h"
 #include "input/loader.h"
+#include "report/compute_report.h"
 #include "ui/desktop_interaction.h"
 #include "ui/prompts.h"
 
@@ -98,6 +99,7 @@ private:
     LoadOutcome LoadAndTell();
     void PressCompute();
     void RunCompute();
+    void ReopenTransformation();
     void PressExport();
     void ChooseExportFileName();
     void PressClearAll();
@@ -106,12 +108,15 @@ private:
     void OpenAboutBox();
     void ShowState();
     void ShowFileLists();
+    void NoteReportWritten(const std::string& failure, int reason);
 
     AppState& state_;
     Prompts& prompts_;
     std::string settingsPath_;
     DesktopInteraction interaction_;
     std::unique_ptr<HeaderDialog> headerDialog_;
+    TransformationAgain transformationAgain_;
+    std::string lastFile_;  // the last file loaded or written, where file dialogs open
 
     QWidget* client_ = nullptr;
     QGroupBox* frameSettings_ = nullptr;
@@ -148,8 +153,8 @@ private:
     QPushButton *btnClr_ = nullptr, *btnExport_ = nullptr, *btnCompute_ = nullptr, *btnExit_ = nullptr;
 
     QMenu *mnuOptions_ = nullptr, *mnuReport_ = nullptr;
-    QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilClr_ = nullptr,
-            *mnuFilExit_ = nullptr;
+    QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilTransform_ = nullptr,
+            *mnuFilClr_ = nullptr, *mnuFilExit_ = nullptr;
     QAction *mnuSrcEngU_ = nullptr, *mnuSrcMetU_ = nullptr, *mnuTgtEngU_ = nullptr, *mnuTgtMetU_ = nullptr;
     QAction *mnuDoSort_ = nullptr, *mnuCommaNE_ = nullptr;
     QAction *mnuConvert_ = nullptr, *mnuConfirm_ = nullptr, *mnuIgnore_ = nullptr, *mnuSaveAll_ = nullptr;

@@ -3,6 +3,8 @@
 
 // The main window's commands: loading, Compute, Export, Clear All, Exit and
 // the dialogs it opens; and showing what the state says.
+#include <cerrno>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +30,7 @@
 #include "core/text.h"
 #include "export/export_driver.h"
 #include "export/export_losses.h"
+#include "export/export_name_check.h"
 #include "input/comma_point_lines.h"
 #include "input/load_summary.h"
 #include "input/loader.h"
@@ -89,6 +93,7 @@ void MainWindow::ConnectCommands() {
     ConnectMenuToButton(mnuNewFileAdd_, btnAddNew_);
     connect(btnCompute_, &QPushButton::clicked, this, &MainWindow::PressCompute);
     ConnectMenuToButton(mnuFilCmp_, btnCompute_);
+    connect(mnuFilTransform_, &QAction::triggered, this, &MainWindow::ReopenTransformation);
     connect(btnExport_, &QPushButton::clicked, this, &MainWindow::PressExport);
     connect(btnGetXName_, &QPushButton::clicked, this, &MainWindow::ChooseExportFileName);
     connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAll);
@@ -153,7 +158,7 @@ void MainWindow::AddFileThroughDialog(FileKind kind) {
     // The proposed name is the list's selected item: the first file loaded.
     const QString proposed = (source ? oldSysFiles_ : newSysFiles_)->currentText();
     const auto chosen = prompts_.OpenFileName(this, source ? "Add A Source Input File" : "Add A Target Input File",
-                                              proposed, QString());
+                                              proposed, FromPath(FileDialogFolder(lastFile_)));
     if (!chosen || *chosen == proposed) return;
     LoadFile(ToPath(*chosen), kind);
 }
@@ -179,6 +184,7 @@ LoadOutcome MainWindow::LoadAndTell() {
     const LoadOutcome outcome = LoadCoordinateFile(state_, interaction_);
     if (outcome != LoadOutcome::Loaded) return outcome;
     const std::string& name = state_.LoadFileName;
+    lastFile_ = name;
     ShowLoadSummary(lblLoadSummary_, name, state_.CurrentFormat, state_.LastLoad);
     std::vector<std::string> warnings = spreadCheck.WarningLines(state_);
     if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
@@ -202,9 +208,27 @@ void MainWindow::RunCompute() {
     const ComputeStart start = BeginCompute(state_);
     if (start != ComputeStart::Solved) interaction_.ShowReport();
     if (start == ComputeStart::ReportBuilt) return;
+    transformationAgain_.KeepLoadedPoints(state_);
     interaction_.RunTransformationDialog();
     const std::string failure = FinishCompute(state_, ToPath(rFileName_->text()));
-    if (!failure.empty()) interaction_.ShowError(failure);
+    NoteReportWritten(failure, errno);
+}
+
+// A report file written becomes the last file; a failure is shown with the
+// system's reason.
+void MainWindow::NoteReportWritten(const std::string& failure, int reason) {
+    if (!failure.empty()) interaction_.ShowError(WithSystemReason(failure, reason));
+    else if (!state_.ReportFileName.empty()) lastFile_ = state_.ReportFileName;
+}
+
+// The transformation dialog opened again from Computed mode: a Transform
+// rebuilds the report, a Cancel leaves everything as it was.
+void MainWindow::ReopenTransformation() {
+    transformationAgain_.Begin(state_);
+    interaction_.RunTransformationDialog();
+    if (const auto failure = transformationAgain_.Finish(state_, ToPath(rFileName_->text())))
+        NoteReportWritten(*failure, errno);
+    ShowState();
 }
 
 void MainWindow::PressExport() {
@@ -215,10 +239,16 @@ void MainWindow::PressExport() {
     // Text that is no number counts as 0 decimals, as the box reads it.
     state_.ExportDecimals = state_.ExportDecimalsFixed ? DecimalBoxValue(ToLatin1(txtExpDec_->text())) : FreeDecimals;
     state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
+    if (const std::string question = OtherFormatsExtensionQuestion(state_.ExportFileName, state_.ExportFormatCode);
+        !question.empty() &&
+        prompts_.Message(this, QMessageBox::Question, "Quorvel Export", FromPath(question),
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
     if (const std::string failure = ExportPoints(state_); !failure.empty()) {
-        interaction_.ShowError(failure);
+        interaction_.ShowError(WithSystemReason(failure, errno));
         return;
     }
+    lastFile_ = state_.ExportFileName;
     if (const auto losses = ExportLossWarnings(state_); !losses.empty())
         ShowWarningMessage(prompts_, this, FromLatin1(JoinLines(losses)));
 }
@@ -226,9 +256,8 @@ void MainWindow::PressExport() {
 void MainWindow::ChooseExportFileName() {
     state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
     const QString proposed = FromPath(state_.ExportFileName);
-    const QString folder = proposed.isEmpty() ? FromPath(state_.InputFolder + "/") : QString();
     const auto chosen = prompts_.SaveFileName(this, FromLatin1(ExportNameDialogTitle(state_.ExportFormatCode)),
-                                              proposed, folder);
+                                              proposed, FromPath(FileDialogFolder(lastFile_)));
     if (!chosen) return;
     state_.ExportFileName = ToPath(*chosen);
     xFileName_->setText(*chosen);
@@ -277,6 +306,7 @@ void MainWindow::ShowState() {
     frameExport_->setVisible(view.FrameExport);
     frameInput_->setGeometry(frameInput_->x(), Px(view.frameInputTop), frameInput_->width(), Px(view.frameInputHeight));
     btnCompute_->setEnabled(view.btnCompute);
+    mnuFilTransform_->setEnabled(view.mnuFilTransform);
     mnuFilCmp_->setEnabled(view.btnCompute);
     btnCompute_->setText(FromLatin1(view.btnComputeCaption));
     btnCompute_->setToolTip(FromLatin1(view.btnComputeToolTip));

@@ -194,7 +194,8 @@ void MainWindow::updateExpFrame(int formatIndex) {
 void MainWindow::ChooseReportFileName() {
     state_.ReportNameCancelled = false;
     const QString proposed = rFileName_->text().isEmpty() ? FromPath(state_.DefaultReportFileName) : rFileName_->text();
-    const auto chosen = prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, QString());
+    const auto chosen =
+        prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, FromPath(FileDialogFolder(lastFile_)));
     if (chosen) {
         rFileName_->setText(*chosen);
     } else {
@@ -206,6 +207,7 @@ std::optional<std::string> MainWindow::ChooseReportFileFromReportWindow() {
     btnGetRName_->click();
     const std::string name(TrimBlanks(ToPath(rFileName_->text())));
     if (state_.ReportNameCancelled || name.empty()) return std::nullopt;
+    lastFile_ = name;
     return name;
 }
 
@@ -218,7 +220,7 @@ void MainWindow::ApplyStateOnActivation() {
     (state_.TgtUnits ? btnTgtEngU_ : btnTgtMetU_)->setChecked(true);
     chkDoSort_->setChecked(state_.SortByPN);
     chkModDec_->setChecked(state_.ModifyDP);
-    cbxFileFmt_->setCurrentIndex(state_.ExpFType);
+    cbxFileFmt_->setCurrentIndex(ExportFormatIndexShown(state_));
     (state_.AppendTo ? btnRptAppend_ : btnRptWrite_)->setChecked(true);
     chkIncCtrl_->setChecked(state_.ExpCntrl);
 }

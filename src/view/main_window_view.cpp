@@ -7,6 +7,7 @@
 
 #include "core/coordinate_format.h"
 #include "core/export_format.h"
+#include "core/file_io.h"
 #include "core/parse_number.h"
 #include "core/session.h"
 #include "core/text.h"
@@ -51,6 +52,7 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     view.btnComputeCaption = state.ReportComputed ? "Report" : "Compute";
     view.btnComputeToolTip =
         state.ReportComputed ? "Open the previously-computed report dialog." : "Do the multi-shot computation as specified.";
+    view.mnuFilTransform = computed && state.ReportComputed;
     view.btnExport = state.Window.ExportEnabled;
     view.btnAddOld = AddButtonCaption(state, FileKind::Source);
     view.mnuOldFileAdd = AddMenuCaption(state, FileKind::Source);
@@ -90,6 +92,15 @@ void EnterComputedMode(AppState& state, int hDecimals, int vDecimals) {
 void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName) {
     state.ExportFormatCode = formatIndex >= 0 ? ExportFormatCodeOfIndex(formatIndex) : 0;
     state.Window.ExportEnabled = formatIndex >= 0 && !TrimBlanks(exportFileName).empty();
+}
+
+int ExportFormatIndexShown(const AppState& state) {
+    return state.ExportFormatCode != 0 ? ExportFormatIndexOfCode(state.ExportFormatCode) : state.ExpFType;
+}
+
+std::string FileDialogFolder(const std::string& lastFile) {
+    const std::string folder = ParentFolder(lastFile);
+    return folder.empty() ? folder : folder + "/";
 }
 
 std::string ExportNameDialogTitle(std::uint8_t exportFormatCode) {

@@ -27,7 +27,7 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_FALSE(view.lblEngS || view.lblMetS || view.lblSorted || view.lblUnSorted || view.lblDP);
     EXPECT_FALSE(view.lblLoadSummary);
     EXPECT_TRUE(view.mnuCommaNE);
-    EXPECT_FALSE(view.lblCommaEN || view.lblCommaNE);
+    EXPECT_FALSE(view.mnuFilTransform || view.lblCommaEN || view.lblCommaNE);
     EXPECT_EQ(view.lblCountCtl, "No Common Control Points in Memory");
 
     // A source file in English, the target system Metric, two control points.
@@ -57,12 +57,13 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_EQ(view.lblDPCaption, "Report Coordinates Will Show 4 Horizontal and 3 Vertical Decimal Places");
     EXPECT_EQ(view.btnComputeCaption, "Compute");
     EXPECT_TRUE(view.lblCommaEN);
-    EXPECT_FALSE(view.lblCommaNE);
+    EXPECT_FALSE(view.lblCommaNE || view.mnuFilTransform);
     state.CommaNorthingFirst = true;
     EXPECT_TRUE(MakeMainWindowView(state).lblCommaNE);
     state.ReportComputed = true;
     view = MakeMainWindowView(state);
     EXPECT_EQ(view.btnComputeCaption, "Report");
+    EXPECT_TRUE(view.mnuFilTransform);
     EXPECT_EQ(view.btnComputeToolTip, "Open the previously-computed report dialog.");
 
     // A load after Compute: Settings mode, the General Settings menu still off.
@@ -70,7 +71,7 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     view = MakeMainWindowView(state);
     EXPECT_TRUE(view.frameSettings);
     EXPECT_EQ(view.btnComputeCaption, "Compute");
-    EXPECT_FALSE(view.mnuOptions);
+    EXPECT_FALSE(view.mnuOptions || view.mnuFilTransform);
     EXPECT_TRUE(view.mnuReport);
     ClearAll(state);
     EXPECT_TRUE(MakeMainWindowView(state).mnuOptions);
@@ -102,6 +103,24 @@ TEST(MainWindowView, ExportNameDialogTitleNamesTheFormat) {
     EXPECT_EQ(ExportNameDialogTitle(1), "Save All Valid Points (Plain Comma-Delimited Format) As");
     EXPECT_EQ(ExportNameDialogTitle(64), "Save All Valid Points (Korvid 80-Column Format) As");
     EXPECT_EQ(ExportNameDialogTitle(0), "Save All Valid Points As");
+}
+
+TEST(MainWindowView, TheExportListShowsTheChosenFormatAgainAndElseTheSettingsFilesFormat) {
+    AppState state;
+    state.ExpFType = 2;
+    EXPECT_EQ(ExportFormatIndexShown(state), 2);  // nothing chosen yet
+    state.ExportFormatCode = 32;
+    EXPECT_EQ(ExportFormatIndexShown(state), 5);
+    state.ExportFormatCode = 1;
+    EXPECT_EQ(ExportFormatIndexShown(state), 0);
+    state = AppState{};
+    EXPECT_EQ(ExportFormatIndexShown(state), -1);
+}
+
+TEST(MainWindowView, FileDialogsOpenInTheFolderOfTheLastFile) {
+    EXPECT_EQ(FileDialogFolder(""), "");
+    EXPECT_EQ(FileDialogFolder("/job/day 1/points.csv"), "/job/day 1/");
+    EXPECT_EQ(FileDialogFolder("points.csv"), "");
 }
 
 TEST(DecimalBoxes, AreHeldToTheirRangeAndReadAsWholeNumbers) {
