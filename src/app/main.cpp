@@ -13,6 +13,7 @@
 #include "core/program_surroundings.h"
 #include "core/startup.h"
 #include "core/today.h"
+#include "core/write_steps.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
+    qv::SystemWriteSteps();  // reads the file mask while this is the only thread
     QApplication app(argc, argv);
     qv::ui::UseProgramFont();
     QApplication::setWindowIcon(qv::ui::ProgramIcon());

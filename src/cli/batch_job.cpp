@@ -13,7 +13,6 @@
 
 #include "cli/batch_interaction.h"
 #include "cli/list_points.h"
-#include "cli/load_summary.h"
 #include "core/app_state.h"
 #include "core/export_format.h"
 #include "core/file_io.h"
@@ -24,6 +23,7 @@
 #include "core/startup.h"
 #include "export/export_driver.h"
 #include "export/export_losses.h"
+#include "input/load_summary.h"
 #include "input/loader.h"
 #include "input/merge_spread.h"
 #include "input/prefixes.h"
@@ -53,7 +53,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.SrcUnits = o.SourceEnglish.value_or(state.SrcUnits);
     state.TgtUnits = o.TargetEnglish.value_or(state.TgtUnits);
     if (o.InputOrder) state.SortByPN = false;
-    state.CommaNorthingFirst = o.CommaNorthingFirst;
+    state.CommaNorthingFirst = o.CommaNorthingFirst.value_or(state.CommaNorthingFirst);
     if (o.DiscardPrefixes) state.DiscardPrefixes = ParseDiscardPrefixes(*o.DiscardPrefixes);
     state.AppendTo = state.AppendTo || o.Append;
     state.ExpCntrl = state.ExpCntrl || o.IncludeControl;
@@ -84,12 +84,6 @@ std::vector<SnoopStep> Snoop(AppState& state, BatchInteraction& ui) {
     std::vector<SnoopStep> steps = SnoopBlunders(state, state.TransformMethod);
     for (const SnoopStep& step : steps) ui.Note(SnoopStepText(step));
     return steps;
-}
-
-// The message followed by the system's reason for the failure, on a line of its own.
-std::string WithReason(std::string message, int reason) {
-    if (!message.empty() && reason != 0) message += "\n" + std::string(std::strerror(reason));
-    return message;
 }
 
 // The report names the file loaded from standard input so.
@@ -132,7 +126,7 @@ bool ReadStandardInputWhenNamed(MemoryFile& input, BatchInteraction& ui, const B
             ui.NameStandardInput(input.Name());
             return true;
         }
-        ui.Fail(WithReason(std::string("Unable To Open Specified File:\n") + StandardInputName, errno));
+        ui.Fail(WithSystemReason(std::string("Unable To Open Specified File:\n") + StandardInputName, errno));
         return false;
     }
     return true;
@@ -184,7 +178,7 @@ std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool
         return {};
     }
     const std::string failure = WriteReportFile(reportText, o.Report, appendTo, inputFiles);
-    return WithReason(failure, errno);
+    return WithSystemReason(failure, errno);
 }
 
 // Writes the export where the command line names; "" on success, else the message.
@@ -196,7 +190,7 @@ std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode, 
         return {};
     }
     const std::string failure = ExportPoints(state);
-    return WithReason(failure, errno);
+    return WithSystemReason(failure, errno);
 }
 
 // Writes the results document where --results names; "" on success, else the message.
@@ -208,7 +202,7 @@ std::string WriteResults(const std::string& text, const std::string& name, const
     }
     const std::string failure = "Unable To Write Results File:\n" + name;
     if (IsOneOfFiles(name, inputFiles)) return failure + "\nIt is one of the input files.";
-    if (!ReplaceFile(name, {text})) return WithReason(failure, errno);
+    if (!ReplaceFile(name, {text})) return WithSystemReason(failure, errno);
     return {};
 }
 

@@ -156,7 +156,7 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
 
 void ApplyTexts(BatchOptions& o, const OptionTexts& t) {
     const auto& [weights, sourceUnits, targetUnits, convert, method, commaOrder] = t;
-    o.CommaNorthingFirst = commaOrder == "ne";
+    if (!commaOrder.empty()) o.CommaNorthingFirst = commaOrder == "ne";
     if (!sourceUnits.empty()) o.SourceEnglish = sourceUnits == "english";
     if (!targetUnits.empty()) o.TargetEnglish = targetUnits == "english";
     if (!convert.empty()) o.ConvertUnits = convert == "always";

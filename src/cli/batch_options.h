@@ -43,7 +43,7 @@ struct BatchOptions {
     bool Snoop = false;
     bool FailOnSuspect = false;
     bool QualityAppendix = false;
-    bool CommaNorthingFirst = false;
+    std::optional<bool> CommaNorthingFirst;  // --comma-order, when given
     bool Quiet = false;
 };
 

@@ -13,9 +13,11 @@
 #include "core/program_surroundings.h"
 #include "core/startup.h"
 #include "core/today.h"
+#include "core/write_steps.h"
 
 int main(int argc, char** argv) {
     qv::UseBinaryStandardStreams();
+    qv::SystemWriteSteps();  // reads the file mask while this is the only thread
     const std::vector<std::string> arguments = qv::CommandLineArguments(argc, argv);
     std::vector<const char*> argumentTexts;
     for (const std::string& argument : arguments) argumentTexts.push_back(argument.c_str());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/coordinate_format.h"
+#include "core/text.h"
 
 namespace qv {
 namespace {
@@ -13,17 +14,19 @@ namespace {
 struct ExportFormat {
     std::uint8_t Code;
     std::string_view Name;
+    std::string_view Caption;
+    std::string_view Extension;  // that marks the format's files, lower case; "" when none does
 };
 
 // In export list order.
 constexpr ExportFormat ExportFormats[ExportFormatCount] = {
-    {CoordinateFormat::CommaDelimited, "comma"},
-    {CoordinateFormat::GeopakDelimitedSemicolon, "geopak-semicolon"},
-    {CoordinateFormat::GeopakDelimitedSlash, "geopak-slash"},
-    {CoordinateFormat::GeopakInputNE, "geopak-ne"},
-    {CoordinateFormat::GeopakInputXY, "geopak-xy"},
-    {CoordinateFormat::SdmsPoints, "sdms"},
-    {CoordinateFormat::Column80, "col80"},
+    {CoordinateFormat::CommaDelimited, "comma", "Comma-Delimited", "csv"},
+    {CoordinateFormat::GeopakDelimitedSemicolon, "geopak-semicolon", "Geopak Delimited ;", ""},
+    {CoordinateFormat::GeopakDelimitedSlash, "geopak-slash", "Geopak Delimited /", ""},
+    {CoordinateFormat::GeopakInputNE, "geopak-ne", "Geopak Input N/E", ""},
+    {CoordinateFormat::GeopakInputXY, "geopak-xy", "Geopak Input X/Y", ""},
+    {CoordinateFormat::SdmsPoints, "sdms", "SDMS Points", "sdms"},
+    {CoordinateFormat::Column80, "col80", "Korvid 80-Column", ""},
 };
 
 constexpr bool CodesArePowersOfTheirIndex() {
@@ -50,6 +53,17 @@ int ExportFormatIndexOfCode(double code) {
 
 std::string_view ExportFormatName(int index) {
     return IsIndex(index) ? ExportFormats[index].Name : std::string_view();
+}
+
+std::string_view ExportFormatCaption(int index) {
+    return IsIndex(index) ? ExportFormats[index].Caption : std::string_view();
+}
+
+int ExportFormatIndexOfExtension(std::string_view extension) {
+    if (extension.empty()) return -1;
+    for (int index = 0; index < ExportFormatCount; ++index)
+        if (ToUpper(ExportFormats[index].Extension) == ToUpper(extension)) return index;
+    return -1;
 }
 
 std::uint8_t ExportFormatCodeOfName(std::string_view name) {

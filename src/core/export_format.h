@@ -21,6 +21,14 @@ std::uint8_t ExportFormatCodeOfIndex(int index);
 // anything else gives -1 (no format).
 int ExportFormatIndexOfCode(double code);
 
+// The export list's entry for index 0..6.
+std::string_view ExportFormatCaption(int index);
+
+// The export list index of the format whose files an extension (without the
+// dot, letters in any case) marks: "csv" comma-delimited, "sdms" SDMS
+// points; -1 for any other extension, which marks no format.
+int ExportFormatIndexOfExtension(std::string_view extension);
+
 // The batch program's word for export list index 0..6.
 std::string_view ExportFormatName(int index);
 

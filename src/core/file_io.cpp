@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 
 namespace qv {
@@ -85,7 +86,7 @@ static std::optional<bool> ReplaceThroughTemporary(const std::string& path, File
         if (errno == EACCES || errno == EPERM) return std::nullopt;
         return false;
     }
-    const bool written = KeepPermissions(fd, path) && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
+    const bool written = KeepPermissions(fd, path, steps.NewFileMode()) && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
     const bool closed = steps.Close(fd) == 0;
     if (!written || !closed || steps.Rename(temp, path) != 0) {
         const int reason = errno;
@@ -152,6 +153,11 @@ bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& s
 std::string ParentFolder(const std::string& path) {
     const auto slash = path.find_last_of(FolderSeparators);
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string WithSystemReason(std::string message, int reason) {
+    if (!message.empty() && reason != 0) message += "\n" + std::string(std::strerror(reason));
+    return message;
 }
 
 std::string FileNamePart(const std::string& path) {

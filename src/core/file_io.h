@@ -42,6 +42,11 @@ bool NamesOneFile(const std::string& first, const std::string& second);
 // cuts the file back to the length it had. On failure errno holds the reason.
 bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& steps = SystemWriteSteps());
 
+// A failure message followed by the system's reason (errno's text), on a
+// line of its own; as it was for no message or no reason (0: the program's
+// own refusal, whose message gives its reason).
+std::string WithSystemReason(std::string message, int reason);
+
 // The folder part of a path (without the last folder separator), and the
 // name part.
 std::string ParentFolder(const std::string& path);

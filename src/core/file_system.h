@@ -66,8 +66,8 @@ bool SameNameInFolder(std::string_view first, std::string_view second);
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);
 
 // Gives a new file, open as fd, the permissions that the file it replaces
-// has (for a new name: what a new file gets); false when it cannot.
-bool KeepPermissions(int fd, const std::string& replaced);
+// has (for a new name: newFileMode); false when it cannot.
+bool KeepPermissions(int fd, const std::string& replaced, unsigned newFileMode);
 
 // Asks the system to start putting the last bytes written to the open file
 // on disk; only a start, which a later sync makes sure of.

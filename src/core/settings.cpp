@@ -40,6 +40,7 @@ constexpr FlagKey FlagKeys[] = {
     {"TgtUnits=", &AppState::TgtUnits, "METRIC", false}, {"SortByPN=", &AppState::SortByPN, "NO", false},
     {"ModifyDP=", &AppState::ModifyDP, "YES", true},     {"AppendTo=", &AppState::AppendTo, "YES", true},
     {"ExpCntrl=", &AppState::ExpCntrl, "NO", false},     {"QualAppx=", &AppState::QualityAppendix, "YES", true},
+    {"CommaOrd=", &AppState::CommaNorthingFirst, "NE", true},
 };
 
 // The leading number of a value rounded to a whole number, halves to even.
@@ -121,6 +122,8 @@ bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileL
     AddEntry(file, "TgtUnits", state.TgtUnits ? "ENGLISH" : "METRIC");
     AddEntry(file, "SortByPN", YesNo(state.SortByPN));
     AddEntry(file, "UnitConv", UnitConversionWord(state.UnitConv));
+    // Easting first, the order of files saved before the choice existed, goes without saying.
+    if (state.CommaNorthingFirst) AddEntry(file, "CommaOrd", "NE");
     AddLine(file, "[REPORT]");
     AddEntry(file, "ModifyDP", YesNo(state.ModifyDP));
     AddEntry(file, "HDecimal", std::to_string(state.HDecimal));

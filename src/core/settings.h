@@ -26,7 +26,8 @@ HeaderValues HeaderValuesOf(const AppState& state);
 // file leaves every value as it is.
 void ReadSettings(AppState& state, const std::string& path);
 
-// Writes the whole settings file (25 lines, CR LF) with the given header
+// Writes the whole settings file (25 lines, CR LF, and "CommaOrd=NE" after
+// "UnitConv" when comma files give the northing first) with the given header
 // texts and file-list flag and the options of the state. The old file stays
 // as it was when the new one cannot be written; false then.
 bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path,

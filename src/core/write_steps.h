@@ -18,6 +18,8 @@ namespace qv {
 // bytes, and a rename that replaces the old file and writes through).
 class WriteSteps {
 public:
+    // Steps that give a new file the mode of the system steps.
+    WriteSteps();
     virtual ~WriteSteps() = default;
     // mkstemp: makes and opens a new temporary file from the template.
     virtual int MakeTemporary(std::string& pathTemplate) const;
@@ -29,9 +31,21 @@ public:
     virtual int Truncate(int fd, off_t size) const;
     virtual int Close(int fd) const;
     virtual int Rename(const std::string& from, const std::string& to) const;
+
+    // The permission bits a new file gets: 0666 less the user's file mask.
+    unsigned NewFileMode() const { return newFileMode_; }
+
+private:
+    friend const WriteSteps& SystemWriteSteps();
+    explicit WriteSteps(unsigned newFileMode) : newFileMode_(newFileMode) {}
+
+    unsigned newFileMode_;
 };
 
-// The steps as the system makes them.
+// The steps as the system makes them. The first call reads the user's file
+// mask, which POSIX lets a program read only by setting it and back, for the
+// whole process: each program makes that call at start-up, before a second
+// thread may create a file, and the mask is not read again.
 const WriteSteps& SystemWriteSteps();
 
 }  // namespace qv

@@ -61,6 +61,10 @@ std::string ExportPoints(AppState& state, const WriteSteps& steps) {
         errno = 0;  // the refusal is the program's own; the message gives its reason
         return failure + "\nIt is one of the input files.";
     }
+    if (!state.ReportFileName.empty() && NamesOneFile(state.ExportFileName, state.ReportFileName)) {
+        errno = 0;
+        return failure + "\nIt is the report file.";
+    }
     const std::string text = ExportText(state);
     if (!ReplaceFile(state.ExportFileName, {text}, steps)) return failure;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;

@@ -15,8 +15,9 @@ namespace qv {
 std::string ExportText(const AppState& state);
 
 // Writes ExportText to ExportFileName, replacing the file as a whole; the
-// Geopak delimited formats make their delimiter GeopakDelimiter. A failure
-// leaves the file and the program state as they were. Returns "" on success,
+// Geopak delimited formats make their delimiter GeopakDelimiter. Neither a
+// loaded input file nor the report file (ReportFileName, NamesOneFile) is
+// written. A failure leaves the file and the program state as they were. Returns "" on success,
 // else the message for the user; errno then holds the system's reason (0
 // when the program refuses the name itself).
 std::string ExportPoints(AppState& state, const WriteSteps& steps = SystemWriteSteps());

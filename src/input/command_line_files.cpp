@@ -3,17 +3,16 @@
 
 #include "input/command_line_files.h"
 
-#include "input/loader.h"
-
 namespace qv {
 
-void LoadCommandLineFiles(AppState& state, Interaction& ui, const std::vector<std::string>& names) {
+void LoadCommandLineFiles(AppState& state, Interaction& ui, const std::vector<std::string>& names,
+                          const LoadStep& load) {
     state.FromCommandLine = true;
     state.FirstCommandLineFile = true;
     for (const std::string& name : names) {
         state.LoadFileName = name;
         state.LoadKind = ui.AskFileKind(name);
-        LoadCoordinateFile(state, ui);
+        load(state, ui);
         state.FirstCommandLineFile = false;
     }
     state.FromCommandLine = false;

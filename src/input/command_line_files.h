@@ -3,19 +3,26 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/app_state.h"
 #include "core/interaction.h"
+#include "input/loader.h"
 
 namespace qv {
 
+// How one file is loaded once LoadFileName and LoadKind are set:
+// LoadCoordinateFile, or a front end's steps around it.
+using LoadStep = std::function<LoadOutcome(AppState&, Interaction&)>;
+
 // Loads the files named on the command line, in order, each into the system
-// the user picks in the file type dialog. The shell has already split the
-// arguments, so every argument is one file name. Files that cannot be opened
-// or recognised are skipped without a message; a unit discrepancy in the
-// first file switches its system to Metric instead of asking.
-void LoadCommandLineFiles(AppState& state, Interaction& ui, const std::vector<std::string>& names);
+// the user picks in the file type dialog, through load. The shell has
+// already split the arguments, so every argument is one file name. Files
+// that cannot be opened or recognised are skipped without a message; a unit
+// discrepancy in the first file switches its system to Metric instead of asking.
+void LoadCommandLineFiles(AppState& state, Interaction& ui, const std::vector<std::string>& names,
+                          const LoadStep& load = LoadCoordinateFile);
 
 }  // namespace qv

@@ -45,4 +45,26 @@ std::string FinishCompute(AppState& state, const std::string& reportFileBox) {
     return WriteReportFile(state);
 }
 
+void TransformationAgain::KeepLoadedPoints(const AppState& state) {
+    loadedSource_ = state.SourcePoints;
+}
+
+void TransformationAgain::Begin(AppState& state) {
+    before_ = state;
+    state.SourcePoints = loadedSource_;
+    state.ReportComputed = false;
+    state.PointsTransformed = false;
+    BeginCompute(state);
+}
+
+std::optional<std::string> TransformationAgain::Finish(AppState& state, const std::string& reportFileBox) {
+    if (!state.PointsTransformed && before_) {
+        state = std::move(*before_);
+        before_.reset();
+        return std::nullopt;
+    }
+    before_.reset();
+    return FinishCompute(state, reportFileBox);
+}
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/app_state.h"
@@ -25,5 +26,28 @@ ComputeStart BeginCompute(AppState& state);
 // to the report file, the one named in reportFileBox (the main window's box)
 // or else the one kept. The failure message, or "" when written or unnamed.
 std::string FinishCompute(AppState& state, const std::string& reportFileBox);
+
+// The transformation dialog opened again in Computed mode, after Transform
+// or Cancel, with the pairs enabled, their weights and the method as they
+// are. A front end keeps one for the run.
+class TransformationAgain {
+public:
+    // At a Compute's first step that began a report (BeginCompute not
+    // ReportBuilt): the source points as loaded, which a Transform replaces.
+    void KeepLoadedPoints(const AppState& state);
+
+    // Before the dialog: the source points as loaded and the report begun as
+    // a first Compute begins it (header, multi-shot reports, solve).
+    void Begin(AppState& state);
+
+    // After the dialog: a Transform finishes as a first Compute does and
+    // gives what FinishCompute gives; a Cancel puts back the state as it was
+    // before Begin and gives nothing.
+    std::optional<std::string> Finish(AppState& state, const std::string& reportFileBox);
+
+private:
+    PointList loadedSource_;
+    std::optional<AppState> before_;
+};
 
 }  // namespace qv

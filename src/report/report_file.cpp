@@ -15,6 +15,10 @@ std::string_view ReportFileLead(bool appended) {
 }
 
 std::string WriteReportFile(const AppState& state, const WriteSteps& steps) {
+    if (!state.ExportFileName.empty() && NamesOneFile(state.ReportFileName, state.ExportFileName)) {
+        errno = 0;  // the refusal is the program's own; the message gives its reason
+        return "Unable To Write Report File:\n" + state.ReportFileName + "\nIt is the export file.";
+    }
     return WriteReportFile(state.ReportText, state.ReportFileName, state.AppendTo, InputFileNames(state), steps);
 }
 

@@ -17,8 +17,9 @@ namespace qv {
 // existing one is replaced through a temporary file) that begins with CR LF;
 // the report is followed by CR LF. Returns "" on success, else the message
 // for the user, with the system's reason in errno (0 when the program refuses
-// the name itself); a failure leaves the file as it was, and one of the
-// loaded input files is never written. ReportText is not changed.
+// the name itself); a failure leaves the file as it was, and neither one of
+// the loaded input files nor the export file (ExportFileName, NamesOneFile)
+// is written. ReportText is not changed.
 std::string WriteReportFile(const AppState& state, const WriteSteps& steps = SystemWriteSteps());
 
 // The same for a report text, file name, append mode and the loaded input

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 
 #include "ui/file_type_dialog.h"
+#include "ui/help.h"
 #include "ui/prefix_dialog.h"
 #include "ui/prompts.h"
 #include "ui/qt_text.h"
@@ -39,19 +40,27 @@ std::optional<std::string> DesktopInteraction::AskPrefixes(const std::string& fi
 }
 
 FileKind DesktopInteraction::AskFileKind(const std::string& fileName) {
-    if (!fileTypeDialog_) fileTypeDialog_ = std::make_unique<FileTypeDialog>(owner_);
+    if (!fileTypeDialog_) {
+        fileTypeDialog_ = std::make_unique<FileTypeDialog>(owner_);
+        SetHelpContext(fileTypeDialog_.get(), HelpContext::FileTypeDialog);
+    }
     return fileTypeDialog_->Ask(prompts_, fileName);
 }
 
 void DesktopInteraction::ShowReport() {
-    if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(state_, prompts_, chooseReportFile_, owner_);
+    if (!reportWindow_) {
+        reportWindow_ = std::make_unique<ReportWindow>(state_, prompts_, chooseReportFile_, owner_);
+        SetHelpContext(reportWindow_.get(), HelpContext::ReportWindow);
+    }
     reportWindow_->ShowReport();
 }
 
 void DesktopInteraction::RunTransformationDialog() {
     // The dialog has no owner window.
-    if (!transformWindow_)
+    if (!transformWindow_) {
         transformWindow_ = std::make_unique<TransformWindow>(state_, [this] { ShowReport(); }, prompts_);
+        SetHelpContext(transformWindow_.get(), HelpContext::TransformDialog);
+    }
     transformWindow_->Run();
 }
 

@@ -54,6 +54,9 @@ QUrl HelpPageOf(int context) {
         case HelpContext::HeaderDialog: page = "header.html"; break;
         case HelpContext::ReportFileBox: page = "report.html"; break;
         case HelpContext::ExportFrame: page = "export.html"; break;
+        case HelpContext::FileTypeDialog: page = "files.html"; break;
+        case HelpContext::TransformDialog: page = "transform.html"; break;
+        case HelpContext::ReportWindow: page = "report.html"; break;
     }
     return QUrl(QString("qrc:/quorvel/help/") + page);
 }

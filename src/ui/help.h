@@ -17,6 +17,9 @@ inline constexpr int PrefixDialog = 5;
 inline constexpr int HeaderDialog = 6;
 inline constexpr int ReportFileBox = 7;
 inline constexpr int ExportFrame = 9;
+inline constexpr int FileTypeDialog = 10;
+inline constexpr int TransformDialog = 11;
+inline constexpr int ReportWindow = 12;
 }  // namespace HelpContext
 
 // Gives the widget (and the widgets inside it that have none of their own) a help context.

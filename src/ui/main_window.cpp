@@ -35,7 +35,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, std::string settingsPa
 
     client_ = new QWidget(this);
     client_->setObjectName("client");
-    client_->setFixedSize(Px(5775), Px(6900));
+    client_->setFixedSize(Px(5775), Px(7200));
     client_->installEventFilter(this);
     setCentralWidget(client_);
     BuildSettingsFrame();
@@ -60,7 +60,8 @@ void MainWindow::StartUp(const std::vector<std::string>& commandLineFiles) {
     PressClearAll();
     if (!settingsPath_.empty()) ReadSettings(state_, settingsPath_);
     ShowUnitConversion();
-    qv::LoadCommandLineFiles(state_, interaction_, commandLineFiles);
+    qv::LoadCommandLineFiles(state_, interaction_, commandLineFiles,
+                             [this](AppState&, qv::Interaction&) { return LoadAndTell(); });
     ShowState();
 }
 

@@ -12,6 +12,8 @@
 #include <QMainWindow>
 
 #include "core/app_state.h"
+#include "input/loader.h"
+#include "report/compute_report.h"
 #include "ui/desktop_interaction.h"
 #include "ui/prompts.h"
 
@@ -20,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -58,6 +61,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Building (main_window_layout.cpp)
@@ -78,6 +82,7 @@ private:
     void SwitchModifiedDecimals(bool checked);
     void HoldDecimalBox(QLineEdit* box, int& field);
     void SetUnitConversion(UnitConversion conversion);
+    void SetCommaNorthingFirst(bool northingFirst);
     void SetAppendReport(bool append);
     void SetExportControlPoints(bool checked);
     void SwitchFixedExportDecimals(bool checked);
@@ -91,8 +96,10 @@ private:
     void AddFileThroughDialog(FileKind kind);
     void LoadFiles(const std::vector<std::string>& names, FileKind kind);
     void LoadFile(const std::string& name, FileKind kind);
+    LoadOutcome LoadAndTell();
     void PressCompute();
     void RunCompute();
+    void ReopenTransformation();
     void PressExport();
     void ChooseExportFileName();
     void PressClearAll();
@@ -101,12 +108,15 @@ private:
     void OpenAboutBox();
     void ShowState();
     void ShowFileLists();
+    void NoteReportWritten(const std::string& failure, int reason);
 
     AppState& state_;
     Prompts& prompts_;
     std::string settingsPath_;
     DesktopInteraction interaction_;
     std::unique_ptr<HeaderDialog> headerDialog_;
+    TransformationAgain transformationAgain_;
+    std::string lastFile_;  // the last file loaded or written, where file dialogs open
 
     QWidget* client_ = nullptr;
     QGroupBox* frameSettings_ = nullptr;
@@ -124,11 +134,13 @@ private:
     QGroupBox* frameComputed_ = nullptr;
     QLabel *lblEngS_ = nullptr, *lblMetS_ = nullptr, *lblEngT_ = nullptr, *lblMetT_ = nullptr;
     QLabel *lblSorted_ = nullptr, *lblUnSorted_ = nullptr, *lblDP_ = nullptr;
+    QLabel *lblCommaEN_ = nullptr, *lblCommaNE_ = nullptr;
 
     QGroupBox* frameInput_ = nullptr;
     QLabel *lblCountOld_ = nullptr, *lblCountNew_ = nullptr, *lblCountCtl_ = nullptr;
     QComboBox *oldSysFiles_ = nullptr, *newSysFiles_ = nullptr;
     QPushButton *btnAddOld_ = nullptr, *btnAddNew_ = nullptr;
+    QLabel* lblLoadSummary_ = nullptr;
 
     QGroupBox* frameExport_ = nullptr;
     QLineEdit* xFileName_ = nullptr;
@@ -141,10 +153,10 @@ private:
     QPushButton *btnClr_ = nullptr, *btnExport_ = nullptr, *btnCompute_ = nullptr, *btnExit_ = nullptr;
 
     QMenu *mnuOptions_ = nullptr, *mnuReport_ = nullptr;
-    QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilClr_ = nullptr,
-            *mnuFilExit_ = nullptr;
+    QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilTransform_ = nullptr,
+            *mnuFilClr_ = nullptr, *mnuFilExit_ = nullptr;
     QAction *mnuSrcEngU_ = nullptr, *mnuSrcMetU_ = nullptr, *mnuTgtEngU_ = nullptr, *mnuTgtMetU_ = nullptr;
-    QAction* mnuDoSort_ = nullptr;
+    QAction *mnuDoSort_ = nullptr, *mnuCommaNE_ = nullptr;
     QAction *mnuConvert_ = nullptr, *mnuConfirm_ = nullptr, *mnuIgnore_ = nullptr, *mnuSaveAll_ = nullptr;
     QAction *mnuHeaderInfo_ = nullptr, *mnuRptFil_ = nullptr, *mnuRptNone_ = nullptr, *mnuRptAppend_ = nullptr;
     std::array<QAction*, 7> mnuFileFmt_{};

@@ -3,28 +3,38 @@
 
 // The main window's commands: loading, Compute, Export, Clear All, Exit and
 // the dialogs it opens; and showing what the state says.
+#include <cerrno>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QUrl>
 
+#include "core/file_io.h"
 #include "core/number_format.h"
 #include "core/session.h"
 #include "core/startup.h"
 #include "core/text.h"
 #include "export/export_driver.h"
+#include "export/export_losses.h"
+#include "export/export_name_check.h"
+#include "input/comma_point_lines.h"
+#include "input/load_summary.h"
 #include "input/loader.h"
+#include "input/merge_spread.h"
 #include "report/compute_report.h"
 #include "ui/about_box.h"
 #include "ui/header_dialog.h"
@@ -39,6 +49,30 @@ namespace {
 
 void ConnectMenuToButton(QAction* item, QPushButton* button) {
     QObject::connect(item, &QAction::triggered, button, [button] { button->click(); });
+}
+
+// Lines of text as one text of lines.
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// The load summary in the label's lines; a file name too long for them is
+// cut in its middle. The tool tip holds the whole summary, with the folder.
+void ShowLoadSummary(QLabel* label, const std::string& fileName, std::uint8_t format, const LoadCounts& counts) {
+    const QFontMetrics metrics(label->font());
+    const auto summary = [&](const QString& name) { return FromPath(LoadSummary(ToPath(name), format, counts)); };
+    const auto fits = [label, &metrics](const QString& text) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 0), Qt::TextWordWrap, text);
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    };
+    const QString name = FromPath(FileNamePart(fileName));
+    QString text = summary(name);
+    for (int width = metrics.horizontalAdvance(name); !fits(text) && width > 0; width -= metrics.averageCharWidth())
+        text = summary(metrics.elidedText(name, Qt::ElideMiddle, width));
+    label->setText(text);
+    label->setToolTip(FromPath(LoadSummary(fileName, format, counts)));
 }
 
 // The local files of a drop, in the order delivered.
@@ -59,17 +93,26 @@ void MainWindow::ConnectCommands() {
     ConnectMenuToButton(mnuNewFileAdd_, btnAddNew_);
     connect(btnCompute_, &QPushButton::clicked, this, &MainWindow::PressCompute);
     ConnectMenuToButton(mnuFilCmp_, btnCompute_);
+    connect(mnuFilTransform_, &QAction::triggered, this, &MainWindow::ReopenTransformation);
     connect(btnExport_, &QPushButton::clicked, this, &MainWindow::PressExport);
     connect(btnGetXName_, &QPushButton::clicked, this, &MainWindow::ChooseExportFileName);
     connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAll);
     ConnectMenuToButton(mnuFilClr_, btnClr_);
     connect(btnExit_, &QPushButton::clicked, this, &MainWindow::PressExit);
     ConnectMenuToButton(mnuFilExit_, btnExit_);
-    // Esc presses Exit, as the window's cancel button.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnExit_, &QPushButton::click);
     connect(btnHeader_, &QPushButton::clicked, this, &MainWindow::OpenHeaderDialog);
     ConnectMenuToButton(mnuHeaderInfo_, btnHeader_);
     connect(mnuHlpAbout_, &QAction::triggered, this, &MainWindow::OpenAboutBox);
+}
+
+// Esc presses Exit, as the window's cancel button. It comes here when no
+// control took it: an open drop-down list takes it and closes.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        btnExit_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -115,7 +158,7 @@ void MainWindow::AddFileThroughDialog(FileKind kind) {
     // The proposed name is the list's selected item: the first file loaded.
     const QString proposed = (source ? oldSysFiles_ : newSysFiles_)->currentText();
     const auto chosen = prompts_.OpenFileName(this, source ? "Add A Source Input File" : "Add A Target Input File",
-                                              proposed, QString());
+                                              proposed, FromPath(FileDialogFolder(lastFile_)));
     if (!chosen || *chosen == proposed) return;
     LoadFile(ToPath(*chosen), kind);
 }
@@ -128,9 +171,26 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
     state_.LoadFileName = name;
     state_.LoadKind = kind;
     interaction_.BeginLoad();
-    LoadCoordinateFile(state_, interaction_);
+    LoadAndTell();
     interaction_.EndLoad();
     ShowState();
+}
+
+// Loads LoadFileName into the system LoadKind names and tells what the load
+// gave: its summary under the file lists and, in a warning, readings merged
+// into points far apart and a Geopak delimited file that reads as comma-delimited.
+LoadOutcome MainWindow::LoadAndTell() {
+    const MergeSpreadCheck spreadCheck(state_, state_.LoadKind);
+    const LoadOutcome outcome = LoadCoordinateFile(state_, interaction_);
+    if (outcome != LoadOutcome::Loaded) return outcome;
+    const std::string& name = state_.LoadFileName;
+    lastFile_ = name;
+    ShowLoadSummary(lblLoadSummary_, name, state_.CurrentFormat, state_.LastLoad);
+    std::vector<std::string> warnings = spreadCheck.WarningLines(state_);
+    if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
+        warnings.push_back(std::move(note));
+    if (!warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(warnings)));
+    return outcome;
 }
 
 void MainWindow::PressCompute() {
@@ -148,9 +208,27 @@ void MainWindow::RunCompute() {
     const ComputeStart start = BeginCompute(state_);
     if (start != ComputeStart::Solved) interaction_.ShowReport();
     if (start == ComputeStart::ReportBuilt) return;
+    transformationAgain_.KeepLoadedPoints(state_);
     interaction_.RunTransformationDialog();
     const std::string failure = FinishCompute(state_, ToPath(rFileName_->text()));
-    if (!failure.empty()) interaction_.ShowError(failure);
+    NoteReportWritten(failure, errno);
+}
+
+// A report file written becomes the last file; a failure is shown with the
+// system's reason.
+void MainWindow::NoteReportWritten(const std::string& failure, int reason) {
+    if (!failure.empty()) interaction_.ShowError(WithSystemReason(failure, reason));
+    else if (!state_.ReportFileName.empty()) lastFile_ = state_.ReportFileName;
+}
+
+// The transformation dialog opened again from Computed mode: a Transform
+// rebuilds the report, a Cancel leaves everything as it was.
+void MainWindow::ReopenTransformation() {
+    transformationAgain_.Begin(state_);
+    interaction_.RunTransformationDialog();
+    if (const auto failure = transformationAgain_.Finish(state_, ToPath(rFileName_->text())))
+        NoteReportWritten(*failure, errno);
+    ShowState();
 }
 
 void MainWindow::PressExport() {
@@ -161,15 +239,25 @@ void MainWindow::PressExport() {
     // Text that is no number counts as 0 decimals, as the box reads it.
     state_.ExportDecimals = state_.ExportDecimalsFixed ? DecimalBoxValue(ToLatin1(txtExpDec_->text())) : FreeDecimals;
     state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
-    if (const std::string failure = ExportPoints(state_); !failure.empty()) interaction_.ShowError(failure);
+    if (const std::string question = OtherFormatsExtensionQuestion(state_.ExportFileName, state_.ExportFormatCode);
+        !question.empty() &&
+        prompts_.Message(this, QMessageBox::Question, "Quorvel Export", FromPath(question),
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (const std::string failure = ExportPoints(state_); !failure.empty()) {
+        interaction_.ShowError(WithSystemReason(failure, errno));
+        return;
+    }
+    lastFile_ = state_.ExportFileName;
+    if (const auto losses = ExportLossWarnings(state_); !losses.empty())
+        ShowWarningMessage(prompts_, this, FromLatin1(JoinLines(losses)));
 }
 
 void MainWindow::ChooseExportFileName() {
     state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
     const QString proposed = FromPath(state_.ExportFileName);
-    const QString folder = proposed.isEmpty() ? FromPath(state_.InputFolder + "/") : QString();
     const auto chosen = prompts_.SaveFileName(this, FromLatin1(ExportNameDialogTitle(state_.ExportFormatCode)),
-                                              proposed, folder);
+                                              proposed, FromPath(FileDialogFolder(lastFile_)));
     if (!chosen) return;
     state_.ExportFileName = ToPath(*chosen);
     xFileName_->setText(*chosen);
@@ -179,6 +267,8 @@ void MainWindow::PressClearAll() {
     ClearAll(state_);
     rFileName_->clear();
     xFileName_->clear();
+    lblLoadSummary_->clear();
+    lblLoadSummary_->setToolTip(QString());
     chkModDecX_->setChecked(false);
     ShowState();
 }
@@ -214,8 +304,9 @@ void MainWindow::ShowState() {
     frameSettings_->setVisible(view.frameSettings);
     frameComputed_->setVisible(!view.frameSettings);
     frameExport_->setVisible(view.FrameExport);
-    frameInput_->move(frameInput_->x(), Px(view.frameInputTop));
+    frameInput_->setGeometry(frameInput_->x(), Px(view.frameInputTop), frameInput_->width(), Px(view.frameInputHeight));
     btnCompute_->setEnabled(view.btnCompute);
+    mnuFilTransform_->setEnabled(view.mnuFilTransform);
     mnuFilCmp_->setEnabled(view.btnCompute);
     btnCompute_->setText(FromLatin1(view.btnComputeCaption));
     btnCompute_->setToolTip(FromLatin1(view.btnComputeToolTip));
@@ -229,6 +320,8 @@ void MainWindow::ShowState() {
     for (QAction* item : {mnuSrcEngU_, mnuSrcMetU_, mnuTgtEngU_, mnuTgtMetU_}) item->setEnabled(view.unitOptions);
     chkDoSort_->setEnabled(view.sortOptions);
     mnuDoSort_->setEnabled(view.sortOptions);
+    mnuCommaNE_->setEnabled(view.mnuCommaNE);
+    mnuCommaNE_->setChecked(view.mnuCommaNEChecked);
     mnuOptions_->menuAction()->setEnabled(view.mnuOptions);
     mnuReport_->menuAction()->setEnabled(view.mnuReport);
     lblEngS_->setVisible(view.lblEngS);
@@ -237,8 +330,11 @@ void MainWindow::ShowState() {
     lblMetT_->setVisible(view.lblMetT);
     lblSorted_->setVisible(view.lblSorted);
     lblUnSorted_->setVisible(view.lblUnSorted);
+    lblLoadSummary_->setVisible(view.lblLoadSummary);
     lblDP_->setVisible(view.lblDP);
     lblDP_->setText(FromLatin1(view.lblDPCaption));
+    lblCommaEN_->setVisible(view.lblCommaEN);
+    lblCommaNE_->setVisible(view.lblCommaNE);
     lblCountOld_->setText(FromLatin1(view.lblCountOld));
     lblCountNew_->setText(FromLatin1(view.lblCountNew));
     lblCountCtl_->setText(FromLatin1(view.lblCountCtl));

@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/export_format.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 #include "ui/widget_factory.h"
 
@@ -90,7 +92,7 @@ void MainWindow::BuildSettingsFrame() {
 }
 
 void MainWindow::BuildComputedFrame() {
-    frameComputed_ = MakeCaptionedFrame(client_, "FrameComputed", " Computation Settings ", 120, 120, 5535, 1215);
+    frameComputed_ = MakeCaptionedFrame(client_, "FrameComputed", " Computation Settings ", 120, 120, 5535, 1485);
     QGroupBox* f = frameComputed_;
     lblEngS_ = MakeLabel(f, "lblEngS", "Source System Units = English", 240, 300, 2295, 255);
     lblMetS_ = MakeLabel(f, "lblMetS", "Source System Units = Metric", 240, 300, 2220, 255);
@@ -102,7 +104,12 @@ void MainWindow::BuildComputedFrame() {
                              570, 4935, 255);
     lblDP_ = MakeLabel(f, "lblDP", "Report Coordinates Will Show 0 Horizontal and 0 Vertical Decimal Places", 240, 840,
                        5200, 255);
-    for (QLabel* label : {lblEngS_, lblMetS_, lblEngT_, lblMetT_, lblSorted_, lblUnSorted_}) label->hide();
+    lblCommaEN_ = MakeLabel(f, "lblCommaEN", "Comma-Delimited Files Are Read As Point, Easting, Northing", 240, 1110,
+                            5200, 255);
+    lblCommaNE_ = MakeLabel(f, "lblCommaNE", "Comma-Delimited Files Are Read As Point, Northing, Easting", 240, 1110,
+                            5200, 255);
+    for (QLabel* label : {lblEngS_, lblMetS_, lblEngT_, lblMetT_, lblSorted_, lblUnSorted_, lblCommaEN_, lblCommaNE_})
+        label->hide();
     UseWindowFont(f);
 }
 
@@ -121,6 +128,12 @@ void MainWindow::BuildInputFrame() {
                             4680, 1320, 615, 315);
     lblCountCtl_ = MakeLabel(f, "lblCountCtl", "No Common Control Points in Memory", 240, 1800, 4815, 255);
     MakeBold(lblCountCtl_, 8.25);
+    // What the last load gave, on up to two lines; shown in Settings mode only.
+    lblLoadSummary_ = MakeLabel(f, "lblLoadSummary", "", 240, 2040, 5055, 360);
+    lblLoadSummary_->setTextFormat(Qt::PlainText);
+    lblLoadSummary_->setWordWrap(true);
+    lblLoadSummary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLoadSummary_->hide();
     for (QWidget* target : {static_cast<QWidget*>(oldSysFiles_), static_cast<QWidget*>(btnAddOld_),
                             static_cast<QWidget*>(newSysFiles_), static_cast<QWidget*>(btnAddNew_)}) {
         target->setAcceptDrops(true);
@@ -130,16 +143,14 @@ void MainWindow::BuildInputFrame() {
 }
 
 void MainWindow::BuildExportFrame() {
-    frameExport_ = MakeCaptionedFrame(client_, "FrameExport", " Export File Settings ", 120, 3840, 5535, 2175);
+    frameExport_ = MakeCaptionedFrame(client_, "FrameExport", " Export File Settings ", 120, 4110, 5535, 2175);
     QGroupBox* f = frameExport_;
     SetHelpContext(f, HelpContext::ExportFrame);
     xFileName_ = MakeTextBox(f, "xFileName", "", 240, 360, 4335, 285);
     btnGetXName_ = MakeButton(f, "btnGetXName", "Select", "", 4680, 360, 615, 285);
     MakeLabel(f, "Label5", "Select A Format For The Exported File :", 240, 960, 2775, 240);
     cbxFileFmt_ = MakeList(f, "cbxFileFmt", "", 3060, 885, 1815, 315);
-    for (const char* format : {"Comma-Delimited", "Geopak Delimited ;", "Geopak Delimited /", "Geopak Input N/E",
-                               "Geopak Input X/Y", "SDMS Points", "Korvid 80-Column"})
-        cbxFileFmt_->addItem(format);
+    for (int index = 0; index < ExportFormatCount; ++index) cbxFileFmt_->addItem(FromLatin1(ExportFormatCaption(index)));
     cbxFileFmt_->setCurrentIndex(-1);
     chkIncCtrl_ = MakeCheckBox(f, "chkIncCtrl", "Include All Control Points In The Export File", "", 240, 1380, 4575, 195);
     chkModDecX_ = MakeCheckBox(f, "chkModDecX", "Set Fixed Decimal Places For Exported Coordinates",
@@ -152,15 +163,15 @@ void MainWindow::BuildExportFrame() {
 }
 
 void MainWindow::BuildCommandRow() {
-    btnClr_ = MakeButton(client_, "btnClr", "Clear All", "Clear all loaded files and reset all calculations.", 447, 6300,
+    btnClr_ = MakeButton(client_, "btnClr", "Clear All", "Clear all loaded files and reset all calculations.", 447, 6600,
                          920, 375);
     btnExport_ = MakeButton(client_, "btnExport", "Export", "Save transformed points to a file as specified above.",
-                            1767, 6300, 920, 375);
+                            1767, 6600, 920, 375);
     btnExport_->setEnabled(false);
-    btnCompute_ = MakeButton(client_, "btnCompute", "Compute", "Do the multi-shot computation as specified.", 3087, 6300,
+    btnCompute_ = MakeButton(client_, "btnCompute", "Compute", "Do the multi-shot computation as specified.", 3087, 6600,
                              920, 375);
     btnCompute_->setEnabled(false);
-    btnExit_ = MakeButton(client_, "btnExit", "Exit", "End the program and lose any unsaved information.", 4407, 6300,
+    btnExit_ = MakeButton(client_, "btnExit", "Exit", "End the program and lose any unsaved information.", 4407, 6600,
                           920, 375);
     MakeRuleLine(client_, "Line1_1", 0, Qt::gray);
     MakeRuleLine(client_, "Line1_0", 15, Qt::white);
@@ -194,6 +205,7 @@ void MainWindow::BuildMenus() {
     mnuNewFileAdd_ = AddItem(file, "mnuNewFileAdd", "Load A Target Input File");
     AddSeparator(file, "sep11");
     mnuFilCmp_ = AddItem(file, "mnuFilCmp", "Compute");
+    mnuFilTransform_ = AddItem(file, "mnuFilTransform", "Transformation...");
     AddSeparator(file, "sep12");
     mnuFilClr_ = AddItem(file, "mnuFilClr", "Clear All Data");
     AddSeparator(file, "sep13");
@@ -207,6 +219,7 @@ void MainWindow::BuildMenus() {
     mnuTgtMetU_ = AddItem(mnuOptions_, "mnuTgtMetU", "Metric Units - Target", true);
     AddSeparator(mnuOptions_, "sep32");
     mnuDoSort_ = AddItem(mnuOptions_, "mnuDoSort", "Sort by Point Number", true);
+    mnuCommaNE_ = AddItem(mnuOptions_, "mnuCommaNE", "Comma Files Give Northing Before Easting", true);
     AddSeparator(mnuOptions_, "sep33");
     mnuConvert_ = AddItem(mnuOptions_, "mnuConvert", "Always Convert Units", true);
     mnuConfirm_ = AddItem(mnuOptions_, "mnuConfirm", "Ask Before Converting", true);

@@ -65,6 +65,7 @@ void MainWindow::ConnectOptions() {
     ConnectMenuItem(mnuConvert_, [this](bool) { btnConvert_->setChecked(true); });
     ConnectMenuItem(mnuConfirm_, [this](bool) { btnConfirm_->setChecked(true); });
     ConnectMenuItem(mnuIgnore_, [this](bool) { btnIgnore_->setChecked(true); });
+    ConnectMenuItem(mnuCommaNE_, [this](bool wasChecked) { SetCommaNorthingFirst(!wasChecked); });
 
     connect(chkModDec_, &QCheckBox::toggled, this, &MainWindow::SwitchModifiedDecimals);
     connect(txtHDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtHDec_, state_.HDecimal); });
@@ -160,6 +161,12 @@ void MainWindow::ShowUnitConversion() {
     }
 }
 
+// The menu item is the option's only control: the window shows it from the state.
+void MainWindow::SetCommaNorthingFirst(bool northingFirst) {
+    state_.CommaNorthingFirst = northingFirst;
+    ShowState();
+}
+
 void MainWindow::SetAppendReport(bool append) {
     state_.AppendTo = append;
     mnuRptAppend_->setChecked(append);
@@ -187,7 +194,8 @@ void MainWindow::updateExpFrame(int formatIndex) {
 void MainWindow::ChooseReportFileName() {
     state_.ReportNameCancelled = false;
     const QString proposed = rFileName_->text().isEmpty() ? FromPath(state_.DefaultReportFileName) : rFileName_->text();
-    const auto chosen = prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, QString());
+    const auto chosen =
+        prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, FromPath(FileDialogFolder(lastFile_)));
     if (chosen) {
         rFileName_->setText(*chosen);
     } else {
@@ -199,6 +207,7 @@ std::optional<std::string> MainWindow::ChooseReportFileFromReportWindow() {
     btnGetRName_->click();
     const std::string name(TrimBlanks(ToPath(rFileName_->text())));
     if (state_.ReportNameCancelled || name.empty()) return std::nullopt;
+    lastFile_ = name;
     return name;
 }
 
@@ -211,7 +220,7 @@ void MainWindow::ApplyStateOnActivation() {
     (state_.TgtUnits ? btnTgtEngU_ : btnTgtMetU_)->setChecked(true);
     chkDoSort_->setChecked(state_.SortByPN);
     chkModDec_->setChecked(state_.ModifyDP);
-    cbxFileFmt_->setCurrentIndex(state_.ExpFType);
+    cbxFileFmt_->setCurrentIndex(ExportFormatIndexShown(state_));
     (state_.AppendTo ? btnRptAppend_ : btnRptWrite_)->setChecked(true);
     chkIncCtrl_->setChecked(state_.ExpCntrl);
 }

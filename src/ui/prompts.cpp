@@ -16,6 +16,10 @@ void ShowErrorMessage(Prompts& prompts, QWidget* parent, const QString& text) {
     prompts.Message(parent, QMessageBox::Critical, QString::fromLatin1(ErrorTitle), text, QMessageBox::Ok);
 }
 
+void ShowWarningMessage(Prompts& prompts, QWidget* parent, const QString& text) {
+    prompts.Message(parent, QMessageBox::Warning, "Quorvel Warning", text, QMessageBox::Ok);
+}
+
 QMessageBox::StandardButton DesktopPrompts::Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                     const QString& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, text, buttons, parent);

@@ -43,6 +43,10 @@ public:
 // A critical "Quorvel Error" message with an OK button; line breaks as given.
 void ShowErrorMessage(Prompts& prompts, QWidget* parent, const QString& text);
 
+// A "Quorvel Warning" message with the warning icon and an OK button: what
+// went through but may not be what the user meant.
+void ShowWarningMessage(Prompts& prompts, QWidget* parent, const QString& text);
+
 // The real dialogs of the desktop.
 class DesktopPrompts : public Prompts {
 public:

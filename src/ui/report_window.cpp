@@ -3,10 +3,13 @@
 
 #include "ui/report_window.h"
 
+#include <cerrno>
+
 #include <QEvent>
 #include <QPrinter>
 #include <QPushButton>
 
+#include "core/file_io.h"
 #include "report/report_file.h"
 #include "ui/qt_text.h"
 #include "ui/report_printer.h"
@@ -95,7 +98,7 @@ void ReportWindow::SaveToFile() {
     if (!name || name->empty()) return;
     state_.ReportFileName = *name;
     if (const std::string failure = WriteReportFile(state_); !failure.empty())
-        ShowErrorMessage(prompts_, this, FromPath(failure));
+        ShowErrorMessage(prompts_, this, FromPath(WithSystemReason(failure, errno)));
 }
 
 void ReportWindow::SendToPrinter() {

@@ -3,6 +3,9 @@
 
 #include "ui/save_settings.h"
 
+#include <cerrno>
+
+#include "core/file_io.h"
 #include "ui/prompts.h"
 #include "ui/qt_text.h"
 
@@ -12,7 +15,8 @@ void SaveAllSettingsTo(Prompts& prompts, QWidget* parent, const AppState& state,
                        bool fileList, const std::string& path) {
     if (path.empty()) return;
     if (!WriteSettings(state, header, fileList, path))
-        ShowErrorMessage(prompts, parent, "Unable To Write Settings File:\n" + FromPath(path));
+        ShowErrorMessage(prompts, parent,
+                         FromPath(WithSystemReason("Unable To Write Settings File:\n" + path, errno)));
 }
 
 }  // namespace qv::ui

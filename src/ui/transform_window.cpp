@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,7 +133,6 @@ void TransformWindow::BuildPointFrame() {
     txtWeight_->hide();
     txtWeight_->installEventFilter(this);
     // Enter presses Transform; the weight typed counts for it.
-    connect(txtWeight_, &QLineEdit::returnPressed, this, &TransformWindow::StoreWeight);
     lblNoWt_ = AddLabel(frame, "lblNoWt", "1", 5340, 1500, 1380);
 
     auto* previous = AddButton(frame, "btnPrevPt", "Previous", "", 240, 2040);
@@ -235,13 +235,22 @@ bool TransformWindow::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) StoreWeight();
     }
+    if (watched == txtWeight_ && event->type() == QEvent::KeyPress) {
+        // Enter stores the weight and goes on to Transform, unless the weight was refused.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && StoreWeight() == WeightEntry::NotPositive) return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
-// A text that is no number leaves the stored weight, which the box shows again.
-void TransformWindow::StoreWeight() {
-    if (EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text())) == WeightEntry::Stored) ShowSolutionSummary();
+// A text that is no number, or a number of 0 or below, leaves the stored
+// weight, which the box shows again; the refusal of the number is told then.
+WeightEntry TransformWindow::StoreWeight() {
+    const WeightEntry entry = EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text()));
+    if (entry == WeightEntry::Stored) ShowSolutionSummary();
     else ShowControlPoint();
+    if (entry == WeightEntry::NotPositive) ShowErrorMessage(prompts_, this, WeightRefusal);
+    return entry;
 }
 
 void TransformWindow::UseWeightsToggled(bool checked) {

@@ -35,7 +35,7 @@ public:
     void Run();
 
 protected:
-    // The weight box is stored when the user leaves it.
+    // The weight box is stored when the user leaves it or presses Enter in it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,7 +50,7 @@ private:
     // The closure plot of the last solve, the chosen method and the pair shown.
     void ShowClosurePlot();
 
-    void StoreWeight();
+    WeightEntry StoreWeight();
     void UseWeightsToggled(bool checked);
     void Transform();
 

@@ -7,6 +7,7 @@
 
 #include "core/coordinate_format.h"
 #include "core/export_format.h"
+#include "core/file_io.h"
 #include "core/parse_number.h"
 #include "core/session.h"
 #include "core/text.h"
@@ -45,11 +46,13 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     const bool loaded = FilesLoaded(state);
     view.frameSettings = !computed;
     view.FrameExport = computed;
-    view.frameInputTop = computed ? 1500 : 3840;
+    view.frameInputTop = computed ? 1770 : 3840;
+    view.frameInputHeight = computed ? 2175 : 2520;
     view.btnCompute = ComputeAvailable(state);
     view.btnComputeCaption = state.ReportComputed ? "Report" : "Compute";
     view.btnComputeToolTip =
         state.ReportComputed ? "Open the previously-computed report dialog." : "Do the multi-shot computation as specified.";
+    view.mnuFilTransform = computed && state.ReportComputed;
     view.btnExport = state.Window.ExportEnabled;
     view.btnAddOld = AddButtonCaption(state, FileKind::Source);
     view.mnuOldFileAdd = AddMenuCaption(state, FileKind::Source);
@@ -57,6 +60,8 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     view.mnuNewFileAdd = AddMenuCaption(state, FileKind::Target);
     view.unitOptions = !loaded;
     view.sortOptions = !loaded;
+    view.mnuCommaNE = !loaded;
+    view.mnuCommaNEChecked = state.CommaNorthingFirst;
     view.mnuOptions = state.Window.OptionsMenuEnabled;
     view.mnuReport = !computed;
     view.lblEngS = loaded && state.SrcUnits;
@@ -65,7 +70,10 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     view.lblMetT = loaded && !state.TgtUnits;
     view.lblSorted = loaded && state.SortByPN;
     view.lblUnSorted = loaded && !state.SortByPN;
+    view.lblLoadSummary = loaded && !computed;
     view.lblDP = computed;
+    view.lblCommaEN = computed && !state.CommaNorthingFirst;
+    view.lblCommaNE = computed && state.CommaNorthingFirst;
     view.lblDPCaption = "Report Coordinates Will Show " + std::to_string(state.ReportHDecimals) + " Horizontal and " +
                         std::to_string(state.ReportVDecimals) + " Vertical Decimal Places";
     view.lblCountOld = FileCountLabel(state, FileKind::Source);
@@ -84,6 +92,15 @@ void EnterComputedMode(AppState& state, int hDecimals, int vDecimals) {
 void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName) {
     state.ExportFormatCode = formatIndex >= 0 ? ExportFormatCodeOfIndex(formatIndex) : 0;
     state.Window.ExportEnabled = formatIndex >= 0 && !TrimBlanks(exportFileName).empty();
+}
+
+int ExportFormatIndexShown(const AppState& state) {
+    return state.ExportFormatCode != 0 ? ExportFormatIndexOfCode(state.ExportFormatCode) : state.ExpFType;
+}
+
+std::string FileDialogFolder(const std::string& lastFile) {
+    const std::string folder = ParentFolder(lastFile);
+    return folder.empty() ? folder : folder + "/";
 }
 
 std::string ExportNameDialogTitle(std::uint8_t exportFormatCode) {

@@ -28,18 +28,24 @@ struct MainWindowView {
     bool frameSettings = true;  // shown; FrameComputed is shown instead when false
     bool FrameExport = false;
     int frameInputTop = 3840;   // twips
+    int frameInputHeight = 2520;  // twips; lower in Computed mode, without the load summary
     bool btnCompute = false;    // enabled, with mnuFilCmp
     std::string btnComputeCaption;
     std::string btnComputeToolTip;
+    bool mnuFilTransform = false;  // enabled: the transformation dialog opens again after a Compute
     bool btnExport = false;
     std::string btnAddOld, mnuOldFileAdd, btnAddNew, mnuNewFileAdd;
     bool unitOptions = true;  // Frame1, Frame3 and the four unit menu items enabled
     bool sortOptions = true;  // chkDoSort and mnuDoSort enabled
+    bool mnuCommaNE = true;   // enabled: the comma order is fixed while files read by it are loaded
+    bool mnuCommaNEChecked = false;
     bool mnuOptions = true;
     bool mnuReport = true;
     bool lblEngS = false, lblMetS = false, lblEngT = false, lblMetT = false;
     bool lblSorted = false, lblUnSorted = false;
+    bool lblLoadSummary = false;  // the summary of the last load, under the file lists
     bool lblDP = false;
+    bool lblCommaEN = false, lblCommaNE = false;  // the comma order line in Computed mode
     std::string lblDPCaption;
     std::string lblCountOld, lblCountNew, lblCountCtl;
 };
@@ -52,6 +58,14 @@ void EnterComputedMode(AppState& state, int hDecimals, int vDecimals);
 // updateExpFrame: the export format code of the list index (-1 none) and
 // whether Export can be pressed (a format and a name that is not blank).
 void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName);
+
+// The export list's index as the window shows it again on activation: the
+// format chosen in it, or before any choice the settings file's format.
+int ExportFormatIndexShown(const AppState& state);
+
+// The folder a file dialog opens in when it proposes no name: that of the
+// last file loaded or written, "" (the system's choice) before any.
+std::string FileDialogFolder(const std::string& lastFile);
 
 // The title of the export file name dialog for the chosen format code.
 std::string ExportNameDialogTitle(std::uint8_t exportFormatCode);

@@ -217,5 +217,26 @@ TEST(BatchScripting, CommaOrderNeReadsTheNorthingFirst) {
     EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "source\t7\t1000.25\t2000.5\t30\t1\t1\t1\t0\tHUB\t");
 }
 
+// The desktop saves the order in the settings file; the command line wins.
+TEST(BatchScripting, CommaOrderComesFromTheSettingsFileUnlessGiven) {
+    const TempDir dir;
+    const std::string source = dir.Write("ne.csv", "7,2000.5,1000.25,30,HUB\r\n");
+    const std::string settings = dir.Write("Quorvel.ini", "[OPTION]\r\n  CommaOrd=NE\r\n");
+    const struct {
+        std::vector<std::string> order;
+        const char* firstLine;
+    } runs[] = {
+        {{}, "source\t7\t1000.25\t2000.5\t30\t1\t1\t1\t0\tHUB\t"},
+        {{"--comma-order", "en"}, "source\t7\t2000.5\t1000.25\t30\t1\t1\t1\t0\tHUB\t"},
+    };
+    for (const auto& r : runs) {
+        std::vector<std::string> arguments = {"-q", "--list-points", "--settings", settings, "-s", source, "-t", Target};
+        arguments.insert(arguments.end(), r.order.begin(), r.order.end());
+        const BatchRun run = RunBatch(arguments);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), r.firstLine);
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

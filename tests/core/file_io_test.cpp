@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -153,6 +159,50 @@ TEST(IsOneOfFiles, KnowsAFileThroughALink) {
     const std::string link = dir.Path() + "/link.csv";
     ASSERT_EQ(::symlink(input.c_str(), link.c_str()), 0);
     EXPECT_TRUE(IsOneOfFiles(link, {input}));
+}
+
+// The process's file mask as Linux shows it in the open /proc/self/status,
+// read without setting it; nothing on systems that do not show it.
+std::optional<unsigned> ShownFileMask(int status) {
+    char text[4096];
+    const ssize_t size = ::pread(status, text, sizeof text - 1, 0);
+    if (size <= 0) return std::nullopt;
+    text[size] = '\0';
+    const char* line = std::strstr(text, "Umask:");
+    if (line == nullptr) return std::nullopt;
+    return static_cast<unsigned>(std::strtoul(line + 6, nullptr, 8));
+}
+
+TEST(ReplaceFile, NewFilesWrittenByThreadsAtOnceGetTheMasksModeAndLeaveTheMask) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    test::TempDir dir;
+    std::atomic<bool> writing{true};
+    std::atomic<int> maskChanges{0};
+    const int status = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    std::thread watcher([&] {
+        while (writing)
+            if (const auto shown = ShownFileMask(status); shown && *shown != mask) ++maskChanges;
+    });
+    constexpr int Threads = 4, FilesEach = 100;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < Threads; ++t)
+        writers.emplace_back([&dir, t] {
+            for (int i = 0; i < FilesEach; ++i)
+                EXPECT_TRUE(ReplaceFile(dir.Path() + "/" + std::to_string(t) + "-" + std::to_string(i), {"x"}));
+        });
+    for (std::thread& writer : writers) writer.join();
+    writing = false;
+    watcher.join();
+    if (status >= 0) ::close(status);
+
+    EXPECT_EQ(maskChanges, 0);
+    const mode_t restored = ::umask(0);
+    ::umask(restored);
+    EXPECT_EQ(restored, mask);
+    for (const auto& file : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(StatusOf(file.path().string()).st_mode & 07777, 0666u & ~mask) << file.path();
+    EXPECT_EQ(FilesIn(dir.Path()), static_cast<std::size_t>(Threads * FilesEach));
 }
 
 #else

@@ -163,6 +163,26 @@ TEST_F(SettingsFile, UnitConversionAndExportCodeRoundTrip) {
     }
 }
 
+TEST_F(SettingsFile, NorthingFirstCommaFilesRoundTripAndOlderFilesReadEastingFirst) {
+    AppState northingFirst;
+    northingFirst.CommaNorthingFirst = true;
+    const std::string bytes = WrittenBytes(northingFirst);
+    EXPECT_NE(bytes.find("  UnitConv=CONFIRM\r\n  CommaOrd=NE\r\n[REPORT]\r\n"), std::string::npos) << bytes;
+    EXPECT_TRUE(ReadFrom(bytes).CommaNorthingFirst);
+
+    // Easting first writes the file as it was before the choice existed.
+    const std::string eastingFirst = WrittenBytes(AppState{});
+    EXPECT_EQ(eastingFirst.find("CommaOrd"), std::string::npos);
+    EXPECT_FALSE(ReadFrom(eastingFirst).CommaNorthingFirst);
+
+    const struct {
+        const char* line;
+        bool northingFirst;
+    } values[] = {{"CommaOrd=NE", true}, {"  CommaOrd = NE ", true}, {"CommaOrd=EN", false},
+                  {"CommaOrd=ne", false}, {"CommaOrd=", false},       {"CommaOrd=NEN", false}};
+    for (const auto& v : values) EXPECT_EQ(ReadFrom(v.line, northingFirst).CommaNorthingFirst, v.northingFirst) << v.line;
+}
+
 TEST_F(SettingsFile, SavingWhatWasReadGivesTheSameFile) {
     const std::string original = WrittenBytes([] {
         AppState s;

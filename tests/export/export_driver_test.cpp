@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -126,6 +127,27 @@ TEST_F(ExportDriverTest, AnInputFileIsNeverTheExport) {
         EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + name + "\nIt is one of the input files.");
         EXPECT_EQ(ReadFileBytes(input).value_or(""), "1,10,20,5\r\n");
     }
+}
+
+TEST_F(ExportDriverTest, TheReportFileIsNeverTheExport) {
+    Add({"1", 10, 20, 5, "PIN", "TP"});
+    const std::string report = dir.Write("job.rpt", "\r\nthe report\r\n");
+    std::vector<std::string> names = {report, dir.Path() + "/./job.rpt"};
+#ifndef _WIN32
+    const std::string link = dir.Path() + "/link.rpt";
+    ASSERT_EQ(::symlink(report.c_str(), link.c_str()), 0);
+    names.push_back(link);
+#endif
+    state.ExportFormatCode = Format::CommaDelimited;
+    state.ReportFileName = report;
+    for (const std::string& name : names) {
+        state.ExportFileName = name;
+        EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + name + "\nIt is the report file.");
+        EXPECT_EQ(errno, 0);
+        EXPECT_EQ(ReadFileBytes(report).value_or(""), "\r\nthe report\r\n");
+    }
+    state.ExportFileName = dir.Path() + "/points.csv";
+    EXPECT_EQ(ExportPoints(state), "");
 }
 
 #ifndef _WIN32

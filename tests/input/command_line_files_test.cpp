@@ -45,5 +45,26 @@ TEST(CommandLineFiles, AUnitDiscrepancyInTheFirstFileSwitchesItsSystemToMetric) 
     EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
 }
 
+// A front end's steps around each load see the file and the system chosen.
+TEST(CommandLineFiles, EachFileGoesThroughTheLoadStepGiven) {
+    test::TempDir dir;
+    const std::string first = dir.Write("first.txt", "1,1000,2000,900\n");
+    const std::string second = dir.Write("second.txt", "1,3000,4000,900\n");
+    test::ScriptedInteraction ui;
+    ui.FileKindAnswers = {FileKind::Target, FileKind::Skip};
+    AppState state;
+    std::vector<std::string> steps;
+    LoadCommandLineFiles(state, ui, {first, second}, [&steps](AppState& s, Interaction& i) {
+        const LoadOutcome outcome = LoadCoordinateFile(s, i);
+        steps.push_back(s.LoadFileName + (s.LoadKind == FileKind::Target ? " target" : " skip") +
+                        (s.FromCommandLine ? " from the command line" : "") +
+                        (outcome == LoadOutcome::Loaded ? " loaded" : " not loaded"));
+        return outcome;
+    });
+    EXPECT_EQ(steps, (std::vector<std::string>{first + " target from the command line loaded",
+                                               second + " skip from the command line not loaded"}));
+    EXPECT_EQ(state.TargetFileNames, std::vector<std::string>{first});
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "core/app_state.h"
 #include "core/file_io.h"
@@ -73,6 +76,34 @@ TEST_F(ReportFileTest, AnInputFileIsNeverTheReport) {
         EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\n" + input + "\nIt is one of the input files.");
         EXPECT_EQ(FileText(), "1,10,20,5\r\n");
     }
+}
+
+TEST_F(ReportFileTest, TheExportFileIsNeverTheReport) {
+    const std::string exported = dir.Write("points.txt", "1,10,20,5\r\n");
+    const std::string link = dir.Path() + "/link.txt";
+    ASSERT_EQ(::symlink(exported.c_str(), link.c_str()), 0);
+    struct Case {
+        std::string report, exportFile;
+    } const cases[] = {
+        {exported, exported},
+        {link, exported},
+        {dir.Path() + "/./points.txt", exported},
+        {dir.Path() + "/new.rpt", dir.Path() + "/sub/../new.rpt"},  // neither there yet, after the folder
+    };
+    std::filesystem::create_directory(dir.Path() + "/sub");
+    for (const Case& c : cases)
+        for (const bool append : {false, true}) {
+            state.ReportFileName = c.report;
+            state.ExportFileName = c.exportFile;
+            state.AppendTo = append;
+            EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\n" + c.report + "\nIt is the export file.");
+            EXPECT_EQ(errno, 0);
+            EXPECT_EQ(ReadFileBytes(exported).value_or(""), "1,10,20,5\r\n");
+            EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/new.rpt"));
+        }
+    state.ExportFileName = dir.Path() + "/other.txt";
+    state.ReportFileName = dir.Path() + "/job.rpt";
+    EXPECT_EQ(WriteReportFile(state), "");
 }
 
 TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {

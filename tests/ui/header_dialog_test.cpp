@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,7 +236,8 @@ TEST_F(HeaderDialogTest, SaveAllThatCannotWriteSaysSo) {
     Press("btnSave");
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Title, "Quorvel Error");
-    EXPECT_EQ(prompts.Messages[0].Text.toStdString(), "Unable To Write Settings File:\n" + path);
+    EXPECT_EQ(prompts.Messages[0].Text.toStdString(),
+              "Unable To Write Settings File:\n" + path + "\n" + std::strerror(ENOENT));
 }
 
 TEST_F(HeaderDialogTest, ListsHoldTheDatumsAndTheProgramsProjectionZones) {

@@ -47,7 +47,8 @@ TEST(Help, EachContextHasItsPageAndOthersTheMainWindows) {
         int context;
         const char* page;
     } cases[] = {{2, "about.html"},  {4, "main.html"},   {5, "prefixes.html"}, {6, "header.html"},
-                 {7, "report.html"}, {9, "export.html"}, {0, "main.html"},     {3, "main.html"}};
+                 {7, "report.html"}, {9, "export.html"}, {10, "files.html"},   {11, "transform.html"},
+                 {12, "report.html"}, {0, "main.html"},  {3, "main.html"}};
     ui::UseProgramResources();
     for (const auto& c : cases) {
         const QUrl page = ui::HelpPageOf(c.context);

@@ -48,14 +48,14 @@ TEST_F(MainWindowOptions, ActivationAppliesTheSettingsReadAtStartUp) {
     EXPECT_TRUE(Checked("chkIncCtrl"));
     EXPECT_TRUE(Item("mnuIncCtrlPts")->isChecked());
 
-    // Coming back to the window shows the format of the settings file again.
+    // Coming back to the window keeps the format chosen in it since.
     Child<QComboBox>("cbxFileFmt")->setCurrentIndex(2);
     EXPECT_EQ(state.ExportFormatCode, 4);
     Activate();
-    EXPECT_EQ(Child<QComboBox>("cbxFileFmt")->currentIndex(), 5);
-    EXPECT_EQ(state.ExportFormatCode, 32);
-    EXPECT_TRUE(Item("mnuFileFmt_5")->isChecked());
-    EXPECT_FALSE(Item("mnuFileFmt_2")->isChecked());
+    EXPECT_EQ(Child<QComboBox>("cbxFileFmt")->currentIndex(), 2);
+    EXPECT_EQ(state.ExportFormatCode, 4);
+    EXPECT_TRUE(Item("mnuFileFmt_2")->isChecked());
+    EXPECT_FALSE(Item("mnuFileFmt_5")->isChecked());
 }
 
 TEST_F(MainWindowOptions, UnitsSetTheDefaultDecimalsUnlessTheyAreModified) {

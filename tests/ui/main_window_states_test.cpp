@@ -102,12 +102,12 @@ TEST_F(MainWindowStates, FollowTheStepsFromStartUpToClearAll) {
           "Add A Target Input File", true, true, false, false, true, false, "3 Common Control Points in Memory", ""}},
         {"Compute with Transform",
          [&] { Compute(true); },
-         {false, true, true, 100, true, false, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
+         {false, true, true, 118, true, false, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
           "Add A Target Input File", false, false, false, false, true, true, "3 Common Control Points in Memory",
           "frmQvlTransform frmQvlOutput"}},
         {"Report",
          [&] { Click("btnCompute"); },
-         {false, true, true, 100, true, false, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
+         {false, true, true, 118, true, false, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
           "Add A Target Input File", false, false, false, false, true, true, "3 Common Control Points in Memory",
           "frmQvlOutput"}},
         {"an export format and name",
@@ -115,7 +115,7 @@ TEST_F(MainWindowStates, FollowTheStepsFromStartUpToClearAll) {
              Child<QComboBox>("cbxFileFmt")->setCurrentIndex(0);
              Type("xFileName", "out.csv");
          },
-         {false, true, true, 100, true, true, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
+         {false, true, true, 118, true, true, "Report", ReportTip, "Add", "Add A Source Input File", "Add",
           "Add A Target Input File", false, false, false, false, true, true, "3 Common Control Points in Memory", ""}},
         {"a load after Compute",
          [&] { AddThroughDialog("btnAddNew", target4); },

@@ -17,6 +17,7 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_TRUE(view.frameSettings);
     EXPECT_FALSE(view.FrameExport);
     EXPECT_EQ(view.frameInputTop, 3840);
+    EXPECT_EQ(view.frameInputHeight, 2520);
     EXPECT_FALSE(view.btnCompute);
     EXPECT_FALSE(view.btnExport);
     EXPECT_EQ(view.btnComputeCaption, "Compute");
@@ -24,6 +25,9 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_EQ(view.mnuNewFileAdd, "Load A Target Input File");
     EXPECT_TRUE(view.unitOptions && view.sortOptions && view.mnuOptions && view.mnuReport);
     EXPECT_FALSE(view.lblEngS || view.lblMetS || view.lblSorted || view.lblUnSorted || view.lblDP);
+    EXPECT_FALSE(view.lblLoadSummary);
+    EXPECT_TRUE(view.mnuCommaNE);
+    EXPECT_FALSE(view.mnuFilTransform || view.lblCommaEN || view.lblCommaNE);
     EXPECT_EQ(view.lblCountCtl, "No Common Control Points in Memory");
 
     // A source file in English, the target system Metric, two control points.
@@ -34,8 +38,8 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_EQ(view.btnAddOld, "Add");
     EXPECT_EQ(view.mnuOldFileAdd, "Add A Source Input File");
     EXPECT_EQ(view.btnAddNew, "Load");
-    EXPECT_FALSE(view.unitOptions || view.sortOptions);
-    EXPECT_TRUE(view.lblEngS && view.lblMetT && view.lblSorted);
+    EXPECT_FALSE(view.unitOptions || view.sortOptions || view.mnuCommaNE);
+    EXPECT_TRUE(view.lblEngS && view.lblMetT && view.lblSorted && view.lblLoadSummary);
     EXPECT_FALSE(view.lblMetS || view.lblEngT || view.lblUnSorted);
     EXPECT_FALSE(view.btnCompute);
     state.ControlPoints.resize(3);
@@ -45,14 +49,21 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     view = MakeMainWindowView(state);
     EXPECT_FALSE(view.frameSettings);
     EXPECT_TRUE(view.FrameExport);
-    EXPECT_EQ(view.frameInputTop, 1500);
+    EXPECT_EQ(view.frameInputTop, 1770);
+    EXPECT_EQ(view.frameInputHeight, 2175);
+    EXPECT_FALSE(view.lblLoadSummary);
     EXPECT_FALSE(view.mnuOptions || view.mnuReport);
     EXPECT_TRUE(view.lblDP);
     EXPECT_EQ(view.lblDPCaption, "Report Coordinates Will Show 4 Horizontal and 3 Vertical Decimal Places");
     EXPECT_EQ(view.btnComputeCaption, "Compute");
+    EXPECT_TRUE(view.lblCommaEN);
+    EXPECT_FALSE(view.lblCommaNE || view.mnuFilTransform);
+    state.CommaNorthingFirst = true;
+    EXPECT_TRUE(MakeMainWindowView(state).lblCommaNE);
     state.ReportComputed = true;
     view = MakeMainWindowView(state);
     EXPECT_EQ(view.btnComputeCaption, "Report");
+    EXPECT_TRUE(view.mnuFilTransform);
     EXPECT_EQ(view.btnComputeToolTip, "Open the previously-computed report dialog.");
 
     // A load after Compute: Settings mode, the General Settings menu still off.
@@ -60,7 +71,7 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     view = MakeMainWindowView(state);
     EXPECT_TRUE(view.frameSettings);
     EXPECT_EQ(view.btnComputeCaption, "Compute");
-    EXPECT_FALSE(view.mnuOptions);
+    EXPECT_FALSE(view.mnuOptions || view.mnuFilTransform);
     EXPECT_TRUE(view.mnuReport);
     ClearAll(state);
     EXPECT_TRUE(MakeMainWindowView(state).mnuOptions);
@@ -92,6 +103,24 @@ TEST(MainWindowView, ExportNameDialogTitleNamesTheFormat) {
     EXPECT_EQ(ExportNameDialogTitle(1), "Save All Valid Points (Plain Comma-Delimited Format) As");
     EXPECT_EQ(ExportNameDialogTitle(64), "Save All Valid Points (Korvid 80-Column Format) As");
     EXPECT_EQ(ExportNameDialogTitle(0), "Save All Valid Points As");
+}
+
+TEST(MainWindowView, TheExportListShowsTheChosenFormatAgainAndElseTheSettingsFilesFormat) {
+    AppState state;
+    state.ExpFType = 2;
+    EXPECT_EQ(ExportFormatIndexShown(state), 2);  // nothing chosen yet
+    state.ExportFormatCode = 32;
+    EXPECT_EQ(ExportFormatIndexShown(state), 5);
+    state.ExportFormatCode = 1;
+    EXPECT_EQ(ExportFormatIndexShown(state), 0);
+    state = AppState{};
+    EXPECT_EQ(ExportFormatIndexShown(state), -1);
+}
+
+TEST(MainWindowView, FileDialogsOpenInTheFolderOfTheLastFile) {
+    EXPECT_EQ(FileDialogFolder(""), "");
+    EXPECT_EQ(FileDialogFolder("/job/day 1/points.csv"), "/job/day 1/");
+    EXPECT_EQ(FileDialogFolder("points.csv"), "");
 }
 
 TEST(DecimalBoxes, AreHeldToTheirRangeAndReadAsWholeNumbers) {

@@ -69,18 +69,15 @@ bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files
     return false;
 }
 
-// The permission bits the replacement gets: the old file's, or what a new
-// file gets under the user's mask.
-static mode_t ModeForReplacement(const std::string& path) {
+// The permission bits the replacement gets: the old file's, or those of a new file.
+static mode_t ModeForReplacement(const std::string& path, unsigned newFileMode) {
     struct stat old{};
     if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return static_cast<mode_t>(newFileMode);
 }
 
-bool KeepPermissions(int fd, const std::string& replaced) {
-    return ::fchmod(fd, ModeForReplacement(replaced)) == 0;
+bool KeepPermissions(int fd, const std::string& replaced, unsigned newFileMode) {
+    return ::fchmod(fd, ModeForReplacement(replaced, newFileMode)) == 0;
 }
 
 void StartWriteBack(int fd, off_t bytes) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
@@ -38,8 +39,16 @@ int WriteSteps::Rename(const std::string& from, const std::string& to) const {
     return std::rename(from.c_str(), to.c_str());
 }
 
+WriteSteps::WriteSteps() : newFileMode_(SystemWriteSteps().NewFileMode()) {}
+
+static unsigned NewFileModeUnderMask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 const WriteSteps& SystemWriteSteps() {
-    static const WriteSteps system;
+    static const WriteSteps system(NewFileModeUnderMask());
     return system;
 }
 

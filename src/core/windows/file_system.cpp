@@ -152,7 +152,7 @@ bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files
 
 // A new file takes the access rules of its folder, as every new file there
 // does; a read-only old file is refused before it is replaced.
-bool KeepPermissions(int, const std::string&) {
+bool KeepPermissions(int, const std::string&, unsigned) {
     return true;
 }
 

@@ -70,8 +70,11 @@ int WriteSteps::Rename(const std::string& from, const std::string& to) const {
     return windows::FailWithLastError();
 }
 
+// A new file takes the access rules of its folder; the mode is not used.
+WriteSteps::WriteSteps() : newFileMode_(0666) {}
+
 const WriteSteps& SystemWriteSteps() {
-    static const WriteSteps system;
+    static const WriteSteps system(0666);
     return system;
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
-#include "cli/load_summary.h"
+#include "input/load_summary.h"
 
 #include "core/coordinate_format.h"
 
-namespace qv::batch {
+namespace qv {
 
 const char* InputFormatName(std::uint8_t formatCode) {
     switch (formatCode) {
@@ -38,4 +38,4 @@ std::string LoadSummary(const std::string& fileName, std::uint8_t formatCode, co
            Counted(counts.LinesSkipped, "line", "lines") + " skipped as not valid";
 }
 
-}  // namespace qv::batch
+}  // namespace qv
