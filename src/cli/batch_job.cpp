@@ -15,7 +15,7 @@
 #include "cli/list_points.h"
 #include "cli/load_summary.h"
 #include "core/app_state.h"
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/memory_file.h"
 #include "core/number_format.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/control_point.h"
+#include "core/file_format.h"
 #include "core/file_kind.h"
 #include "core/number_format.h"
 #include "core/point_list.h"
@@ -55,8 +56,8 @@ struct AppState {
     // File loading
     std::string LoadFileName;
     FileKind LoadKind = FileKind::Skip;
-    std::uint8_t CurrentFormat = 0;
-    std::uint8_t FirstSourceFormat = 0;
+    InputFormat CurrentFormat = InputFormat::Unrecognized;
+    InputFormat FirstSourceFormat = InputFormat::Unrecognized;
     std::string InputFolder;
     std::string DefaultReportFileName;
     std::vector<std::string> DiscardPrefixes;  // upper case, in the user's order

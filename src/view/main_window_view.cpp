@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-#include "core/coordinate_format.h"
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/parse_number.h"
 #include "core/session.h"
 #include "core/text.h"
@@ -87,18 +86,8 @@ void UpdateExportFrame(AppState& state, int formatIndex, std::string_view export
 }
 
 std::string ExportNameDialogTitle(std::uint8_t exportFormatCode) {
-    const char* label = "";
-    switch (exportFormatCode) {
-    case CoordinateFormat::CommaDelimited: label = "(Plain Comma-Delimited Format) "; break;
-    case CoordinateFormat::GeopakDelimitedSemicolon: label = "(Geopak Delimited Format ;) "; break;
-    case CoordinateFormat::GeopakDelimitedSlash: label = "(Geopak Delimited Format /) "; break;
-    case CoordinateFormat::GeopakInputNE: label = "(Geopak NE Input Format) "; break;
-    case CoordinateFormat::GeopakInputXY: label = "(Geopak XY Input Format) "; break;
-    case CoordinateFormat::SdmsPoints: label = "(SDMS Points Format) "; break;
-    case CoordinateFormat::Column80: label = "(Korvid 80-Column Format) "; break;
-    default: break;
-    }
-    return std::string("Save All Valid Points ") + label + "As";
+    const std::string_view name = ExportFormatTitleName(exportFormatCode);
+    return "Save All Valid Points " + (name.empty() ? std::string() : "(" + std::string(name) + ") ") + "As";
 }
 
 std::optional<std::string> HeldDecimalText(std::string_view text, int low, int high) {
