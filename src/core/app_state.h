@@ -76,6 +76,7 @@ struct AppState {
     bool ModifyDP = false;
     int HDecimal = 3;
     int VDecimal = 3;
+    bool DecimalsEnglish = true;  // the units of the default report decimals (report_decimals.h)
     bool AppendTo = false;
     bool QualityAppendix = false;  // the report ends with the quality of the fit
     bool FileList = true;

@@ -134,7 +134,7 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
 }
 
 void MainWindow::PressCompute() {
-    EnterComputedMode(state_, DecimalBoxValue(ToLatin1(txtHDec_->text())), DecimalBoxValue(ToLatin1(txtVDec_->text())));
+    EnterComputedMode(state_);
     ShowState();
     RunCompute();
     updateExpFrame(cbxFileFmt_->currentIndex());

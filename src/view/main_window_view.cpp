@@ -7,6 +7,7 @@
 
 #include "core/file_format.h"
 #include "core/parse_number.h"
+#include "core/report_decimals.h"
 #include "core/session.h"
 #include "core/text.h"
 
@@ -73,9 +74,10 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     return view;
 }
 
-void EnterComputedMode(AppState& state, int hDecimals, int vDecimals) {
-    state.ReportHDecimals = hDecimals;
-    state.ReportVDecimals = vDecimals;
+void EnterComputedMode(AppState& state) {
+    const ReportDecimals decimals = OptionReportDecimals(state);
+    state.ReportHDecimals = decimals.Horizontal;
+    state.ReportVDecimals = decimals.Vertical;
     state.Window.Mode = WindowMode::Computed;
     state.Window.OptionsMenuEnabled = false;
 }
@@ -99,10 +101,6 @@ std::optional<std::string> HeldDecimalText(std::string_view text, int low, int h
 
 int DecimalBoxValue(std::string_view text) {
     return static_cast<int>(std::nearbyint(LeadingNumber(text)));
-}
-
-std::string DefaultHorizontalDecimals(bool english) {
-    return english ? "3" : "4";
 }
 
 }  // namespace qv
