@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/app_state.h"
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "export/export_driver.h"
 #include "input/loader.h"
 #include "point_files.h"
@@ -45,7 +45,7 @@ AppState& CommaPoints() {
 AppState& SdmsPoints() {
     static const auto state = [] {
         AppState& comma = CommaPoints();
-        comma.ExportFormatCode = CoordinateFormat::SdmsPoints;
+        comma.ExportFormatCode = ExportCode::SdmsPoints;
         comma.ExportFileName = ExportFileIn("source.txt");
         ExportPoints(comma);
         return StateLoadedFrom(comma.ExportFileName);
@@ -59,7 +59,7 @@ AppState& Column80Points() {
     static const auto state = [] {
         auto points = std::make_unique<AppState>(CommaPoints());
         for (PointRecord& point : points->SourcePoints.Records) {
-            point.InputFormat = CoordinateFormat::Column80;
+            point.InputFormat = InputFormat::Column80;
             point.RawText = "1234IRON PIN FOUND                1234567.1237654321.987   812.33 TR   KEEP ME! ";
         }
         return points;
@@ -69,7 +69,7 @@ AppState& Column80Points() {
 
 AppState& PointsFor(benchmark::State& run, bool keptRecords) {
     const auto code = static_cast<std::uint8_t>(run.range(0));
-    AppState& state = !keptRecords ? CommaPoints() : code == CoordinateFormat::SdmsPoints ? SdmsPoints() : Column80Points();
+    AppState& state = !keptRecords ? CommaPoints() : code == ExportCode::SdmsPoints ? SdmsPoints() : Column80Points();
     if (state.SourcePoints.Count() != PointCount) run.SkipWithError("points lost while loading");
     state.ExportFormatCode = code;
     state.ExportFileName = ExportFileIn("out.txt");
@@ -100,7 +100,7 @@ void EachFormat(benchmark::internal::Benchmark* b) {
     for (int code = 1; code <= 64; code *= 2) b->Arg(code);
 }
 void KeptRecordFormats(benchmark::internal::Benchmark* b) {
-    b->Arg(CoordinateFormat::SdmsPoints)->Arg(CoordinateFormat::Column80);
+    b->Arg(ExportCode::SdmsPoints)->Arg(ExportCode::Column80);
 }
 
 BENCHMARK(BM_ExportText)->ArgName("format")->Apply(EachFormat)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/memory_file.h"
 #include "core/settings.h"
 #include "core/text.h"

@@ -35,7 +35,7 @@ inline constexpr std::size_t LoadHeaderSize = 4;
 struct LoadRun {
     std::string Fault;
     std::vector<LoadOutcome> Outcomes;  // one for each load made
-    std::vector<std::uint8_t> Formats;  // the format each load detected
+    std::vector<InputFormat> Formats;  // the format each load detected
 };
 LoadRun RunLoad(std::string_view input);
 inline std::string LoadFault(std::string_view input) { return RunLoad(input).Fault; }

@@ -14,10 +14,11 @@
 #include "cli/batch_interaction.h"
 #include "cli/list_points.h"
 #include "core/app_state.h"
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/memory_file.h"
 #include "core/number_format.h"
+#include "core/report_decimals.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/startup.h"
@@ -40,12 +41,13 @@
 namespace qv::batch {
 namespace {
 
-// The report decimals as the main window's boxes would hold them.
+// The report decimals of the command line, or those the options give for
+// the units as given.
 void ChooseReportDecimals(AppState& state, const BatchOptions& o) {
-    const int defaultH = state.ModifyDP ? std::clamp(state.HDecimal, 1, 4) : (state.SrcUnits && state.TgtUnits ? 3 : 4);
-    const int defaultV = state.ModifyDP ? std::clamp(state.VDecimal, 1, 4) : 3;
-    state.ReportHDecimals = o.HDecimals.value_or(defaultH);
-    state.ReportVDecimals = o.VDecimals.value_or(defaultV);
+    DefaultDecimalsFollowSystemUnits(state);
+    const ReportDecimals decimals = OptionReportDecimals(state);
+    state.ReportHDecimals = o.HDecimals.value_or(decimals.Horizontal);
+    state.ReportVDecimals = o.VDecimals.value_or(decimals.Vertical);
 }
 
 // Options given on the command line win over the settings file.

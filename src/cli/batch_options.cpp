@@ -8,7 +8,7 @@
 #include <iostream>
 #include <set>
 
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/parse_number.h"
 #include "core/program_info.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/control_point.h"
+#include "core/file_format.h"
 #include "core/file_kind.h"
 #include "core/number_format.h"
 #include "core/point_list.h"
@@ -55,8 +56,8 @@ struct AppState {
     // File loading
     std::string LoadFileName;
     FileKind LoadKind = FileKind::Skip;
-    std::uint8_t CurrentFormat = 0;
-    std::uint8_t FirstSourceFormat = 0;
+    InputFormat CurrentFormat = InputFormat::Unrecognized;
+    InputFormat FirstSourceFormat = InputFormat::Unrecognized;
     std::string InputFolder;
     std::string DefaultReportFileName;
     std::vector<std::string> DiscardPrefixes;  // upper case, in the user's order
@@ -75,6 +76,7 @@ struct AppState {
     bool ModifyDP = false;
     int HDecimal = 3;
     int VDecimal = 3;
+    bool DecimalsEnglish = true;  // the units of the default report decimals (report_decimals.h)
     bool AppendTo = false;
     bool QualityAppendix = false;  // the report ends with the quality of the fit
     bool FileList = true;

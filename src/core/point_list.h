@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/compact_text.h"
+#include "core/file_format.h"
 #include "core/room.h"
 #include "core/shot_slots.h"
 
@@ -26,7 +27,7 @@ struct PointRecord {
     int HorizontalShotCount = 0;
     int VerticalShotCount = 0;
     int Next = 0;                  // index of the next record in list order; 0 ends the list
-    std::uint8_t InputFormat = 0;  // CoordinateFormat code of the file first read from
+    qv::InputFormat InputFormat = qv::InputFormat::Unrecognized;  // of the file first read from
     bool IsControl = false;
     ShotSlots X;
     ShotSlots Y;

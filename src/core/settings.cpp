@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/line_reader.h"
 #include "core/parse_number.h"

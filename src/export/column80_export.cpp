@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/aligned_fields.h"
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/number_format.h"
 #include "export/export_lines.h"
 
@@ -71,11 +71,11 @@ void AppendNewRecord(const PointRecord& point, int decimals, std::string& out) {
 
 void Write80Column(const AppState& state, std::string& out) {
     const std::string_view header = state.SourcePoints[0].RawText;
-    if (state.FirstSourceFormat == CoordinateFormat::Column80 && !header.empty()) AppendLine(out, header);
+    if (state.FirstSourceFormat == InputFormat::Column80 && !header.empty()) AppendLine(out, header);
     // Decimals that are not fixed (FreeDecimals) give three as well.
     const int decimals = std::min(state.ExportDecimals, MostDecimals);
     AppendPointsInListOrder(state, out, RecordWidth + CrLf.size(), [&](const PointRecord& point, std::string& text) {
-        if (point.InputFormat == CoordinateFormat::Column80)
+        if (point.InputFormat == InputFormat::Column80)
             AppendKeptRecord(point, decimals, text);
         else
             AppendNewRecord(point, decimals, text);

@@ -3,8 +3,11 @@
 
 #include "export/delimited_export.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "core/aligned_fields.h"
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/text.h"
 #include "export/export_lines.h"
 
@@ -16,9 +19,10 @@ constexpr std::size_t BytesPerRecord = 64;
 
 // The header comment kept from the first source file, when it was of one of
 // the given formats.
-void AppendHeaderOf(const AppState& state, std::uint8_t formats, std::string& out) {
+void AppendHeaderOf(const AppState& state, std::initializer_list<InputFormat> formats, std::string& out) {
     const std::string_view header = state.SourcePoints[0].RawText;
-    if ((state.FirstSourceFormat & formats) != 0 && !header.empty()) AppendLine(out, header);
+    if (std::ranges::find(formats, state.FirstSourceFormat) != formats.end() && !header.empty())
+        AppendLine(out, header);
 }
 
 // number,X,Y,Z with the export's decimals.
@@ -32,14 +36,14 @@ void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::str
 }  // namespace
 
 void WriteCommaDelimited(const AppState& state, std::string& out) {
-    AppendHeaderOf(state, CoordinateFormat::CommaDelimited, out);
-    const bool keepFields = state.FirstSourceFormat == CoordinateFormat::CommaDelimited;
+    AppendHeaderOf(state, {InputFormat::CommaDelimited}, out);
+    const bool keepFields = state.FirstSourceFormat == InputFormat::CommaDelimited;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const std::size_t start = text.size();
         AppendNumberAndCoordinates(point, state.ExportDecimals, text);
         text.append(1, ',').append(TrimBlanks(point.Description));
         text.append(1, ',').append(TrimBlanks(point.Feature));
-        if (keepFields && point.InputFormat == CoordinateFormat::CommaDelimited && !point.RawText.empty())
+        if (keepFields && point.InputFormat == InputFormat::CommaDelimited && !point.RawText.empty())
             text.append(1, ',').append(point.RawText);
         while (text.size() > start && text.back() == ',') text.pop_back();
         text.append(CrLf);
@@ -48,7 +52,7 @@ void WriteCommaDelimited(const AppState& state, std::string& out) {
 
 void WriteGeopakDelimited(const AppState& state, char delimiter, std::string& out) {
     // A header comment is a "$" line in either delimiter's files.
-    AppendHeaderOf(state, CoordinateFormat::GeopakDelimitedSemicolon | CoordinateFormat::GeopakDelimitedSlash, out);
+    AppendHeaderOf(state, {InputFormat::GeopakDelimitedSemicolon, InputFormat::GeopakDelimitedSlash}, out);
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         AppendNumberAndCoordinates(point, state.ExportDecimals, text);
         const std::string_view description = TrimBlanks(point.Description);

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/session.h"
 #include "export/column80_export.h"
@@ -18,9 +18,9 @@ namespace qv {
 // The delimiter of a Geopak delimited format code; 0 for the other codes.
 static char GeopakDelimiterOf(std::uint8_t formatCode) {
     switch (formatCode) {
-    case CoordinateFormat::GeopakDelimitedSemicolon:
+    case ExportCode::GeopakDelimitedSemicolon:
         return ';';
-    case CoordinateFormat::GeopakDelimitedSlash:
+    case ExportCode::GeopakDelimitedSlash:
         return '/';
     default:
         return 0;
@@ -30,23 +30,23 @@ static char GeopakDelimiterOf(std::uint8_t formatCode) {
 std::string ExportText(const AppState& state) {
     std::string text;
     switch (state.ExportFormatCode) {
-    case CoordinateFormat::CommaDelimited:
+    case ExportCode::CommaDelimited:
         WriteCommaDelimited(state, text);
         break;
-    case CoordinateFormat::GeopakDelimitedSemicolon:
-    case CoordinateFormat::GeopakDelimitedSlash:
+    case ExportCode::GeopakDelimitedSemicolon:
+    case ExportCode::GeopakDelimitedSlash:
         WriteGeopakDelimited(state, GeopakDelimiterOf(state.ExportFormatCode), text);
         break;
-    case CoordinateFormat::GeopakInputNE:
+    case ExportCode::GeopakInputNE:
         WriteGeopakInputNE(state, text);
         break;
-    case CoordinateFormat::GeopakInputXY:
+    case ExportCode::GeopakInputXY:
         WriteGeopakInputXY(state, text);
         break;
-    case CoordinateFormat::SdmsPoints:
+    case ExportCode::SdmsPoints:
         WriteSdmsPoints(state, text);
         break;
-    case CoordinateFormat::Column80:
+    case ExportCode::Column80:
         Write80Column(state, text);
         break;
     default:

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/number_format.h"
 #include "core/text.h"
 
@@ -46,7 +46,7 @@ bool Wider(double value, int decimals, std::size_t width) {
 
 std::vector<Loss> Column80Losses(const AppState& state) {
     const int decimals = std::min(state.ExportDecimals, 3);
-    const auto created = [](const PointRecord& p) { return p.InputFormat != CoordinateFormat::Column80; };
+    const auto created = [](const PointRecord& p) { return p.InputFormat != InputFormat::Column80; };
     return {
         {"the 80-column export keeps the last four characters of the point numbers of ",
          [=](const PointRecord& p) { return created(p) && p.PointNumber.size() > 4; }},
@@ -74,10 +74,9 @@ std::vector<Loss> GeopakInputLosses() {
 
 std::vector<std::string> ExportLossWarnings(const AppState& state) {
     std::vector<Loss> losses;
-    if (state.ExportFormatCode == CoordinateFormat::Column80) losses = Column80Losses(state);
-    if (state.ExportFormatCode == CoordinateFormat::GeopakDelimitedSlash) losses = GeopakSlashLosses();
-    if (state.ExportFormatCode == CoordinateFormat::GeopakInputNE ||
-        state.ExportFormatCode == CoordinateFormat::GeopakInputXY)
+    if (state.ExportFormatCode == ExportCode::Column80) losses = Column80Losses(state);
+    if (state.ExportFormatCode == ExportCode::GeopakDelimitedSlash) losses = GeopakSlashLosses();
+    if (state.ExportFormatCode == ExportCode::GeopakInputNE || state.ExportFormatCode == ExportCode::GeopakInputXY)
         losses = GeopakInputLosses();
     if (losses.empty()) return {};
     for (int i : Walk(state.SourcePoints)) {

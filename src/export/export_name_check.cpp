@@ -3,7 +3,7 @@
 
 #include "export/export_name_check.h"
 
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 
 namespace qv {

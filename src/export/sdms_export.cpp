@@ -3,7 +3,7 @@
 
 #include "export/sdms_export.h"
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/text.h"
 #include "export/export_lines.h"
 
@@ -76,12 +76,12 @@ void AppendNewGroup(const PointRecord& point, const Values& values, std::string&
 }  // namespace
 
 void WriteSdmsPoints(const AppState& state, std::string& out) {
-    if (state.FirstSourceFormat == CoordinateFormat::SdmsPoints)
+    if (state.FirstSourceFormat == InputFormat::SdmsPoints)
         ForEachRecord(state.SourcePoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
     const int decimals = state.ExportDecimals;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const Values values(point, decimals);
-        if (point.InputFormat == CoordinateFormat::SdmsPoints)
+        if (point.InputFormat == InputFormat::SdmsPoints)
             ForEachRecord(point.RawText, [&](std::string_view record) { AppendKeptRecord(record, values, text); });
         else
             AppendNewGroup(point, values, text);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/line_reader.h"
 #include "core/text.h"
@@ -26,8 +26,8 @@ bool ReadsAsCommaPoint(std::string_view line, char delimiter) {
     return !TrimBlanks(fifth).empty();
 }
 
-std::string CommaPointsNote(const std::string& fileName, std::uint8_t formatCode, char delimiter) {
-    if (formatCode != CoordinateFormat::GeopakDelimitedSemicolon && formatCode != CoordinateFormat::GeopakDelimitedSlash)
+std::string CommaPointsNote(const std::string& fileName, InputFormat format, char delimiter) {
+    if (format != InputFormat::GeopakDelimitedSemicolon && format != InputFormat::GeopakDelimitedSlash)
         return {};
     const OpenFile file = OpenForReading(fileName);
     if (!file) return {};
@@ -42,7 +42,7 @@ std::string CommaPointsNote(const std::string& fileName, std::uint8_t formatCode
     }
     if (commaPoints == 0 || commaPoints * 2 < pointLines) return {};
     const std::string mark = std::string("\"") + delimiter + "\"";
-    return "Note: " + fileName + " was read as " + InputFormatName(formatCode) + " because its first data line holds a " +
+    return "Note: " + fileName + " was read as " + std::string(InputFormatSummary(format)) + " because its first data line holds a " +
            mark + ", but " + std::to_string(commaPoints) + " of its " + std::to_string(pointLines) +
            " point lines read as comma-delimited points, whose descriptions the Geopak format takes for feature "
            "codes. If it is a comma-delimited file, take the " + mark + " out of its first data line and load it again.";

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_format.h"
+
 namespace qv {
 
 // A data line of a Geopak delimited file that reads as a comma-delimited
@@ -20,6 +22,6 @@ bool ReadsAsCommaPoint(std::string_view line, char delimiter);
 // commas or more) read as comma-delimited points, as a comma-delimited file
 // with a ";" or "/" in its first description does; "" for any other file,
 // and for a format other than Geopak delimited.
-std::string CommaPointsNote(const std::string& fileName, std::uint8_t formatCode, char delimiter);
+std::string CommaPointsNote(const std::string& fileName, InputFormat format, char delimiter);
 
 }  // namespace qv

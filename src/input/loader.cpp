@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/line_reader.h"
 #include "core/session.h"
@@ -25,20 +25,20 @@
 namespace qv {
 namespace {
 
-std::uint8_t FormatOfDataLine(std::string_view line, char& geopakDelimiter) {
-    if (line.size() >= 3 && line[2] == ':') return CoordinateFormat::SdmsPoints;
-    if (ContainsIgnoreCase(line, "Copyright")) return CoordinateFormat::GeopakPrintPoints;
+InputFormat FormatOfDataLine(std::string_view line, char& geopakDelimiter) {
+    if (line.size() >= 3 && line[2] == ':') return InputFormat::SdmsPoints;
+    if (ContainsIgnoreCase(line, "Copyright")) return InputFormat::GeopakPrintPoints;
     if (line.find(',') == std::string_view::npos)
-        return line.size() >= 80 && line[41] == '.' ? CoordinateFormat::Column80 : CoordinateFormat::Unrecognized;
+        return line.size() >= 80 && line[41] == '.' ? InputFormat::Column80 : InputFormat::Unrecognized;
     if (line.find(';') != std::string_view::npos) {
         geopakDelimiter = ';';
-        return CoordinateFormat::GeopakDelimitedSemicolon;
+        return InputFormat::GeopakDelimitedSemicolon;
     }
     if (line.find('/') != std::string_view::npos) {
         geopakDelimiter = '/';
-        return CoordinateFormat::GeopakDelimitedSlash;
+        return InputFormat::GeopakDelimitedSlash;
     }
-    return CoordinateFormat::CommaDelimited;
+    return InputFormat::CommaDelimited;
 }
 
 void ShowFileError(Interaction& ui, const char* message, const std::string& fileName) {
@@ -47,26 +47,26 @@ void ShowFileError(Interaction& ui, const char* message, const std::string& file
 
 // The message of a file whose format needs a header that is missing; null
 // when the format's reader went through the file.
-const char* ReadWithFormatReader(std::uint8_t format, char geopakDelimiter, LineReader& lines, ReadPass& pass) {
+const char* ReadWithFormatReader(InputFormat format, char geopakDelimiter, LineReader& lines, ReadPass& pass) {
     switch (format) {
-    case CoordinateFormat::CommaDelimited:
+    case InputFormat::CommaDelimited:
         ReadCommaDelimited(lines, pass);
         return nullptr;
-    case CoordinateFormat::GeopakDelimitedSemicolon:
-    case CoordinateFormat::GeopakDelimitedSlash:
+    case InputFormat::GeopakDelimitedSemicolon:
+    case InputFormat::GeopakDelimitedSlash:
         ReadGeopakDelimited(lines, geopakDelimiter, pass);
         return nullptr;
-    case CoordinateFormat::Column80:
+    case InputFormat::Column80:
         ReadColumn80(lines, pass);
         return nullptr;
-    case CoordinateFormat::GeopakPrintPoints: {
+    case InputFormat::GeopakPrintPoints: {
         PrintPointLayout layout;
         std::string firstPointLine;
         if (!FindPrintPointHeader(lines, layout, firstPointLine)) return "No Geopak Points Found in";
         ReadPrintPoints(lines, layout, std::move(firstPointLine), pass);
         return nullptr;
     }
-    case CoordinateFormat::SdmsPoints: {
+    case InputFormat::SdmsPoints: {
         std::string acLine;
         if (!FindFirstSdmsRecord(lines, pass, acLine)) return "No SDMS AC: Code Found in";
         ReadSdmsPoints(lines, std::move(acLine), pass);
@@ -126,12 +126,12 @@ bool FindFirstDataLine(LineReader& lines, std::string_view& line) {
 // as it has lines of the length of its first data line, and no more than it
 // has lines of 16 bytes (a short first line says little of the others). The
 // other formats give their points over several lines and expect none.
-std::size_t ExpectedPoints(std::uint8_t format, std::uint64_t fileSize, std::size_t firstDataLineLength) {
+std::size_t ExpectedPoints(InputFormat format, std::uint64_t fileSize, std::size_t firstDataLineLength) {
     switch (format) {
-    case CoordinateFormat::CommaDelimited:
-    case CoordinateFormat::GeopakDelimitedSemicolon:
-    case CoordinateFormat::GeopakDelimitedSlash:
-    case CoordinateFormat::Column80:
+    case InputFormat::CommaDelimited:
+    case InputFormat::GeopakDelimitedSemicolon:
+    case InputFormat::GeopakDelimitedSlash:
+    case InputFormat::Column80:
         return static_cast<std::size_t>(fileSize / std::max<std::uint64_t>(firstDataLineLength + 1, 16));
     default:
         return 0;
@@ -277,8 +277,8 @@ private:
         const bool found = FindFirstDataLine(lines, line);
         if (lines.Stopped()) return LoadOutcome::Cancelled;
         if (lines.Failed()) return CannotOpen();
-        file_.Format = found ? FormatOfDataLine(line, file_.GeopakDelimiter) : CoordinateFormat::Unrecognized;
-        if (file_.Format == CoordinateFormat::Unrecognized) {
+        file_.Format = found ? FormatOfDataLine(line, file_.GeopakDelimiter) : InputFormat::Unrecognized;
+        if (file_.Format == InputFormat::Unrecognized) {
             ShowLoadError("Unrecognized File Format in");
             return LoadOutcome::NotLoaded;
         }
@@ -290,7 +290,7 @@ private:
         return std::nullopt;
     }
 
-    bool ScanApart() const { return file_.Format == CoordinateFormat::SdmsPoints; }
+    bool ScanApart() const { return file_.Format == InputFormat::SdmsPoints; }
 
     // Settles what the examination asks and takes the points it read, reading
     // the file again only when the answers change how it is to be read.
@@ -335,14 +335,14 @@ void PrepareSystem(AppState& state, const LoadedFile& file) {
 }  // namespace
 
 // Detection reads the file only up to its first data line.
-std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter) {
+InputFormat DetectFormat(const std::string& fileName, char& geopakDelimiter) {
     const OpenFile file = OpenForReading(fileName);
-    if (!file) return CoordinateFormat::CannotOpen;
+    if (!file) return InputFormat::CannotOpen;
     LineReader lines(file.get());
     std::string_view line;
     const bool found = FindFirstDataLine(lines, line);
-    if (lines.Failed()) return CoordinateFormat::CannotOpen;
-    return found ? FormatOfDataLine(line, geopakDelimiter) : CoordinateFormat::Unrecognized;
+    if (lines.Failed()) return InputFormat::CannotOpen;
+    return found ? FormatOfDataLine(line, geopakDelimiter) : InputFormat::Unrecognized;
 }
 
 FileLoad ReadCoordinateFile(const AppState& state, Interaction& ui) {

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/file_format.h"
 #include "core/interaction.h"
 #include "input/merge.h"
 
@@ -16,7 +16,7 @@ namespace qv {
 // The format of a file from its first data line (the first line that is not
 // empty and has no "$" in column 1); CannotOpen when it cannot be read.
 // The Geopak delimited formats also give their delimiter.
-std::uint8_t DetectFormat(const std::string& fileName, char& geopakDelimiter);
+InputFormat DetectFormat(const std::string& fileName, char& geopakDelimiter);
 
 enum class LoadOutcome { Loaded, NotLoaded, Cancelled };
 
@@ -24,7 +24,7 @@ enum class LoadOutcome { Loaded, NotLoaded, Cancelled };
 struct LoadedFile {
     std::string FileName;
     FileKind Kind = FileKind::Skip;
-    std::uint8_t Format = 0;
+    InputFormat Format = InputFormat::Unrecognized;
     char GeopakDelimiter = ';';  // the state's, or the file's for the Geopak delimited formats
     ListAddition Points;         // what the file adds to its system's list
     bool MultiShot = false;      // a point of the system's list has more than one reading since one of the file

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/file_format.h"
 #include "core/point_list.h"
 #include "core/point_number_index.h"
 #include "core/room.h"
@@ -33,7 +34,7 @@ struct MergeSettings {
     std::vector<std::string> DiscardPrefixes;
     double UnitFactor = 1.0;  // from the file's units to the system's
     bool SortByPN = true;
-    std::uint8_t InputFormat = 0;  // the format code of the file read
+    qv::InputFormat InputFormat = qv::InputFormat::Unrecognized;  // of the file read
     // New points to make room for at once, so that the new points are not
     // moved while they grow; room never filled is never touched and is given
     // back when the pass ends.

@@ -60,7 +60,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 // The load summary in the label's lines; a file name too long for them is
 // cut in its middle. The tool tip holds the whole summary, with the folder.
-void ShowLoadSummary(QLabel* label, const std::string& fileName, std::uint8_t format, const LoadCounts& counts) {
+void ShowLoadSummary(QLabel* label, const std::string& fileName, InputFormat format, const LoadCounts& counts) {
     const QFontMetrics metrics(label->font());
     const auto summary = [&](const QString& name) { return FromPath(LoadSummary(ToPath(name), format, counts)); };
     const auto fits = [label, &metrics](const QString& text) {
@@ -194,7 +194,7 @@ LoadOutcome MainWindow::LoadAndTell() {
 }
 
 void MainWindow::PressCompute() {
-    EnterComputedMode(state_, DecimalBoxValue(ToLatin1(txtHDec_->text())), DecimalBoxValue(ToLatin1(txtVDec_->text())));
+    EnterComputedMode(state_);
     ShowState();
     RunCompute();
     updateExpFrame(cbxFileFmt_->currentIndex());

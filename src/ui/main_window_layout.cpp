@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -150,7 +150,8 @@ void MainWindow::BuildExportFrame() {
     btnGetXName_ = MakeButton(f, "btnGetXName", "Select", "", 4680, 360, 615, 285);
     MakeLabel(f, "Label5", "Select A Format For The Exported File :", 240, 960, 2775, 240);
     cbxFileFmt_ = MakeList(f, "cbxFileFmt", "", 3060, 885, 1815, 315);
-    for (int index = 0; index < ExportFormatCount; ++index) cbxFileFmt_->addItem(FromLatin1(ExportFormatCaption(index)));
+    for (int index = 0; index < ExportFormatCount; ++index)
+        cbxFileFmt_->addItem(FromLatin1(ExportFormatCaption(index)));
     cbxFileFmt_->setCurrentIndex(-1);
     chkIncCtrl_ = MakeCheckBox(f, "chkIncCtrl", "Include All Control Points In The Export File", "", 240, 1380, 4575, 195);
     chkModDecX_ = MakeCheckBox(f, "chkModDecX", "Set Fixed Decimal Places For Exported Coordinates",

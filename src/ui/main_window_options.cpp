@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/report_decimals.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "ui/main_window.h"
@@ -54,8 +55,8 @@ void MainWindow::ConnectOptions() {
     ConnectMenuItem(mnuTgtMetU_, [this](bool) { btnTgtMetU_->setChecked(true); });
 
     connect(chkDoSort_, &QCheckBox::toggled, this, [this](bool checked) {
-        mnuDoSort_->setChecked(checked);
-        state_.SortByPN = mnuDoSort_->isChecked();
+        state_.SortByPN = checked;
+        mnuDoSort_->setChecked(state_.SortByPN);
     });
     ConnectMenuItem(mnuDoSort_, [this](bool wasChecked) { chkDoSort_->setChecked(!wasChecked); });
 
@@ -102,6 +103,7 @@ void MainWindow::ConnectOptions() {
 
 void MainWindow::SetSourceUnits(bool english) {
     state_.SrcUnits = english;
+    DefaultDecimalsFollowSystemUnits(state_);
     mnuSrcEngU_->setChecked(english);
     mnuSrcMetU_->setChecked(!english);
     ShowDefaultDecimals();
@@ -109,31 +111,31 @@ void MainWindow::SetSourceUnits(bool english) {
 
 void MainWindow::SetTargetUnits(bool english) {
     state_.TgtUnits = english;
+    DefaultDecimalsFollowSystemUnits(state_);
     mnuTgtEngU_->setChecked(english);
     mnuTgtMetU_->setChecked(!english);
     ShowDefaultDecimals();
 }
 
+// While the user's own decimals are not in force, the boxes show the defaults.
 void MainWindow::ShowDefaultDecimals() {
-    if (chkModDec_->isChecked()) return;
-    txtHDec_->setText(QString::fromStdString(DefaultHorizontalDecimals(state_.SrcUnits && state_.TgtUnits)));
-    txtVDec_->setText("3");
+    if (state_.ModifyDP) return;
+    const ReportDecimals defaults = OptionReportDecimals(state_);
+    txtHDec_->setText(QString::number(defaults.Horizontal));
+    txtVDec_->setText(QString::number(defaults.Vertical));
 }
 
 void MainWindow::SwitchModifiedDecimals(bool checked) {
+    SetModifyDecimals(state_, checked);
     if (checked) {
         txtHDec_->setEnabled(true);
         txtVDec_->setEnabled(true);
         txtHDec_->setText(QString::number(state_.HDecimal));
         txtVDec_->setText(QString::number(state_.VDecimal));
-        state_.ModifyDP = true;
     } else {
-        // By the units of the system loaded or listed last, not by both systems.
-        txtHDec_->setText(QString::fromStdString(DefaultHorizontalDecimals(state_.CurrentUnits)));
-        txtVDec_->setText("3");
+        ShowDefaultDecimals();
         txtHDec_->setEnabled(false);
         txtVDec_->setEnabled(false);
-        state_.ModifyDP = false;
     }
 }
 
@@ -143,7 +145,7 @@ void MainWindow::HoldDecimalBox(QLineEdit* box, int& field) {
         box->setText(QString::fromStdString(*held));  // runs this handler again with the held text
         return;
     }
-    if (chkModDec_->isChecked()) field = DecimalBoxValue(text);
+    if (state_.ModifyDP) field = DecimalBoxValue(text);
 }
 
 void MainWindow::SetUnitConversion(UnitConversion conversion) {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "core/coordinate_format.h"
-#include "core/export_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/parse_number.h"
+#include "core/report_decimals.h"
 #include "core/session.h"
 #include "core/text.h"
 
@@ -82,9 +82,10 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     return view;
 }
 
-void EnterComputedMode(AppState& state, int hDecimals, int vDecimals) {
-    state.ReportHDecimals = hDecimals;
-    state.ReportVDecimals = vDecimals;
+void EnterComputedMode(AppState& state) {
+    const ReportDecimals decimals = OptionReportDecimals(state);
+    state.ReportHDecimals = decimals.Horizontal;
+    state.ReportVDecimals = decimals.Vertical;
     state.Window.Mode = WindowMode::Computed;
     state.Window.OptionsMenuEnabled = false;
 }
@@ -104,18 +105,8 @@ std::string FileDialogFolder(const std::string& lastFile) {
 }
 
 std::string ExportNameDialogTitle(std::uint8_t exportFormatCode) {
-    const char* label = "";
-    switch (exportFormatCode) {
-    case CoordinateFormat::CommaDelimited: label = "(Plain Comma-Delimited Format) "; break;
-    case CoordinateFormat::GeopakDelimitedSemicolon: label = "(Geopak Delimited Format ;) "; break;
-    case CoordinateFormat::GeopakDelimitedSlash: label = "(Geopak Delimited Format /) "; break;
-    case CoordinateFormat::GeopakInputNE: label = "(Geopak NE Input Format) "; break;
-    case CoordinateFormat::GeopakInputXY: label = "(Geopak XY Input Format) "; break;
-    case CoordinateFormat::SdmsPoints: label = "(SDMS Points Format) "; break;
-    case CoordinateFormat::Column80: label = "(Korvid 80-Column Format) "; break;
-    default: break;
-    }
-    return std::string("Save All Valid Points ") + label + "As";
+    const std::string_view name = ExportFormatTitleName(exportFormatCode);
+    return "Save All Valid Points " + (name.empty() ? std::string() : "(" + std::string(name) + ") ") + "As";
 }
 
 std::optional<std::string> HeldDecimalText(std::string_view text, int low, int high) {
@@ -127,10 +118,6 @@ std::optional<std::string> HeldDecimalText(std::string_view text, int low, int h
 
 int DecimalBoxValue(std::string_view text) {
     return static_cast<int>(std::nearbyint(LeadingNumber(text)));
-}
-
-std::string DefaultHorizontalDecimals(bool english) {
-    return english ? "3" : "4";
 }
 
 }  // namespace qv

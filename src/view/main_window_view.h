@@ -52,8 +52,8 @@ struct MainWindowView {
 MainWindowView MakeMainWindowView(const AppState& state);
 
 // The Compute command before the Compute sequence: the report decimals from
-// the window's boxes, Computed mode, the General Settings menu off until Clear All.
-void EnterComputedMode(AppState& state, int hDecimals, int vDecimals);
+// the options, Computed mode, the General Settings menu off until Clear All.
+void EnterComputedMode(AppState& state);
 
 // updateExpFrame: the export format code of the list index (-1 none) and
 // whether Export can be pressed (a format and a name that is not blank).
@@ -76,8 +76,5 @@ std::optional<std::string> HeldDecimalText(std::string_view text, int low, int h
 
 // A decimal places box's value: its leading number rounded to a whole number, halves to even.
 int DecimalBoxValue(std::string_view text);
-
-// The report's horizontal decimals by default: 3 for English units, 4 for Metric.
-std::string DefaultHorizontalDecimals(bool english);
 
 }  // namespace qv

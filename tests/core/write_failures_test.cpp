@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "core/app_state.h"
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "core/settings.h"
 #include "export/export_driver.h"
@@ -80,7 +80,7 @@ const std::string OldBytes = "the old file\r\nkept byte for byte\r\n";
 AppState ExportState(const std::string& exportFile) {
     AppState state;
     state.ExportFileName = exportFile;
-    state.ExportFormatCode = CoordinateFormat::GeopakDelimitedSlash;
+    state.ExportFormatCode = ExportCode::GeopakDelimitedSlash;
     state.GeopakDelimiter = ';';
     PointRecord& point = state.SourcePoints.Records.emplace_back();
     point.PointNumber = "12";

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/number_format.h"
 #include "export_fixture.h"
 
@@ -13,7 +13,6 @@ namespace qv {
 namespace {
 
 using test::Lines;
-namespace Format = CoordinateFormat;
 
 const std::string Hub = "HUB                           ";  // the description left-aligned in 30
 const std::string Tail = "       XXXX";                    // columns 70-80 of a new record
@@ -25,7 +24,7 @@ TEST_F(Column80ExportTest, ANewRecordHasEveryFieldInItsColumns) {
     Add({"7", 512345.6789, 187654.3211, 0, "HUB", ""});
     const std::string record = "0007" + Hub + " 512345.679" + "187654.321  " + "   0.000 " + "   " + Tail;
     ASSERT_EQ(record.size(), 80u);
-    EXPECT_EQ(Export(Format::Column80), record + "\r\n");
+    EXPECT_EQ(Export(ExportCode::Column80), record + "\r\n");
 }
 
 TEST_F(Column80ExportTest, AtMostThreeDecimalsAndValuesAlwaysRightAligned) {
@@ -45,7 +44,7 @@ TEST_F(Column80ExportTest, AtMostThreeDecimalsAndValuesAlwaysRightAligned) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimals);
         state.ExportDecimals = c.decimals;
-        EXPECT_EQ(Export(Format::Column80), "0007" + Hub + c.x + c.y + c.z + "TP " + Tail + "\r\n");
+        EXPECT_EQ(Export(ExportCode::Column80), "0007" + Hub + c.x + c.y + c.z + "TP " + Tail + "\r\n");
     }
 }
 
@@ -53,7 +52,7 @@ TEST_F(Column80ExportTest, PointNumbersDescriptionsAndFeatures) {
     Add({"12345", 10, 20, 5, "A DESCRIPTION LONGER THAN THIRTY CHARACTERS", "FEAT"});
     Add({"A1", 10, 20, 5, "", ""});
     const std::string coordinates = "     10.000" "    20.000  " "   5.000 ";
-    EXPECT_EQ(Export(Format::Column80), Lines({
+    EXPECT_EQ(Export(ExportCode::Column80), Lines({
                                             "2345A DESCRIPTION LONGER THAN THIR" + coordinates + "FEA" + Tail,
                                             "00A1" + std::string(30, ' ') + coordinates + "   " + Tail,
                                         }));
@@ -66,7 +65,7 @@ TEST_F(Column80ExportTest, LongValuesAreWrittenWholeAndMoveTheRestRight) {
     Add({"4", 10, 20, 12345.678, "", ""});     // Z of nine characters
     Add({"5", 10, 12345678.5, 5, "", ""});     // Y of twelve characters
     const std::string blank30(30, ' ');
-    EXPECT_EQ(Export(Format::Column80), Lines({
+    EXPECT_EQ(Export(ExportCode::Column80), Lines({
                                             "0001" + blank30 + "     10.000" + "1234567.891 " + "   5.000 " + "   " + Tail,
                                             "0002" + blank30 + "     10.000" + "-999999.999 " + "   5.000 " + "   " + Tail,
                                             "0003" + blank30 + "-1234567.125" + "    20.000  " + "   5.000 " + "   " + Tail,
@@ -87,7 +86,7 @@ const std::string Card = "1234IRON PIN FOUND                "  // 1-34
 
 TEST_F(Column80ExportTest, ARecordReadFromAn80ColumnFileChangesOnlyItsCoordinateColumns) {
     ASSERT_EQ(Card.size(), 80u);
-    Add({"1234", 1234570.5, 7654320.25, 812.33, "", "", Format::Column80, Card});
+    Add({"1234", 1234570.5, 7654320.25, 812.33, "", "", InputFormat::Column80, Card});
     const std::string head = Card.substr(0, 34);
     const std::string tail = "TR   KEEP ME! ";
     struct Case {
@@ -100,7 +99,7 @@ TEST_F(Column80ExportTest, ARecordReadFromAn80ColumnFileChangesOnlyItsCoordinate
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimals);
         state.ExportDecimals = c.decimals;
-        EXPECT_EQ(Export(Format::Column80), head + c.coordinates + tail + "\r\n");
+        EXPECT_EQ(Export(ExportCode::Column80), head + c.coordinates + tail + "\r\n");
     }
 }
 
@@ -118,14 +117,14 @@ TEST_F(Column80ExportTest, AShortKeptRecordIsFilledToColumn66) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
         EmptyList(state.SourcePoints);
-        Add({"12", 10.5, 20.25, 0, "", "", Format::Column80, c.raw});
-        EXPECT_EQ(Export(Format::Column80), c.record + "\r\n");
+        Add({"12", 10.5, 20.25, 0, "", "", InputFormat::Column80, c.raw});
+        EXPECT_EQ(Export(ExportCode::Column80), c.record + "\r\n");
     }
 }
 
 TEST_F(Column80ExportTest, ALongFieldMovesTheRestOfAKeptRecordRight) {
-    Add({"1234", -1234567.125, 7654320.25, 812.33, "", "", Format::Column80, Card});
-    EXPECT_EQ(Export(Format::Column80),
+    Add({"1234", -1234567.125, 7654320.25, 812.33, "", "", InputFormat::Column80, Card});
+    EXPECT_EQ(Export(ExportCode::Column80),
               Card.substr(0, 34) + "-1234567.125" "7654320.250 " " 812.330 " "TR   KEEP ME! \r\n");
 }
 
@@ -133,13 +132,13 @@ TEST_F(Column80ExportTest, HeaderLineOfAFirst80ColumnFile) {
     Add({"1", 10, 20, 5, "", ""});
     const std::string record = "0001" + std::string(30, ' ') + "     10.000" "    20.000  " "   5.000 " "   " + Tail + "\r\n";
     state.SourcePoints[0].RawText = "$ JOB 12";
-    state.FirstSourceFormat = Format::Column80;
-    EXPECT_EQ(Export(Format::Column80), "$ JOB 12\r\n" + record);
-    state.FirstSourceFormat = Format::CommaDelimited;
-    EXPECT_EQ(Export(Format::Column80), record);
-    state.FirstSourceFormat = Format::Column80;
+    state.FirstSourceFormat = InputFormat::Column80;
+    EXPECT_EQ(Export(ExportCode::Column80), "$ JOB 12\r\n" + record);
+    state.FirstSourceFormat = InputFormat::CommaDelimited;
+    EXPECT_EQ(Export(ExportCode::Column80), record);
+    state.FirstSourceFormat = InputFormat::Column80;
     state.SourcePoints[0].RawText.clear();
-    EXPECT_EQ(Export(Format::Column80), record);
+    EXPECT_EQ(Export(ExportCode::Column80), record);
 }
 
 }  // namespace

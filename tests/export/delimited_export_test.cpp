@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "export_fixture.h"
 
 namespace qv {
@@ -13,15 +13,14 @@ namespace {
 
 using test::ExportPoint;
 using test::Lines;
-namespace Format = CoordinateFormat;
 
 class DelimitedExportTest : public test::ExportTest {};
 
 TEST_F(DelimitedExportTest, PointWithAndWithoutDescription) {
     Add({"101", 1000.5, 2000.25, 0, "IRON PIN"});
     Add({"101", 1000.5, 2000.25, 0, ""});
-    EXPECT_EQ(Export(Format::CommaDelimited), Lines({"101,1000.500,2000.250,,IRON PIN", "101,1000.500,2000.250"}));
-    EXPECT_EQ(Export(Format::GeopakDelimitedSemicolon),
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({"101,1000.500,2000.250,,IRON PIN", "101,1000.500,2000.250"}));
+    EXPECT_EQ(Export(ExportCode::GeopakDelimitedSemicolon),
               Lines({"101,1000.500,2000.250,;IRON PIN", "101,1000.500,2000.250,,;"}));
 }
 
@@ -30,19 +29,19 @@ TEST_F(DelimitedExportTest, TheFourShapesOfAGeopakRecord) {
     Add({"A18", 5000.1, 6000.2, 812.3, "", "TREE"});
     Add({"A19", 5000.1, 6000.2, 812.3, "OAK 12IN", ""});
     Add({"A20", 5000.1, 6000.2, 812.3, "", ""});
-    EXPECT_EQ(Export(Format::GeopakDelimitedSemicolon), Lines({
+    EXPECT_EQ(Export(ExportCode::GeopakDelimitedSemicolon), Lines({
                                                             "A17,5000.100,6000.200,812.300,TREE;OAK 12IN",
                                                             "A18,5000.100,6000.200,812.300,TREE",
                                                             "A19,5000.100,6000.200,812.300;OAK 12IN",
                                                             "A20,5000.100,6000.200,812.300,;",
                                                         }));
-    EXPECT_EQ(Export(Format::GeopakDelimitedSlash), Lines({
+    EXPECT_EQ(Export(ExportCode::GeopakDelimitedSlash), Lines({
                                                         "A17,5000.100,6000.200,812.300,TREE/OAK 12IN",
                                                         "A18,5000.100,6000.200,812.300,TREE",
                                                         "A19,5000.100,6000.200,812.300/OAK 12IN",
                                                         "A20,5000.100,6000.200,812.300,/",
                                                     }));
-    EXPECT_EQ(Export(Format::CommaDelimited), Lines({
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
                                                   "A17,5000.100,6000.200,812.300,OAK 12IN,TREE",
                                                   "A18,5000.100,6000.200,812.300,,TREE",
                                                   "A19,5000.100,6000.200,812.300,OAK 12IN",
@@ -54,12 +53,12 @@ TEST_F(DelimitedExportTest, TextsAreTrimmedAndZeroCoordinatesAreBlank) {
     Add({"7", 0, -2.5, -0.25, "  CURB  ", " 07 "});
     Add({"8", 4.5, 0, 0, "", "   "});  // a feature code of blanks
     Add({"9", 4.5, 6.5, 0, "PIN", "   "});
-    EXPECT_EQ(Export(Format::CommaDelimited), Lines({
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
                                                   "7,      ,-2.500,-0.250,CURB,07",
                                                   "8,4.500,      ",
                                                   "9,4.500,6.500,,PIN",
                                               }));
-    EXPECT_EQ(Export(Format::GeopakDelimitedSemicolon), Lines({
+    EXPECT_EQ(Export(ExportCode::GeopakDelimitedSemicolon), Lines({
                                                             "7,      ,-2.500,-0.250,07;CURB",
                                                             "8,4.500,      ,,",
                                                             "9,4.500,6.500,,;PIN",
@@ -67,18 +66,18 @@ TEST_F(DelimitedExportTest, TextsAreTrimmedAndZeroCoordinatesAreBlank) {
 }
 
 TEST_F(DelimitedExportTest, FieldsKeptFromACommaFileFollowTheSixth) {
-    state.FirstSourceFormat = Format::CommaDelimited;
-    Add({"12", 100.5, 200.25, 300, "CURB", "07", Format::CommaDelimited, "A,B"});
-    Add({"5", 100, 200, 0, "", "", Format::CommaDelimited, "K1"});       // empty fields before kept ones stay
-    Add({"6", 100, 200, 0, "", "", Format::GeopakDelimitedSemicolon, "6,100,200"});  // not a comma reading
-    EXPECT_EQ(Export(Format::CommaDelimited), Lines({
+    state.FirstSourceFormat = InputFormat::CommaDelimited;
+    Add({"12", 100.5, 200.25, 300, "CURB", "07", InputFormat::CommaDelimited, "A,B"});
+    Add({"5", 100, 200, 0, "", "", InputFormat::CommaDelimited, "K1"});       // empty fields before kept ones stay
+    Add({"6", 100, 200, 0, "", "", InputFormat::GeopakDelimitedSemicolon, "6,100,200"});  // not a comma reading
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
                                                   "12,100.500,200.250,300.000,CURB,07,A,B",
                                                   "5,100.000,200.000,,,,K1",
                                                   "6,100.000,200.000",
                                               }));
     // Kept only when the first source file was comma-delimited.
-    state.FirstSourceFormat = Format::SdmsPoints;
-    EXPECT_EQ(Export(Format::CommaDelimited), Lines({
+    state.FirstSourceFormat = InputFormat::SdmsPoints;
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
                                                   "12,100.500,200.250,300.000,CURB,07",
                                                   "5,100.000,200.000",
                                                   "6,100.000,200.000",
@@ -89,27 +88,27 @@ TEST_F(DelimitedExportTest, HeaderCommentOfTheFirstSourceFileOfTheSameFormat) {
     Add({"1", 10, 20, 0, "PIN"});
     state.SourcePoints[0].RawText = "$ Job 12";
     struct Case {
-        std::uint8_t firstSourceFormat;
+        InputFormat firstSourceFormat;
         bool comma;   // the comma export begins with the header
         bool geopak;  // both Geopak delimited exports begin with it
     } const cases[] = {
-        {Format::CommaDelimited, true, false},
-        {Format::GeopakDelimitedSemicolon, false, true},
-        {Format::GeopakDelimitedSlash, false, true},
-        {Format::SdmsPoints, false, false},
-        {Format::Column80, false, false},
+        {InputFormat::CommaDelimited, true, false},
+        {InputFormat::GeopakDelimitedSemicolon, false, true},
+        {InputFormat::GeopakDelimitedSlash, false, true},
+        {InputFormat::SdmsPoints, false, false},
+        {InputFormat::Column80, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(int{c.firstSourceFormat});
+        SCOPED_TRACE(static_cast<int>(c.firstSourceFormat));
         state.FirstSourceFormat = c.firstSourceFormat;
         const std::string header = "$ Job 12\r\n";
-        EXPECT_EQ(Export(Format::CommaDelimited), (c.comma ? header : "") + "1,10.000,20.000,,PIN\r\n");
-        EXPECT_EQ(Export(Format::GeopakDelimitedSemicolon), (c.geopak ? header : "") + "1,10.000,20.000,;PIN\r\n");
-        EXPECT_EQ(Export(Format::GeopakDelimitedSlash), (c.geopak ? header : "") + "1,10.000,20.000,/PIN\r\n");
+        EXPECT_EQ(Export(ExportCode::CommaDelimited), (c.comma ? header : "") + "1,10.000,20.000,,PIN\r\n");
+        EXPECT_EQ(Export(ExportCode::GeopakDelimitedSemicolon), (c.geopak ? header : "") + "1,10.000,20.000,;PIN\r\n");
+        EXPECT_EQ(Export(ExportCode::GeopakDelimitedSlash), (c.geopak ? header : "") + "1,10.000,20.000,/PIN\r\n");
     }
     state.SourcePoints[0].RawText.clear();  // no header comment: no header line
-    state.FirstSourceFormat = Format::CommaDelimited;
-    EXPECT_EQ(Export(Format::CommaDelimited), "1,10.000,20.000,,PIN\r\n");
+    state.FirstSourceFormat = InputFormat::CommaDelimited;
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), "1,10.000,20.000,,PIN\r\n");
 }
 
 }  // namespace

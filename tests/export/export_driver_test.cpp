@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/number_format.h"
 #include "export_fixture.h"
 #ifndef _WIN32
@@ -23,7 +23,6 @@ namespace qv {
 namespace {
 
 using test::Lines;
-namespace Format = CoordinateFormat;
 
 class ExportDriverTest : public test::ExportTest {
 protected:
@@ -42,13 +41,13 @@ TEST_F(ExportDriverTest, EachFormatCodeChoosesItsWriterAndReplacesTheFile) {
         std::string text;
         char delimiter;  // GeopakDelimiter afterwards
     } const cases[] = {
-        {Format::GeopakDelimitedSlash, Lines({"1,10.000,20.000,5.000,TP/PIN"}), '/'},
-        {Format::CommaDelimited, Lines({"1,10.000,20.000,5.000,PIN,TP"}), '/'},
-        {Format::GeopakDelimitedSemicolon, Lines({"1,10.000,20.000,5.000,TP;PIN"}), ';'},
-        {Format::GeopakInputNE, Lines({"STO POI 1  N 20.000  E 10.000  EL 5.000  FEA TP  DES \"PIN\"", "$ END"}), ';'},
-        {Format::GeopakInputXY, Lines({"STO POI 1  X 10.000  Y 20.000  EL 5.000  FEA TP  DES \"PIN\"", "$ END"}), ';'},
-        {Format::SdmsPoints, Lines({"AC:SS", "PN:1", "XC:10.000", "YC:20.000", "ZC:5.000", "FE:TP", "PD:PIN"}), ';'},
-        {Format::Column80,
+        {ExportCode::GeopakDelimitedSlash, Lines({"1,10.000,20.000,5.000,TP/PIN"}), '/'},
+        {ExportCode::CommaDelimited, Lines({"1,10.000,20.000,5.000,PIN,TP"}), '/'},
+        {ExportCode::GeopakDelimitedSemicolon, Lines({"1,10.000,20.000,5.000,TP;PIN"}), ';'},
+        {ExportCode::GeopakInputNE, Lines({"STO POI 1  N 20.000  E 10.000  EL 5.000  FEA TP  DES \"PIN\"", "$ END"}), ';'},
+        {ExportCode::GeopakInputXY, Lines({"STO POI 1  X 10.000  Y 20.000  EL 5.000  FEA TP  DES \"PIN\"", "$ END"}), ';'},
+        {ExportCode::SdmsPoints, Lines({"AC:SS", "PN:1", "XC:10.000", "YC:20.000", "ZC:5.000", "FE:TP", "PD:PIN"}), ';'},
+        {ExportCode::Column80,
          Lines({"0001PIN" + std::string(27, ' ') + "     10.000" "    20.000  " "   5.000 " "TP " "       XXXX"}), ';'},
         // Codes that name no format leave the file empty.
         {0, "", ';'},
@@ -65,7 +64,7 @@ TEST_F(ExportDriverTest, EachFormatCodeChoosesItsWriterAndReplacesTheFile) {
 
 TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
     Add({"1", 10, 20, 5, "FIRST", "TP"});
-    Add({"2", 10, 20, 5, "CONTROL", "TP", 0, "", true});
+    Add({"2", 10, 20, 5, "CONTROL", "TP", InputFormat::Unrecognized, "", true});
     Add({"3", 10, 20, 5, "THIRD", "TP"});
     // List order 3, 1, 2: the chain, not the record index, decides.
     auto& list = state.SourcePoints;
@@ -75,7 +74,7 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
     list[2].Next = 0;
 
     state.ExpCntrl = true;
-    EXPECT_EQ(Export(Format::CommaDelimited), Lines({
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
                                                   "3,10.000,20.000,5.000,THIRD,TP",
                                                   "1,10.000,20.000,5.000,FIRST,TP",
                                                   "2,10.000,20.000,5.000,CONTROL,TP",
@@ -95,15 +94,15 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
 TEST_F(ExportDriverTest, DecimalsThatAreNotFixedGiveOneToSix) {
     Add({"1", 500000.1, 20, 0.1234567, "", ""});
     state.ExportDecimals = FreeDecimals;
-    EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.1,20.0,0.123457\r\n");
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), "1,500000.1,20.0,0.123457\r\n");
     state.ExportDecimals = 3;
-    EXPECT_EQ(Export(Format::CommaDelimited), "1,500000.100,20.000,0.123\r\n");
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), "1,500000.100,20.000,0.123\r\n");
 }
 
 TEST_F(ExportDriverTest, AFolderThatDoesNotExistGivesTheMessage) {
     Add({"1", 10, 20, 5, "PIN", "TP"});
     state.ExportFileName = dir.Path() + "/no such folder/export.txt";
-    state.ExportFormatCode = Format::GeopakDelimitedSemicolon;
+    state.ExportFormatCode = ExportCode::GeopakDelimitedSemicolon;
     state.GeopakDelimiter = '/';
     EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + state.ExportFileName);
     EXPECT_EQ(state.GeopakDelimiter, '/');
@@ -121,7 +120,7 @@ TEST_F(ExportDriverTest, AnInputFileIsNeverTheExport) {
     names.push_back(link);
 #endif
     state.TargetFileNames = {input};
-    state.ExportFormatCode = Format::CommaDelimited;
+    state.ExportFormatCode = ExportCode::CommaDelimited;
     for (const std::string& name : names) {
         state.ExportFileName = name;
         EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + name + "\nIt is one of the input files.");

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/app_state.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "export/export_driver.h"
 #include "support/temp_dir.h"
@@ -20,7 +21,7 @@ namespace qv::test {
 // A source point as an export sees it.
 struct ExportPoint {
     ExportPoint(std::string number, double x, double y, double z, std::string description = "",
-                std::string feature = "", std::uint8_t inputFormat = 0, std::string rawText = "",
+                std::string feature = "", qv::InputFormat inputFormat = qv::InputFormat::Unrecognized, std::string rawText = "",
                 bool isControl = false, int verticalShotCount = 1)
         : Number(std::move(number)), X(x), Y(y), Z(z), Description(std::move(description)),
           Feature(std::move(feature)), InputFormat(inputFormat), RawText(std::move(rawText)),
@@ -32,7 +33,7 @@ struct ExportPoint {
     double Z;
     std::string Description;
     std::string Feature;
-    std::uint8_t InputFormat;
+    qv::InputFormat InputFormat;
     std::string RawText;
     bool IsControl;
     int VerticalShotCount;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "export/export_fixture.h"
 #include "export/export_losses.h"
 
@@ -26,7 +26,7 @@ TEST_F(ExportLossesTest, An80ColumnExportTellsLongNumbersCutTextsAndWideCoordina
     Add({"26", 5000, 10000, 100000.5});     // 100000.500: 10 > 8
     Add({"27", 12345678.5, 10000, 850});    // 12345678.500: 12 > 11
     Add({"28", 1234567.5, 999999.5, 9999.5});  // 11, 10 and 9: each fits
-    state.ExportFormatCode = CoordinateFormat::Column80;
+    state.ExportFormatCode = ExportCode::Column80;
     EXPECT_EQ(ExportLossWarnings(state),
               (Warnings{"Warning: the 80-column export keeps the last four characters of the point numbers of 1 point "
                         "(12345).",
@@ -38,8 +38,8 @@ TEST_F(ExportLossesTest, An80ColumnExportTellsLongNumbersCutTextsAndWideCoordina
     // With no decimals the wide values fit, and the other exports lose nothing.
     state.ExportDecimals = 0;
     EXPECT_EQ(ExportLossWarnings(state).size(), 2u);
-    for (std::uint8_t code : {CoordinateFormat::CommaDelimited, CoordinateFormat::GeopakDelimitedSemicolon,
-                              CoordinateFormat::SdmsPoints}) {
+    for (std::uint8_t code : {ExportCode::CommaDelimited, ExportCode::GeopakDelimitedSemicolon,
+                              ExportCode::SdmsPoints}) {
         state.ExportFormatCode = code;
         EXPECT_EQ(ExportLossWarnings(state), Warnings{}) << int(code);
     }
@@ -48,7 +48,7 @@ TEST_F(ExportLossesTest, An80ColumnExportTellsLongNumbersCutTextsAndWideCoordina
 TEST_F(ExportLossesTest, AGeopakSlashExportTellsDescriptionsHoldingASlashAndNamesTheFirstFive) {
     for (int n = 1; n <= 7; ++n) Add({std::to_string(n), 5000, 10000, 850, "EDGE 2/3"});
     Add({"8", 5000, 10000, 850, "EDGE"});
-    state.ExportFormatCode = CoordinateFormat::GeopakDelimitedSlash;
+    state.ExportFormatCode = ExportCode::GeopakDelimitedSlash;
     EXPECT_EQ(ExportLossWarnings(state),
               Warnings{"Warning: read back, a Geopak \"/\" description holding \"/\" loses the text before it in "
                        "7 points (1, 2, 3, 4, 5, ...)."});
@@ -62,21 +62,21 @@ TEST_F(ExportLossesTest, AGeopakInputExportTellsDescriptionsHoldingADoubleQuote)
     Add({"15", 5000, 10000, 850, "", "\""});  // the feature code is not quoted
     const Warnings quote{"Warning: a Geopak input description holding a double quote breaks its record (the format "
                          "has no escape) in 2 points (12, 13)."};
-    for (std::uint8_t code : {CoordinateFormat::GeopakInputNE, CoordinateFormat::GeopakInputXY}) {
+    for (std::uint8_t code : {ExportCode::GeopakInputNE, ExportCode::GeopakInputXY}) {
         state.ExportFormatCode = code;
         EXPECT_EQ(ExportLossWarnings(state), quote) << int(code);
     }
     // The other exports put no quotes around a description.
-    for (std::uint8_t code : {CoordinateFormat::CommaDelimited, CoordinateFormat::GeopakDelimitedSemicolon,
-                              CoordinateFormat::GeopakDelimitedSlash, CoordinateFormat::SdmsPoints}) {
+    for (std::uint8_t code : {ExportCode::CommaDelimited, ExportCode::GeopakDelimitedSemicolon,
+                              ExportCode::GeopakDelimitedSlash, ExportCode::SdmsPoints}) {
         state.ExportFormatCode = code;
         EXPECT_EQ(ExportLossWarnings(state), Warnings{}) << int(code);
     }
 }
 
 TEST_F(ExportLossesTest, ControlPointsLeftOutOfTheExportAreNotCounted) {
-    Add({"12345", 5000, 10000, 850, "", "", 0, "", true});
-    state.ExportFormatCode = CoordinateFormat::Column80;
+    Add({"12345", 5000, 10000, 850, "", "", InputFormat::Unrecognized, "", true});
+    state.ExportFormatCode = ExportCode::Column80;
     EXPECT_EQ(ExportLossWarnings(state), Warnings{});
     state.ExpCntrl = true;
     EXPECT_EQ(ExportLossWarnings(state).size(), 1u);

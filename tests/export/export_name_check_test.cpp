@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "export/export_name_check.h"
 
 namespace qv {
 namespace {
 
 TEST(OtherFormatsExtensionQuestion, AsksOnlyWhenTheExtensionMarksAnotherFormat) {
-    namespace F = CoordinateFormat;
+    namespace F = ExportCode;
     const struct {
         const char* name;
         std::uint8_t format;
@@ -29,7 +29,7 @@ TEST(OtherFormatsExtensionQuestion, AsksOnlyWhenTheExtensionMarksAnotherFormat) 
 }
 
 TEST(OtherFormatsExtensionQuestion, NamesTheFileBothFormatsAndAsksToWrite) {
-    EXPECT_EQ(OtherFormatsExtensionQuestion("/job/out.csv", CoordinateFormat::SdmsPoints),
+    EXPECT_EQ(OtherFormatsExtensionQuestion("/job/out.csv", ExportCode::SdmsPoints),
               "The name out.csv ends in .csv, the extension of Comma-Delimited files, but the chosen format is SDMS "
               "Points.\nWrite SDMS Points records to this file?");
 }

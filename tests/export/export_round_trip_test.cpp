@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/line_reader.h"
 #include "core/text.h"
 #include "export_fixture.h"
@@ -18,7 +20,6 @@ namespace {
 
 using test::ExportPoint;
 using test::Lines;
-namespace Format = CoordinateFormat;
 
 // Exports written by one writer and read back by the reader of their format.
 class ExportRoundTripTest : public test::ExportTest {
@@ -65,11 +66,18 @@ TEST_F(ExportRoundTripTest, EveryReadableFormatGivesThePointsBack) {
         {"40", 10.5, 20.25, 99.999, "", ""},
     };
     for (const ExportPoint& p : written) Add(p);
-    for (const std::uint8_t code : {1, 2, 4, 32, 64}) {
+    const std::pair<std::uint8_t, InputFormat> formats[] = {
+        {ExportCode::CommaDelimited, InputFormat::CommaDelimited},
+        {ExportCode::GeopakDelimitedSemicolon, InputFormat::GeopakDelimitedSemicolon},
+        {ExportCode::GeopakDelimitedSlash, InputFormat::GeopakDelimitedSlash},
+        {ExportCode::SdmsPoints, InputFormat::SdmsPoints},
+        {ExportCode::Column80, InputFormat::Column80},
+    };
+    for (const auto& [code, format] : formats) {
         SCOPED_TRACE(int{code});
         Export(code);
         const AppState loaded = Load(state.ExportFileName);
-        EXPECT_EQ(loaded.FirstSourceFormat, code);
+        EXPECT_EQ(loaded.FirstSourceFormat, format);
         ASSERT_EQ(loaded.SourcePoints.Count(), 4);
         for (const ExportPoint& expected : read) {
             SCOPED_TRACE(expected.Number);
@@ -88,7 +96,7 @@ TEST_F(ExportRoundTripTest, EveryReadableFormatGivesThePointsBack) {
 TEST_F(ExportRoundTripTest, ACommaFileKeepsItsHeaderAndExtraFields) {
     const std::string text = Lines({"$ Job 12", "12,100.5,200.25,300,CURB,07,A, B"});
     TakeSourcePoints(Load(dir.Write("in.txt", text)));
-    EXPECT_EQ(Export(Format::CommaDelimited), Lines({"$ Job 12", "12,100.500,200.250,300.000,CURB,07,A, B"}));
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({"$ Job 12", "12,100.500,200.250,300.000,CURB,07,A, B"}));
 }
 
 TEST_F(ExportRoundTripTest, AnSdmsPointKeepsItsOtherRecordsInPlace) {
@@ -132,7 +140,7 @@ TEST_F(ExportRoundTripTest, AnSdmsPointKeepsItsOtherRecordsInPlace) {
         "YY:6090.250",
         "OB:last",
     });
-    EXPECT_EQ(Export(Format::SdmsPoints), exported);
+    EXPECT_EQ(Export(ExportCode::SdmsPoints), exported);
 
     const AppState again = Load(state.ExportFileName);
     EXPECT_EQ(again.SourcePoints[0].RawText, "JB:NMjob 12`");
@@ -159,7 +167,7 @@ TEST_F(ExportRoundTripTest, An80ColumnPointKeepsTheRestOfItsRecord) {
         points[i].Y[0] += 2000.25;
         points[i].Elevation[0] = -4.5;
     }
-    LineReader lines(Export(Format::Column80));
+    LineReader lines(Export(ExportCode::Column80));
     std::string_view line;
     ASSERT_TRUE(lines.Next(line));
     EXPECT_EQ(line, "$ JOB 12");

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "input/loader.h"
 #include "support/scripted_interaction.h"
@@ -36,7 +36,7 @@ std::string Bytes(const std::filesystem::path& file) { return ReadFileBytes(file
 TEST(FuzzSeeds, LoadSeedsKeepTheRulesAndLoadEveryFormatInBothOrders) {
     const auto seeds = Seeds("load");
     ASSERT_FALSE(seeds.empty());
-    std::set<std::pair<std::uint8_t, bool>> loaded;  // format, sorted by point number
+    std::set<std::pair<InputFormat, bool>> loaded;  // format, sorted by point number
     for (const auto& seed : seeds) {
         const std::string input = Bytes(seed);
         const fuzz::LoadRun run = fuzz::RunLoad(input);
@@ -45,12 +45,12 @@ TEST(FuzzSeeds, LoadSeedsKeepTheRulesAndLoadEveryFormatInBothOrders) {
         for (std::size_t i = 0; i < run.Outcomes.size(); ++i)
             if (run.Outcomes[i] == LoadOutcome::Loaded) loaded.emplace(run.Formats[i], (input[0] & 1) != 0);
     }
-    for (const std::uint8_t format :
-         {CoordinateFormat::CommaDelimited, CoordinateFormat::GeopakDelimitedSemicolon,
-          CoordinateFormat::GeopakDelimitedSlash, CoordinateFormat::GeopakPrintPoints, CoordinateFormat::SdmsPoints,
-          CoordinateFormat::Column80})
+    for (const InputFormat format :
+         {InputFormat::CommaDelimited, InputFormat::GeopakDelimitedSemicolon,
+          InputFormat::GeopakDelimitedSlash, InputFormat::GeopakPrintPoints, InputFormat::SdmsPoints,
+          InputFormat::Column80})
         for (const bool sorted : {false, true})
-            EXPECT_TRUE(loaded.count({format, sorted})) << "no seed loads format " << int(format)
+            EXPECT_TRUE(loaded.count({format, sorted})) << "no seed loads format " << static_cast<int>(format)
                                                         << (sorted ? " in point-number order" : " in input order");
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/file_io.h"
 #include "input/loader.h"
 #include "support/scripted_interaction.h"
@@ -370,7 +370,7 @@ TEST_F(BadInput, AFolderCannotBeOpened) {
     const std::string folder = dir.Path() + "/points.csv";
     std::filesystem::create_directory(folder);
     char delimiter = ';';
-    EXPECT_EQ(DetectFormat(folder, delimiter), CoordinateFormat::CannotOpen);
+    EXPECT_EQ(DetectFormat(folder, delimiter), InputFormat::CannotOpen);
     AppState state = start;
     BadInputInteraction ui;
     EXPECT_EQ(Load(state, ui, folder, FileKind::Source), LoadOutcome::NotLoaded);
@@ -387,7 +387,7 @@ TEST_F(BadInput, AnUnreadableFileCannotBeOpenedAndStaysAsItWas) {
     const std::string path = dir.Write("locked.csv", bytes);
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
     char delimiter = ';';
-    EXPECT_EQ(DetectFormat(path, delimiter), CoordinateFormat::CannotOpen);
+    EXPECT_EQ(DetectFormat(path, delimiter), InputFormat::CannotOpen);
     AppState state = start;
     BadInputInteraction ui;
     EXPECT_EQ(Load(state, ui, path, FileKind::Source), LoadOutcome::NotLoaded);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "reader_fixture.h"
 
 namespace qv {
@@ -29,7 +29,7 @@ const std::string Card = "1234"                         // 1-4 point number
 
 class Column80ReaderTest : public ReaderTest {
 protected:
-    Column80ReaderTest() : ReaderTest(CoordinateFormat::Column80) {}
+    Column80ReaderTest() : ReaderTest(InputFormat::Column80) {}
     bool Read(std::string text) { return Pass(std::move(text), false, ReadColumn80); }
     void Scan(std::string text) { Pass(std::move(text), true, ReadColumn80); }
 };

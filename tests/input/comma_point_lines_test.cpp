@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "input/comma_point_lines.h"
 #include "input/loader.h"
 #include "support/temp_dir.h"
@@ -43,7 +43,7 @@ struct CommaPointsNoteTest : ::testing::Test {
     std::string NoteFor(const std::string& name, const std::string& text) {
         const std::string path = dir.Write(name, text);
         char delimiter = ';';
-        const std::uint8_t format = DetectFormat(path, delimiter);
+        const InputFormat format = DetectFormat(path, delimiter);
         return CommaPointsNote(path, format, delimiter);
     }
 };
@@ -80,7 +80,7 @@ TEST_F(CommaPointsNoteTest, GeopakFilesAndOtherFormatsGetNoNote) {
         {"SDMS", "AC:PN1 NC:1000 EC:2000\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(NoteFor("points.txt", c.text), "") << c.what;
-    EXPECT_EQ(CommaPointsNote(dir.Path() + "/missing.txt", CoordinateFormat::GeopakDelimitedSlash, '/'), "");
+    EXPECT_EQ(CommaPointsNote(dir.Path() + "/missing.txt", InputFormat::GeopakDelimitedSlash, '/'), "");
 }
 
 }  // namespace

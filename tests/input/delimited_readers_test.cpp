@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "reader_fixture.h"
 
 namespace qv {
@@ -26,7 +26,7 @@ struct LineCase {
 
 class CommaReaderTest : public ReaderTest {
 protected:
-    CommaReaderTest() : ReaderTest(CoordinateFormat::CommaDelimited) {}
+    CommaReaderTest() : ReaderTest(InputFormat::CommaDelimited) {}
     bool Read(std::string text) { return Pass(std::move(text), false, ReadCommaDelimited); }
     void Scan(std::string text) { Pass(std::move(text), true, ReadCommaDelimited); }
 
@@ -43,7 +43,7 @@ protected:
 
 class GeopakReaderTest : public ReaderTest {
 protected:
-    GeopakReaderTest() : ReaderTest(CoordinateFormat::GeopakDelimitedSemicolon) {}
+    GeopakReaderTest() : ReaderTest(InputFormat::GeopakDelimitedSemicolon) {}
     bool Read(std::string text, char delimiter = ';') {
         return Pass(std::move(text), false, [delimiter](LineReader& lines, ReadPass& pass) {
             ReadGeopakDelimited(lines, delimiter, pass);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "input/load_summary.h"
 
 namespace qv {
@@ -11,23 +11,23 @@ namespace {
 
 TEST(LoadSummary, NamesTheFormatAndCountsInTheSingularAndPlural) {
     struct Case {
-        std::uint8_t format;
+        InputFormat format;
         LoadCounts counts;
         const char* summary;
     } const cases[] = {
-        {CoordinateFormat::CommaDelimited, {2, 1, 0},
+        {InputFormat::CommaDelimited, {2, 1, 0},
          "f: comma delimited, 2 points added, 1 reading merged into points read before, 0 lines skipped as not valid"},
-        {CoordinateFormat::GeopakDelimitedSemicolon, {1, 0, 1},
+        {InputFormat::GeopakDelimitedSemicolon, {1, 0, 1},
          "f: Geopak delimited (;), 1 point added, 0 readings merged into points read before, 1 line skipped as not valid"},
-        {CoordinateFormat::GeopakDelimitedSlash, {0, 2, 3},
+        {InputFormat::GeopakDelimitedSlash, {0, 2, 3},
          "f: Geopak delimited (/), 0 points added, 2 readings merged into points read before, 3 lines skipped as not "
          "valid"},
-        {CoordinateFormat::GeopakPrintPoints, {5, 0, 0},
+        {InputFormat::GeopakPrintPoints, {5, 0, 0},
          "f: Geopak print points, 5 points added, 0 readings merged into points read before, 0 lines skipped as not "
          "valid"},
-        {CoordinateFormat::SdmsPoints, {6, 0, 0},
+        {InputFormat::SdmsPoints, {6, 0, 0},
          "f: SDMS, 6 points added, 0 readings merged into points read before, 0 lines skipped as not valid"},
-        {CoordinateFormat::Column80, {7, 0, 0},
+        {InputFormat::Column80, {7, 0, 0},
          "f: 80-column, 7 points added, 0 readings merged into points read before, 0 lines skipped as not valid"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadSummary("f", c.format, c.counts), c.summary);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coordinate_format.h"
+#include "core/file_format.h"
 #include "core/session.h"
 #include "input/loader.h"
 #include "support/scripted_interaction.h"
@@ -85,19 +85,19 @@ TEST_F(LoaderTest, DetectsTheFormatFromTheFirstDataLine) {
     const std::string col80 = std::string(41, ' ') + "." + std::string(38, ' ');
     struct Case {
         const char* content;
-        std::uint8_t format;
+        InputFormat format;
         char delimiter;
     } const cases[] = {
-        {"1,100,200,300\r\n", CoordinateFormat::CommaDelimited, ';'},
-        {"$ header\r\n\r\n   $x\r\n", CoordinateFormat::Unrecognized, ';'},  // blank-led "$" is data, no comma
-        {"$ header\r\n\r\nA1,100,200;OAK\r\n", CoordinateFormat::GeopakDelimitedSemicolon, ';'},
-        {"1,100,200,300,TREE 1/2\n", CoordinateFormat::GeopakDelimitedSlash, '/'},
-        {"AC:SS\nPN:1\n", CoordinateFormat::SdmsPoints, ';'},
-        {"Some Listing, COPYRIGHT 1999\n", CoordinateFormat::GeopakPrintPoints, ';'},
-        {"", CoordinateFormat::Unrecognized, ';'},
-        {"$ only\n$ comments\n\n", CoordinateFormat::Unrecognized, ';'},
-        {"1 100 200\n", CoordinateFormat::Unrecognized, ';'},
-        {"\0\1\2,\n", CoordinateFormat::Unrecognized, ';'},
+        {"1,100,200,300\r\n", InputFormat::CommaDelimited, ';'},
+        {"$ header\r\n\r\n   $x\r\n", InputFormat::Unrecognized, ';'},  // blank-led "$" is data, no comma
+        {"$ header\r\n\r\nA1,100,200;OAK\r\n", InputFormat::GeopakDelimitedSemicolon, ';'},
+        {"1,100,200,300,TREE 1/2\n", InputFormat::GeopakDelimitedSlash, '/'},
+        {"AC:SS\nPN:1\n", InputFormat::SdmsPoints, ';'},
+        {"Some Listing, COPYRIGHT 1999\n", InputFormat::GeopakPrintPoints, ';'},
+        {"", InputFormat::Unrecognized, ';'},
+        {"$ only\n$ comments\n\n", InputFormat::Unrecognized, ';'},
+        {"1 100 200\n", InputFormat::Unrecognized, ';'},
+        {"\0\1\2,\n", InputFormat::Unrecognized, ';'},
     };
     for (const auto& c : cases) {
         char delimiter = ';';
@@ -105,16 +105,16 @@ TEST_F(LoaderTest, DetectsTheFormatFromTheFirstDataLine) {
         EXPECT_EQ(delimiter, c.delimiter) << c.content;
     }
     char delimiter = ';';
-    EXPECT_EQ(DetectFormat(File("c80.txt", col80 + "\n"), delimiter), CoordinateFormat::Column80);
-    EXPECT_EQ(DetectFormat(File("short.txt", col80.substr(0, 79) + "\n"), delimiter), CoordinateFormat::Unrecognized);
-    EXPECT_EQ(DetectFormat(dir.Path() + "/missing.txt", delimiter), CoordinateFormat::CannotOpen);
+    EXPECT_EQ(DetectFormat(File("c80.txt", col80 + "\n"), delimiter), InputFormat::Column80);
+    EXPECT_EQ(DetectFormat(File("short.txt", col80.substr(0, 79) + "\n"), delimiter), InputFormat::Unrecognized);
+    EXPECT_EQ(DetectFormat(dir.Path() + "/missing.txt", delimiter), InputFormat::CannotOpen);
 
     // Comments longer than a read of 64 KiB, a data line across its end, and a last line without LF.
     const std::string longComment = "$" + std::string(65530, 'x') + "\r\n";
     EXPECT_EQ(DetectFormat(File("long.txt", longComment + "A1,100,200;OAK\r\n"), delimiter),
-              CoordinateFormat::GeopakDelimitedSemicolon);
+              InputFormat::GeopakDelimitedSemicolon);
     EXPECT_EQ(DetectFormat(File("nolf.txt", longComment + "$ c\n1,100,200/TREE"), delimiter),
-              CoordinateFormat::GeopakDelimitedSlash);
+              InputFormat::GeopakDelimitedSlash);
 }
 
 TEST_F(LoaderTest, ALargeFileGivesThePointsOfAReadingAtATime) {
@@ -187,7 +187,7 @@ TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
     EXPECT_EQ(state.SourcePoints[0].RawText, "$ Job 12");
     EXPECT_EQ(state.InputFolder, dir.Path());
     EXPECT_EQ(state.DefaultReportFileName, dir.Path() + "/Quorvel061926.txt");
-    EXPECT_EQ(state.FirstSourceFormat, CoordinateFormat::CommaDelimited);
+    EXPECT_EQ(state.FirstSourceFormat, InputFormat::CommaDelimited);
     EXPECT_EQ(FileCountLabel(state, FileKind::Source), "One Source File in Memory, Containing 2 Unique Valid Points");
     EXPECT_EQ(FileCountLabel(state, FileKind::Target), "Target Coordinate System - No Files in Memory");
     EXPECT_EQ(AddButtonCaption(state, FileKind::Source), "Add");

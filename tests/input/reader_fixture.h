@@ -40,7 +40,7 @@ inline void ExpectPoint(const PointRecord& point, const ExpectedPoint& expected,
 // A source file of one format read into an empty list.
 class ReaderTest : public ::testing::Test {
 protected:
-    explicit ReaderTest(std::uint8_t format) {
+    explicit ReaderTest(InputFormat format) {
         state.CurrentFormat = format;
         state.LoadKind = FileKind::Source;
     }

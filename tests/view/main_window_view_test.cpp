@@ -45,7 +45,9 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     state.ControlPoints.resize(3);
     EXPECT_TRUE(MakeMainWindowView(state).btnCompute);
 
-    EnterComputedMode(state, 4, 3);
+    state.ModifyDP = true;  // the user's own decimals are in force
+    state.HDecimal = 4;
+    EnterComputedMode(state);
     view = MakeMainWindowView(state);
     EXPECT_FALSE(view.frameSettings);
     EXPECT_TRUE(view.FrameExport);
@@ -140,8 +142,6 @@ TEST(DecimalBoxes, AreHeldToTheirRangeAndReadAsWholeNumbers) {
     EXPECT_EQ(DecimalBoxValue("2.5"), 2);
     EXPECT_EQ(DecimalBoxValue("3.5"), 4);
     EXPECT_EQ(DecimalBoxValue("4"), 4);
-    EXPECT_EQ(DefaultHorizontalDecimals(true), "3");
-    EXPECT_EQ(DefaultHorizontalDecimals(false), "4");
 }
 
 }  // namespace
