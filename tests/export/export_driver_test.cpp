@@ -137,7 +137,7 @@ TEST_F(ExportDriverTest, TheReportFileIsNeverTheExport) {
     ASSERT_EQ(::symlink(report.c_str(), link.c_str()), 0);
     names.push_back(link);
 #endif
-    state.ExportFormatCode = Format::CommaDelimited;
+    state.ExportFormatCode = ExportCode::CommaDelimited;
     state.ReportFileName = report;
     for (const std::string& name : names) {
         state.ExportFileName = name;
