@@ -32,7 +32,7 @@ static bool WriteAll(const WriteSteps& steps, int fd, FilePieces bytes) {
             const std::size_t size = std::min(piece.size() - done, block);
             const ssize_t n = steps.Write(fd, piece.data() + done, size);
             if (n <= 0) return false;
-            StartWriteBack(fd, n);
+            steps.StartWriteBack(fd, n);  // advice: its failure changes nothing
             done += static_cast<std::size_t>(n);
         }
     }
@@ -86,11 +86,11 @@ static std::optional<bool> ReplaceThroughTemporary(const std::string& path, File
         if (errno == EACCES || errno == EPERM) return std::nullopt;
         return false;
     }
-    const bool written = KeepPermissions(fd, path, steps.NewFileMode()) && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
+    const bool written = steps.KeepMode(fd, path) == 0 && WriteAll(steps, fd, bytes) && steps.Sync(fd) == 0;
     const bool closed = steps.Close(fd) == 0;
     if (!written || !closed || steps.Rename(temp, path) != 0) {
         const int reason = errno;
-        RemoveFile(temp);
+        steps.Remove(temp);
         errno = reason;
         return false;
     }
@@ -145,7 +145,7 @@ bool AppendToFile(const std::string& path, FilePieces bytes, const WriteSteps& s
     if (before)
         CutBack(path, static_cast<off_t>(before->Size), steps);
     else
-        RemoveFile(path);
+        steps.Remove(path);
     errno = reason;
     return false;
 }

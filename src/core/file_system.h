@@ -65,17 +65,6 @@ bool SameNameInFolder(std::string_view first, std::string_view second);
 // link or another path).
 bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files);
 
-// Gives a new file, open as fd, the permissions that the file it replaces
-// has (for a new name: newFileMode); false when it cannot.
-bool KeepPermissions(int fd, const std::string& replaced, unsigned newFileMode);
-
-// Asks the system to start putting the last bytes written to the open file
-// on disk; only a start, which a later sync makes sure of.
-void StartWriteBack(int fd, off_t bytes);
-
-// Removes the file; false when it cannot.
-bool RemoveFile(const std::string& path);
-
 // Why the file cannot be read, in the system's words ("No such file or
 // directory", "Is a directory"); empty when its first byte can be read.
 std::string ReadFailureReason(const std::string& path);

@@ -31,6 +31,15 @@ public:
     virtual int Truncate(int fd, off_t size) const;
     virtual int Close(int fd) const;
     virtual int Rename(const std::string& from, const std::string& to) const;
+    // fchmod: gives a new file, open as fd, the permission bits of the file
+    // it replaces, or for a new name NewFileMode().
+    virtual int KeepMode(int fd, const std::string& replaced) const;
+    // lseek and sync_file_range: asks the system to start putting the last
+    // bytes written to the open file on disk. Only advice, which the sync
+    // before a rename makes sure of: a write goes on when it fails.
+    virtual int StartWriteBack(int fd, off_t bytes) const;
+    // remove: takes away a file the write made and leaves behind on failure.
+    virtual int Remove(const std::string& path) const;
 
     // The permission bits a new file gets: 0666 less the user's file mask.
     unsigned NewFileMode() const { return newFileMode_; }

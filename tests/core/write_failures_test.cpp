@@ -25,10 +25,13 @@ namespace {
 
 // The system's steps, with every call recorded; the call numbered FailAt
 // (counted from 1 over all steps) fails instead. A failing write first
-// writes half its bytes, as a disk that fills up part way does.
+// writes half its bytes, as a disk that fills up part way does. The advice
+// to start writing back and the removal of what a failed write leaves are
+// not counted: they fail always when asked to.
 class FailingSteps : public WriteSteps {
 public:
-    explicit FailingSteps(int failAt = 0) : failAt_(failAt) {}
+    explicit FailingSteps(int failAt = 0, bool adviceFails = false, bool removalFails = false)
+        : failAt_(failAt), adviceFails_(adviceFails), removalFails_(removalFails) {}
 
     mutable std::vector<std::string> Calls;
 
@@ -55,6 +58,19 @@ public:
     int Rename(const std::string& from, const std::string& to) const override {
         return Fails("rename", EIO) ? -1 : WriteSteps::Rename(from, to);
     }
+    int KeepMode(int fd, const std::string& replaced) const override {
+        return Fails("keep mode", EPERM) ? -1 : WriteSteps::KeepMode(fd, replaced);
+    }
+    int StartWriteBack(int fd, off_t bytes) const override {
+        if (!adviceFails_) return WriteSteps::StartWriteBack(fd, bytes);
+        errno = EINVAL;
+        return -1;
+    }
+    int Remove(const std::string& path) const override {
+        if (!removalFails_) return WriteSteps::Remove(path);
+        errno = EACCES;
+        return -1;
+    }
 
 private:
     bool Fails(const char* step, int error) const {
@@ -65,6 +81,8 @@ private:
     }
 
     int failAt_;
+    bool adviceFails_;
+    bool removalFails_;
 };
 
 std::set<std::string> NamesIn(const std::string& folder) {
@@ -171,6 +189,44 @@ TEST(WriteFailures, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
 
             EXPECT_FALSE(write.Write(path, FailingSteps(static_cast<int>(failAt))));
             EXPECT_EQ(NamesIn(dir.Path()), before);
+            if (*write.OldFile) {
+                EXPECT_EQ(ReadFileBytes(path).value_or("(unreadable)"), OldBytes);
+            }
+        }
+    }
+}
+
+// The advice to start writing back is only advice: every kind of write
+// succeeds without it and leaves the new bytes.
+TEST(WriteFailures, AFailedWriteBackAdviceChangesNothing) {
+    for (const WriteCase& write : WriteCases) {
+        SCOPED_TRACE(write.Name);
+        test::TempDir dir;
+        const std::string path = Prepare(write, dir);
+        EXPECT_TRUE(write.Write(path, FailingSteps(0, true)));
+        EXPECT_NE(ReadFileBytes(path).value_or(OldBytes), OldBytes);
+    }
+}
+
+// When what a failed write left cannot be removed either, the write is told
+// as failed for the first failure's reason, and the old file keeps its bytes.
+TEST(WriteFailures, ALeftoverThatCannotBeRemovedKeepsTheFirstReason) {
+    for (const WriteCase& write : WriteCases) {
+        SCOPED_TRACE(write.Name);
+        std::vector<std::string> steps;
+        {
+            test::TempDir dir;
+            const FailingSteps recorder;
+            ASSERT_TRUE(write.Write(Prepare(write, dir), recorder));
+            steps = recorder.Calls;
+        }
+        for (std::size_t failAt = 1; failAt <= steps.size(); ++failAt) {
+            if (steps[failAt - 1] != "sync") continue;
+            test::TempDir dir;
+            const std::string path = Prepare(write, dir);
+            errno = 0;
+            EXPECT_FALSE(write.Write(path, FailingSteps(static_cast<int>(failAt), false, true)));
+            EXPECT_EQ(errno, EIO);
             if (*write.OldFile) {
                 EXPECT_EQ(ReadFileBytes(path).value_or("(unreadable)"), OldBytes);
             }

@@ -69,26 +69,6 @@ bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files
     return false;
 }
 
-// The permission bits the replacement gets: the old file's, or those of a new file.
-static mode_t ModeForReplacement(const std::string& path, unsigned newFileMode) {
-    struct stat old{};
-    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    return static_cast<mode_t>(newFileMode);
-}
-
-bool KeepPermissions(int fd, const std::string& replaced, unsigned newFileMode) {
-    return ::fchmod(fd, ModeForReplacement(replaced, newFileMode)) == 0;
-}
-
-void StartWriteBack(int fd, off_t bytes) {
-    const off_t end = ::lseek(fd, 0, SEEK_CUR);
-    if (end >= bytes) ::sync_file_range(fd, end - bytes, bytes, SYNC_FILE_RANGE_WRITE);
-}
-
-bool RemoveFile(const std::string& path) {
-    return std::remove(path.c_str()) == 0;
-}
-
 std::string ReadFailureReason(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);

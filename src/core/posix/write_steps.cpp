@@ -39,6 +39,22 @@ int WriteSteps::Rename(const std::string& from, const std::string& to) const {
     return std::rename(from.c_str(), to.c_str());
 }
 
+int WriteSteps::KeepMode(int fd, const std::string& replaced) const {
+    struct stat old{};
+    const mode_t mode = ::stat(replaced.c_str(), &old) == 0 ? old.st_mode & 07777 : static_cast<mode_t>(newFileMode_);
+    return ::fchmod(fd, mode);
+}
+
+int WriteSteps::StartWriteBack(int fd, off_t bytes) const {
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < bytes) return -1;
+    return ::sync_file_range(fd, end - bytes, bytes, SYNC_FILE_RANGE_WRITE);
+}
+
+int WriteSteps::Remove(const std::string& path) const {
+    return std::remove(path.c_str());
+}
+
 WriteSteps::WriteSteps() : newFileMode_(SystemWriteSteps().NewFileMode()) {}
 
 static unsigned NewFileModeUnderMask() {

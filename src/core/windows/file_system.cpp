@@ -150,21 +150,6 @@ bool IsOneOfFiles(const std::string& path, const std::vector<std::string>& files
     return false;
 }
 
-// A new file takes the access rules of its folder, as every new file there
-// does; a read-only old file is refused before it is replaced.
-bool KeepPermissions(int, const std::string&, unsigned) {
-    return true;
-}
-
-// The sync before the rename puts the bytes on disk; there is no earlier start.
-void StartWriteBack(int, off_t) {}
-
-bool RemoveFile(const std::string& path) {
-    if (DeleteFileW(Wide(path).c_str())) return true;
-    FailWithLastError();
-    return false;
-}
-
 std::string ReadFailureReason(const std::string& path) {
     const Handle file(OpenShared(path, GENERIC_READ, FILE_ATTRIBUTE_NORMAL));
     if (!file.Valid()) return std::strerror(errno);

@@ -70,7 +70,21 @@ int WriteSteps::Rename(const std::string& from, const std::string& to) const {
     return windows::FailWithLastError();
 }
 
-// A new file takes the access rules of its folder; the mode is not used.
+// A new file takes the access rules of its folder, as every new file there
+// does; a read-only old file is refused before it is replaced.
+int WriteSteps::KeepMode(int, const std::string&) const {
+    return 0;
+}
+
+// The sync before the rename puts the bytes on disk; there is no earlier start.
+int WriteSteps::StartWriteBack(int, off_t) const {
+    return 0;
+}
+
+int WriteSteps::Remove(const std::string& path) const {
+    return DeleteFileW(Wide(path).c_str()) ? 0 : windows::FailWithLastError();
+}
+
 WriteSteps::WriteSteps() : newFileMode_(0666) {}
 
 const WriteSteps& SystemWriteSteps() {
