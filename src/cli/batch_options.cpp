@@ -10,6 +10,7 @@
 
 #include "core/export_format.h"
 #include "core/file_io.h"
+#include "core/parse_number.h"
 #include "core/program_info.h"
 #include "transform/control_points.h"
 
