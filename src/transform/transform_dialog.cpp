@@ -36,6 +36,18 @@ bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog) {
     return true;
 }
 
+TransformKind ShownMethod(const AppState& state) {
+    return state.TransformMethod == TransformKind::Six ? TransformKind::Six : TransformKind::Four;
+}
+
+bool DisableSuggestedPoint(AppState& state, TransformDialogState& dialog) {
+    const TransformKind method = ShownMethod(state);
+    const std::optional<std::size_t> suspect = state.Fit.Of(method).Suspect;
+    if (!state.Fit.Available(method) || !suspect) return false;
+    ShowPoint(dialog, state, static_cast<int>(*suspect) + 1);
+    return DisableCurrentPoint(state, dialog);
+}
+
 WeightEntry EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text) {
     const WeightEntry entry = SetControlPointWeight(state, dialog.CurrentPoint, text);
     if (entry == WeightEntry::Stored) SolveTransformation(state);
@@ -52,6 +64,10 @@ void SetTransformControlPoints(AppState& state, bool checked) {
 
 void ChooseMethod(AppState& state, TransformKind method) {
     state.TransformMethod = method;
+}
+
+void SetQualityAppendix(AppState& state, bool checked) {
+    state.QualityAppendix = checked;
 }
 
 std::string TransformRefusal(const AppState& state) {

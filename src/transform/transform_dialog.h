@@ -40,11 +40,23 @@ bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog);
 // again, and for a number of 0 or below tells WeightRefusal.
 WeightEntry EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text);
 
+// The method whose closures and point tests the closure plot and the
+// residual table show: the one chosen, the four-parameter one while none is.
+TransformKind ShownMethod(const AppState& state);
+
+// Disable Suggested: the suspect of the shown method's fit becomes the pair
+// shown and is disabled, and the transformation is solved again. False, with
+// nothing changed, when the fit names no suspect.
+bool DisableSuggestedPoint(AppState& state, TransformDialogState& dialog);
+
 // The two check boxes and the method options. None of them solves again:
 // the figures follow at the next refresh, weight entry, switch or Transform.
 void SetUseWeights(AppState& state, bool checked);
 void SetTransformControlPoints(AppState& state, bool checked);
 void ChooseMethod(AppState& state, TransformKind method);
+
+// The check box that adds the quality appendix to the report; nothing is solved.
+void SetQualityAppendix(AppState& state, bool checked);
 
 inline constexpr const char* NoMethodMessage = "Specify either a 4- or 6-parameter transformation.";
 

@@ -7,16 +7,19 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 #include "report/apply_transformation.h"
 #include "transform/solver.h"
 #include "ui/closure_plot_panel.h"
 #include "ui/qt_text.h"
+#include "ui/residual_table_model.h"
 #include "ui/twips.h"
 #include "ui/widget_factory.h"
 #include "view/closure_plot.h"
@@ -25,8 +28,15 @@
 namespace qv::ui {
 namespace {
 
-// The closure plot's side, in twips: the dialog's height less its margins.
+// The closure plot's side, in twips: the designed dialog's height less its margins.
 constexpr int PlotSide = 5880;
+// The designed dialog and the plot beside it; the residual frame lies below both.
+constexpr int DesignedWidth = 7200 + PlotSide + 120;
+constexpr int DesignedHeight = 6135;
+constexpr int ResidualFrameHeight = 4260;
+// The residual table's columns in twips, left to right; the last takes what is left.
+constexpr int ResidualColumnWidths[] = {1080, 840, 960, 1080, 1080, 1080, 1080, 1080, 840, 840};
+const QColor WarningColour(190, 60, 0);
 
 // A plain-text label (point names may hold '<' or '&') at a designed place.
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
@@ -36,6 +46,18 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
     PlaceTwips(label, left, top, width, 255);
+    return label;
+}
+
+// A plain-text label two lines high that wraps its text.
+QLabel* AddTwoLineLabel(QWidget* parent, const char* name, int left, int top, int width,
+                        Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | alignment);
+    label->setWordWrap(true);
+    PlaceTwips(label, left, top, width, 450);
     return label;
 }
 
@@ -70,9 +92,10 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, c
 TransformWindow::TransformWindow(AppState& state, std::function<void()> showReport, Prompts& prompts,
                                  QWidget* parent)
     : QDialog(parent), state_(state), showReport_(std::move(showReport)), prompts_(prompts) {
-    // The designed dialog, 7200 twips wide, and to its right the square closure plot.
-    MakeFixedDialog(this, "frmQvlTransform", "Quorvel - Preliminary Transformation Summary", 7200 + PlotSide + 120,
-                    6135);
+    // The designed dialog, 7200 twips wide, to its right the square closure
+    // plot and below both the residual table.
+    MakeFixedDialog(this, "frmQvlTransform", "Quorvel - Preliminary Transformation Summary", DesignedWidth,
+                    DesignedHeight + ResidualFrameHeight + 120);
 
     closurePlot_ = new ClosurePlotPanel(this);
     PlaceTwips(closurePlot_, 7200, 120, PlotSide, PlotSide);
@@ -82,6 +105,7 @@ TransformWindow::TransformWindow(AppState& state, std::function<void()> showRepo
     });
     BuildPointFrame();
     BuildSettingsFrame();
+    BuildResidualFrame();
 
     auto* transform = AddButton(this, "btnTransform", "Transform",
                                 "Calculate the transformation using the settings above.", 2280, 5580);
@@ -171,16 +195,66 @@ void TransformWindow::BuildSettingsFrame() {
     btnSixParm_ = AddOption(frame, "btnSixParm", "6-Parameter Transformation : Standard Deviation = ",
                             "Perform the transformation using the six-parameter method.", 240, 1770, 6480);
     AddLabel(frame, "Label5", "(Translate X and Y      Scale X and Y      Rotate X and Y)", 540, 2055, 6180);
-    connect(btnFourParm_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (!checked) return;
-        ChooseMethod(state_, TransformKind::Four);
-        ShowClosurePlot();
-    });
-    connect(btnSixParm_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (!checked) return;
-        ChooseMethod(state_, TransformKind::Six);
-        ShowClosurePlot();
-    });
+    connect(btnFourParm_, &QRadioButton::toggled, this,
+            [this](bool checked) { MethodToggled(TransformKind::Four, checked); });
+    connect(btnSixParm_, &QRadioButton::toggled, this,
+            [this](bool checked) { MethodToggled(TransformKind::Six, checked); });
+}
+
+// Below the designed dialog: the sentence on the point tests with Disable
+// Suggested, the fit's warnings, the residual table and the report appendix.
+void TransformWindow::BuildResidualFrame() {
+    auto* frame = new QGroupBox(" Residuals and Point Tests ", this);
+    frame->setObjectName("frameResiduals");
+    PlaceTwips(frame, 120, DesignedHeight, DesignedWidth - 240, ResidualFrameHeight);
+
+    // The sentence's middle level with the button's.
+    lblFitSentence_ = AddTwoLineLabel(frame, "lblFitSentence", 240, 262, 10200, Qt::AlignVCenter);
+    btnDisableSuggested_ = new QPushButton("Disable Suggested", frame);
+    btnDisableSuggested_->setObjectName("btnDisableSuggested");
+    btnDisableSuggested_->setToolTip("Disable the likely blunder and calculate the transformation again.");
+    PlaceTwips(btnDisableSuggested_, 10560, 300, 2160, 375);
+    connect(btnDisableSuggested_, &QPushButton::clicked, this, &TransformWindow::DisableSuggested);
+
+    lblFitWarnings_ = AddTwoLineLabel(frame, "lblFitWarnings", 240, 735, 12480, Qt::AlignTop);
+    QPalette warning = lblFitWarnings_->palette();
+    warning.setColor(QPalette::WindowText, WarningColour);
+    lblFitWarnings_->setPalette(warning);
+
+    BuildResidualTable(frame);
+
+    chkQualityAppendix_ = AddCheckBox(frame, "chkQualityAppendix", "Add the Quality Appendix to the Report",
+                                      "Add pages on the quality of the fit (the residual table, the tests and the "
+                                      "warnings) after the summary of the report.",
+                                      3885);
+    connect(chkQualityAppendix_, &QCheckBox::toggled, this,
+            [this](bool checked) { SetQualityAppendix(state_, checked); });
+}
+
+// One row a control point, sorted by the column clicked; the row made current shows its pair.
+void TransformWindow::BuildResidualTable(QWidget* frame) {
+    residuals_ = new ResidualTableModel(this);
+    tblResiduals_ = new QTableView(frame);
+    tblResiduals_->setObjectName("tblResiduals");
+    PlaceTwips(tblResiduals_, 240, 1200, 12480, 2610);
+    tblResiduals_->setModel(residuals_);
+    tblResiduals_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblResiduals_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblResiduals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblResiduals_->setWordWrap(false);
+    QHeaderView* rows = tblResiduals_->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(tblResiduals_->fontMetrics().height() + 4);
+    QHeaderView* columns = tblResiduals_->horizontalHeader();
+    for (int c = 0; c < ResidualColumnCount - 1; ++c) columns->resizeSection(c, Px(ResidualColumnWidths[c]));
+    columns->setStretchLastSection(true);
+    // No column chosen yet: the order of the control points.
+    columns->setSortIndicator(-1, Qt::AscendingOrder);
+    tblResiduals_->setSortingEnabled(true);
+    connect(residuals_, &QAbstractItemModel::modelReset, this, &TransformWindow::SelectCurrentRow);
+    connect(tblResiduals_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ShowRow(current.row()); });
 }
 
 void TransformWindow::Run() {
@@ -192,6 +266,7 @@ void TransformWindow::Run() {
 void TransformWindow::ShowSolutionSummary() {
     const SolutionSummaryTexts texts = MakeSolutionSummaryTexts(state_);
     chkTransformAll_->setChecked(texts.chkTransformAll);
+    chkQualityAppendix_->setChecked(texts.chkQualityAppendix);
     // Weighting switched off leaves the box as it is.
     if (texts.chkEnableWeights) chkEnableWeights_->setChecked(true);
     btnFourParm_->setText(FromLatin1(texts.btnFourParm.Caption));
@@ -201,6 +276,7 @@ void TransformWindow::ShowSolutionSummary() {
     // The chosen method stays selected, even when its option is now disabled.
     if (texts.SelectedMethod == TransformKind::Four) btnFourParm_->setChecked(true);
     if (texts.SelectedMethod == TransformKind::Six) btnSixParm_->setChecked(true);
+    ShowResidualTable();
     ShowControlPoint();
 }
 
@@ -218,10 +294,41 @@ void TransformWindow::ShowControlPoint() {
     lblX6P_->setText(FromLatin1(texts.lblX6P));
     lblY6P_->setText(FromLatin1(texts.lblY6P));
     ShowClosurePlot();
+    SelectCurrentRow();
 }
 
 void TransformWindow::ShowClosurePlot() {
     closurePlot_->Show(MakeClosurePlot(state_, dialog_, Px(PlotSide)));
+}
+
+void TransformWindow::ShowResidualTable() {
+    residuals_->Show(state_);
+    const ResidualTable& table = residuals_->Table();
+    lblFitSentence_->setText(FromLatin1(table.Sentence));
+    std::string warnings;
+    for (const std::string& warning : table.Warnings) warnings += (warnings.empty() ? "" : "\n") + warning;
+    lblFitWarnings_->setText(FromLatin1(warnings));
+    btnDisableSuggested_->setEnabled(table.Suspect.has_value());
+}
+
+void TransformWindow::SelectCurrentRow() {
+    const std::optional<std::size_t> row =
+        RowOfPosition(residuals_->Table(), static_cast<std::size_t>(dialog_.CurrentPoint - 1));
+    if (!row) return;
+    const QModelIndex index = residuals_->index(static_cast<int>(*row), 0);
+    tblResiduals_->selectionModel()->setCurrentIndex(index,
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tblResiduals_->scrollTo(index);
+}
+
+// The pair already shown is left as it is, so selecting its row from the program does nothing.
+void TransformWindow::ShowRow(int row) {
+    const std::vector<ResidualRow>& rows = residuals_->Table().Rows;
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const int n = static_cast<int>(rows[static_cast<std::size_t>(row)].Position) + 1;
+    if (n == dialog_.CurrentPoint) return;
+    ShowPoint(dialog_, state_, n);
+    ShowControlPoint();
 }
 
 void TransformWindow::Refresh() {
@@ -258,6 +365,18 @@ void TransformWindow::UseWeightsToggled(bool checked) {
     txtWeight_->setVisible(checked);
     lblNoWt_->setVisible(!checked);
     ShowControlPoint();
+}
+
+// The table, its sentence and the plot follow the method chosen.
+void TransformWindow::MethodToggled(TransformKind method, bool checked) {
+    if (!checked) return;
+    ChooseMethod(state_, method);
+    ShowResidualTable();
+    ShowClosurePlot();
+}
+
+void TransformWindow::DisableSuggested() {
+    if (DisableSuggestedPoint(state_, dialog_)) ShowSolutionSummary();
 }
 
 // A refusal is told over the dialog, which stays; otherwise the dialog is

@@ -15,11 +15,14 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
+class QTableView;
 
 namespace qv::ui {
 
 class ClosurePlotPanel;
+class ResidualTableModel;
 
 // The transformation dialog frmQvlTransform: modal, hidden rather than
 // destroyed, so its controls keep their state between showings.
@@ -41,6 +44,8 @@ protected:
 private:
     void BuildPointFrame();
     void BuildSettingsFrame();
+    void BuildResidualFrame();
+    void BuildResidualTable(QWidget* frame);
 
     // The settings and both methods' figures of the last solve, then the pair shown.
     void ShowSolutionSummary();
@@ -49,9 +54,17 @@ private:
     void Refresh();
     // The closure plot of the last solve, the chosen method and the pair shown.
     void ShowClosurePlot();
+    // The residual table, its sentence and warnings of the last solve and the chosen method.
+    void ShowResidualTable();
+    // Selects the pair shown in the residual table.
+    void SelectCurrentRow();
+    // A row made current in the residual table shows its pair.
+    void ShowRow(int row);
 
     WeightEntry StoreWeight();
     void UseWeightsToggled(bool checked);
+    void MethodToggled(TransformKind method, bool checked);
+    void DisableSuggested();
     void Transform();
 
     AppState& state_;
@@ -77,6 +90,12 @@ private:
     QRadioButton* btnFourParm_ = nullptr;
     QRadioButton* btnSixParm_ = nullptr;
     ClosurePlotPanel* closurePlot_ = nullptr;
+    QLabel* lblFitSentence_ = nullptr;
+    QLabel* lblFitWarnings_ = nullptr;
+    QPushButton* btnDisableSuggested_ = nullptr;
+    QTableView* tblResiduals_ = nullptr;
+    ResidualTableModel* residuals_ = nullptr;
+    QCheckBox* chkQualityAppendix_ = nullptr;
 };
 
 }  // namespace qv::ui

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "core/number_format.h"
 #include "transform/solver.h"
 
 namespace qv {
@@ -19,6 +21,8 @@ constexpr double MarginShare = 0.125;
 constexpr double ArrowShare = 0.2;
 // The shortest closure drawn as an arrow: half the last of the dialog's four decimals.
 constexpr double SmallestArrow = 0.00005;
+// How far inside the panel's edge an arrow that would leave it stops, in pixels.
+constexpr double EdgeInset = 3.0;
 
 struct Extent {
     double MinX = std::numeric_limits<double>::infinity();
@@ -45,6 +49,25 @@ const char* MethodName(TransformKind method) {
     return method == TransformKind::Six ? "6-parameter" : "4-parameter";
 }
 
+// The share of an arrow from a (inside the panel) along d that stays within
+// [EdgeInset, side - EdgeInset] in one coordinate.
+double ShareInside(double a, double d, double side) {
+    if (a + d > side - EdgeInset) return (side - EdgeInset - a) / d;
+    if (a + d < EdgeInset) return (EdgeInset - a) / d;
+    return 1.0;
+}
+
+// Shortens an arrow that leaves the panel to end at its edge; true when it did.
+bool StopAtEdge(PlotPoint& point, double side) {
+    const double dx = point.ArrowX - point.X;
+    const double dy = point.ArrowY - point.Y;
+    const double share = std::max(0.0, std::min(ShareInside(point.X, dx, side), ShareInside(point.Y, dy, side)));
+    if (!(share < 1.0)) return false;
+    point.ArrowX = point.X + dx * share;
+    point.ArrowY = point.Y + dy * share;
+    return true;
+}
+
 // step times ten to the power k, as the nearest double (0.05 is 5 / 100).
 double Decimal(double step, int k) {
     const double power = std::pow(10.0, std::abs(k));  // exact up to 10^22
@@ -60,6 +83,10 @@ double RoundDown125(double value) {
     for (const double step : {5.0, 2.0})
         if (Decimal(step, k) <= value) return Decimal(step, k);
     return Decimal(1.0, k);
+}
+
+std::string NoSolutionNote(TransformKind method) {
+    return std::string("No ") + MethodName(method) + " solution from the enabled control points.";
 }
 
 ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& dialog, double side) {
@@ -78,8 +105,11 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     const double centreX = (extent.MinX + extent.MaxX) / 2.0;
     const double centreY = (extent.MinY + extent.MaxY) / 2.0;
 
-    const TransformKind method = state.TransformMethod == TransformKind::Six ? TransformKind::Six : TransformKind::Four;
-    double longest = 0.0;
+    const TransformKind method = ShownMethod(state);
+    const bool available = MethodAvailable(state, method);
+    const std::optional<std::size_t> suspect = state.Fit.Of(method).Suspect;
+    double longestEnabled = 0.0;
+    double longestOfAll = 0.0;
     for (int n = 1; n <= count; ++n) {
         const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
         const PointRecord& source = state.SourcePoints[pair.SourceIndex];
@@ -92,13 +122,17 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
         point.ArrowY = point.Y;
         point.Enabled = pair.Enabled;
         point.Current = n == dialog.CurrentPoint;
-        longest = std::max(longest, state.Fit.Points[static_cast<std::size_t>(n - 1)].Under(method).Length);
+        point.Suspect = available && suspect == static_cast<std::size_t>(n - 1);
+        const double length = state.Fit.Points[static_cast<std::size_t>(n - 1)].Under(method).Length;
+        longestOfAll = std::max(longestOfAll, length);
+        if (pair.Enabled) longestEnabled = std::max(longestEnabled, length);
     }
 
-    if (!MethodAvailable(state, method)) {
-        plot.Note = std::string("No ") + MethodName(method) + " solution from the enabled control points.";
+    if (!available) {
+        plot.Note = NoSolutionNote(method);
         return plot;
     }
+    const double longest = longestEnabled >= SmallestArrow ? longestEnabled : longestOfAll;
     // Closures the dialog's four decimals show as 0 are not blown up into arrows.
     if (!(longest >= SmallestArrow) || !std::isfinite(longest)) {
         plot.Note = "Every closure error is below 0.0001.";
@@ -109,8 +143,10 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     const double pixelsPerUnit = scale * plot.Exaggeration;
     for (std::size_t i = 0; i < plot.Points.size(); ++i) {
         const PointClosure& closure = state.Fit.Points[i].Under(method);
-        plot.Points[i].ArrowX = plot.Points[i].X + closure.dX * pixelsPerUnit;
-        plot.Points[i].ArrowY = plot.Points[i].Y - closure.dY * pixelsPerUnit;
+        PlotPoint& point = plot.Points[i];
+        point.ArrowX = point.X + closure.dX * pixelsPerUnit;
+        point.ArrowY = point.Y - closure.dY * pixelsPerUnit;
+        if (StopAtEdge(point, side)) point.ArrowText = FormatCoordinate(closure.Length, 4, false);
     }
     plot.BarLength = RoundDown125(longest);
     plot.BarPixels = plot.BarLength * pixelsPerUnit;

@@ -20,16 +20,21 @@ struct PlotPoint {
     double Y = 0.0;
     bool Enabled = false;
     bool Current = false;
+    bool Suspect = false;  // the likely blunder of the method's fit
     // The end of the point's closure arrow; at the point when there is none.
     double ArrowX = 0.0;
     double ArrowY = 0.0;
+    // An arrow that would leave the panel stops at its edge, with the
+    // closure's length written beside its end; otherwise ArrowText is empty.
+    std::string ArrowText;
 };
 
 // The drawing of the transformation dialog's closure plot: every control
 // point at its source position, scaled to fit a square panel with a margin,
 // with an arrow of its closure error (target minus transformed) under the
-// chosen method (the four-parameter one while none is chosen), exaggerated
-// so that the longest arrow is about a fifth of the panel.
+// shown method (ShownMethod), exaggerated so that the longest arrow of an
+// enabled point is about a fifth of the panel (of any point when the enabled
+// points' closures are too small to draw).
 struct ClosurePlot {
     std::vector<PlotPoint> Points;
     bool Arrows = false;        // the arrows are drawn; otherwise Note says why
@@ -43,6 +48,9 @@ struct ClosurePlot {
 // The plot for a panel of side pixels. Disabled points' arrows are their
 // errors against the current solution, as the dialog's labels give them.
 ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& dialog, double side);
+
+// What the plot and the residual table say while the method has no solution.
+std::string NoSolutionNote(TransformKind method);
 
 // The pair whose point lies within radius pixels of (x, y), the nearest one;
 // 0 when none does.

@@ -30,6 +30,7 @@ SolutionSummaryTexts MakeSolutionSummaryTexts(const AppState& state) {
     SolutionSummaryTexts texts;
     texts.chkTransformAll = state.TransformControlPoints;
     texts.chkEnableWeights = state.UseWeights;
+    texts.chkQualityAppendix = state.QualityAppendix;
     texts.btnFourParm = MethodOption("4", MethodAvailable(state, TransformKind::Four), four.MeanClosureError,
                                      four.StandardDeviation);
     texts.btnSixParm = MethodOption("6", MethodAvailable(state, TransformKind::Six), six.MeanClosureError,

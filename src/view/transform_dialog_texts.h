@@ -22,6 +22,7 @@ struct MethodOptionText {
 struct SolutionSummaryTexts {
     bool chkTransformAll = false;   // checked
     bool chkEnableWeights = false;  // checked: txtWeight shown and lblNoWt hidden, else the reverse
+    bool chkQualityAppendix = false;  // checked
     MethodOptionText btnFourParm;
     MethodOptionText btnSixParm;
     TransformKind SelectedMethod = TransformKind::None;  // the option shown selected; None: neither

@@ -3,13 +3,18 @@
 
 // Renders the main window in its three looks (after start-up, with files
 // loaded, and in Computed mode after a Transform), the transformation dialog
-// and the report window, over the sample job. The pictures are written as PNG files into the
+// and the report window, over the sample job, and the transformation dialog
+// over a grid with one planted blunder, before and after Disable Suggested. The pictures are written as PNG files into the
 // folder QUORVEL_SHOTS names, when it is set.
 #include <cstdlib>
 
 #include <QPixmap>
+#include <QPushButton>
 
+#include "support/control_pairs.h"
+#include "transform/solver.h"
 #include "ui/main_window_fixture.h"
+#include "ui/transform_window.h"
 
 namespace qv {
 namespace {
@@ -79,6 +84,60 @@ TEST_F(DialogScreenshots, FileTypePrefixAboutAndHeaderDialogs) {
             header->close();
         }
     EXPECT_EQ(shown.back(), "frmQvlHeader");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+void ShootDialog(QDialog& dialog, const char* name) {
+    QApplication::processEvents();
+    const QPixmap shot = dialog.grab();
+    EXPECT_EQ(shot.size(), dialog.size()) << name;
+    if (const char* folder = std::getenv("QUORVEL_SHOTS"); folder != nullptr && *folder != '\0') {
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png")) << name;
+    }
+}
+
+// A grid of twenty pairs whose seventh target is 10 cm off in X and 8 cm in Y.
+TEST(SuspectScreenshots, TransformDialogBeforeAndAfterDisableSuggested) {
+    ui::UseProgramFont();
+    AppState state = test::StateWithPairs(test::NoisyGrid(5, 4, {{6, 0.10, -0.08}}));
+    SolveTransformation(state);
+    test::ScriptedPrompts prompts;
+    ui::TransformWindow window(state, [] {}, prompts);
+    prompts.Dialog = [](QDialog& dialog) {
+        ShootDialog(dialog, "transform_dialog_suspect");
+        test::Child<QPushButton>(dialog, "btnDisableSuggested")->click();
+        ShootDialog(dialog, "transform_dialog_suspect_disabled");
+        dialog.reject();
+    };
+    window.Run();
+    EXPECT_FALSE(state.ControlPoints[6].Enabled);
+}
+
+// The grid's targets in metres of a source in feet, X and Y swapped: both
+// plausibility warnings under the sentence.
+TEST(SuspectScreenshots, TransformDialogWithTheFitsWarnings) {
+    std::vector<test::PairCoordinates> pairs = test::NoisyGrid(5, 4);
+    for (test::PairCoordinates& p : pairs) {
+        const double x = p.xTarget;
+        p.xTarget = 0.3048 * p.yTarget;
+        p.yTarget = 0.3048 * x;
+    }
+    ui::UseProgramFont();
+    AppState state = test::StateWithPairs(pairs);
+    state.TransformMethod = TransformKind::Six;
+    SolveTransformation(state);
+    test::ScriptedPrompts prompts;
+    ui::TransformWindow window(state, [] {}, prompts);
+    prompts.Dialog = [](QDialog& dialog) {
+        ShootDialog(dialog, "transform_dialog_warnings");
+        dialog.reject();
+    };
+    window.Run();
 }
 
 }  // namespace

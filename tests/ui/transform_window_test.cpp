@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QTableView>
 
 #include "support/control_pairs.h"
 #include "support/scripted_interaction.h"
@@ -26,6 +28,7 @@
 #include "ui/scripted_prompts.h"
 #include "ui/transform_window.h"
 #include "view/closure_plot.h"
+#include "view/residual_table.h"
 
 namespace qv {
 namespace {
@@ -454,6 +457,191 @@ TEST_F(TransformWindowTest, TheClosurePlotPicksThePointClickedAndFollowsTheDialo
         const double fourArrowX = panel->Plot().Points[0].ArrowX;
         Click(d, "btnSixParm");
         EXPECT_NE(panel->Plot().Points[0].ArrowX, fourArrowX);  // the six-parameter closures now
+        d.reject();
+    });
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+constexpr int PointColumn = static_cast<int>(ResidualColumn::Point);
+constexpr int EnabledColumn = static_cast<int>(ResidualColumn::Enabled);
+constexpr int WeightColumn = static_cast<int>(ResidualColumn::Weight);
+constexpr int DXColumn = static_cast<int>(ResidualColumn::DX);
+constexpr int TestColumn = static_cast<int>(ResidualColumn::TestStatistic);
+constexpr int FlagColumn = static_cast<int>(ResidualColumn::Flag);
+
+QTableView* Residuals(QWidget& d) {
+    return Child<QTableView>(d, "tblResiduals");
+}
+
+std::string Cell(QWidget& d, int row, int column) {
+    const QAbstractItemModel* model = Residuals(d)->model();
+    return model->data(model->index(row, column)).toString().toStdString();
+}
+
+// The row whose Point cell holds number; -1 when none does.
+int RowOf(QWidget& d, const char* number) {
+    for (int row = 0; row < Residuals(d)->model()->rowCount(); ++row)
+        if (Cell(d, row, PointColumn) == number) return row;
+    return -1;
+}
+
+void MouseClick(QWidget* widget, QPoint at) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+void ClickRow(QWidget& d, int row) {
+    QTableView* table = Residuals(d);
+    table->scrollTo(table->model()->index(row, 0));
+    MouseClick(table->viewport(), table->visualRect(table->model()->index(row, 0)).center());
+}
+
+void ClickHeader(QWidget& d, int column) {
+    QHeaderView* header = Residuals(d)->horizontalHeader();
+    MouseClick(header->viewport(), QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+std::string Sentence(QWidget& d) {
+    return Text(d, "lblFitSentence");
+}
+
+bool StartsWith(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+TEST_F(TransformWindowTest, TheResidualTableLiesBelowTheDesignedDialogWithItsControls) {
+    QWidget* frame = Child<QGroupBox>(window, "frameResiduals");
+    EXPECT_GE(frame->y(), Child<QPushButton>(window, "btnTransform")->geometry().bottom());
+    EXPECT_GE(frame->y(), Child<ui::ClosurePlotPanel>(window, "pnlClosurePlot")->geometry().bottom());
+    EXPECT_TRUE(window.rect().contains(frame->geometry()));
+    for (const char* inside : {"lblFitSentence", "lblFitWarnings", "btnDisableSuggested", "tblResiduals",
+                               "chkQualityAppendix"}) {
+        QWidget* control = Child<QWidget>(window, inside);
+        EXPECT_EQ(control->parentWidget(), frame) << inside;
+        EXPECT_TRUE(frame->rect().contains(control->geometry())) << inside;
+    }
+    EXPECT_EQ(Caption(window, "btnDisableSuggested"), "Disable Suggested");
+    EXPECT_EQ(Caption(window, "chkQualityAppendix"), "Add the Quality Appendix to the Report");
+    const QAbstractItemModel* model = Residuals(window)->model();
+    ASSERT_EQ(model->columnCount(), ResidualColumnCount);
+    for (int c = 0; c < ResidualColumnCount; ++c)
+        EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString().toStdString(),
+                  ResidualColumnTitle(static_cast<ResidualColumn>(c)));
+}
+
+TEST_F(TransformWindowTest, TheResidualTableFollowsTheDialogAndARowClickedShowsItsPoint) {
+    Run([this](QDialog& d) {
+        ASSERT_EQ(Residuals(d)->model()->rowCount(), 5);
+        EXPECT_TRUE(StartsWith(Sentence(d), "No point stands out as a blunder (largest T = ")) << Sentence(d);
+        EXPECT_FALSE(Child<QPushButton>(d, "btnDisableSuggested")->isEnabled());
+        EXPECT_EQ(Text(d, "lblFitWarnings"), "");
+        EXPECT_EQ(Cell(d, 0, DXColumn), "-0.0093");
+        EXPECT_EQ(Residuals(d)->currentIndex().row(), 0);
+
+        GoTo(d, 2);
+        EXPECT_EQ(Residuals(d)->currentIndex().row(), 1);
+        Click(d, "btnDisable");
+        EXPECT_EQ(Cell(d, 1, EnabledColumn), "No");
+        EXPECT_EQ(Cell(d, 1, DXColumn), "-0.0178");
+        EXPECT_EQ(Cell(d, 0, DXColumn), "-0.0108");
+        Click(d, "btnSixParm");
+        EXPECT_EQ(Cell(d, 0, DXColumn), "-0.0110");
+        Click(d, "btnEnable");
+        Click(d, "chkEnableWeights");
+        GoTo(d, 1);
+        LeaveWeightBox(d, "3");
+        EXPECT_EQ(Cell(d, 0, WeightColumn), "3.0000");
+
+        // Sorted by the point numbers, downwards: P5 on top.
+        ClickHeader(d, PointColumn);
+        ClickHeader(d, PointColumn);
+        EXPECT_EQ(Cell(d, 0, PointColumn), "P5");
+        EXPECT_EQ(Residuals(d)->currentIndex().row(), 4);  // the pair shown, P1, stays selected
+        ClickRow(d, 1);
+        EXPECT_EQ(Title(d), " Control Point 4 of 5 ");
+        EXPECT_EQ(Text(d, "lblPtNum"), "Number : P4");
+        EXPECT_TRUE(Child<ui::ClosurePlotPanel>(d, "pnlClosurePlot")->Plot().Points[3].Current);
+        Click(d, "btnNextPt");
+        EXPECT_EQ(Residuals(d)->currentIndex().row(), 0);
+        d.reject();
+    });
+}
+
+TEST_F(TransformWindowTest, DisableSuggestedDisablesTheLikelyBlunder) {
+    state = test::StateWithPairs(test::NoisyGrid(5, 5, {{12, 0.05, 0.0}}));
+    SolveTransformation(state);
+    Run([this](QDialog& d) {
+        auto* button = Child<QPushButton>(d, "btnDisableSuggested");
+        auto* panel = Child<ui::ClosurePlotPanel>(d, "pnlClosurePlot");
+        EXPECT_TRUE(StartsWith(Sentence(d), "Point P13 is the likely blunder (T = ")) << Sentence(d);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(Cell(d, RowOf(d, "P13"), FlagColumn), "Suspect");
+        EXPECT_TRUE(panel->Plot().Points[12].Suspect);
+
+        button->click();
+        for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(state.ControlPoints[k].Enabled, k != 12) << k;
+        EXPECT_EQ(Title(d), " Control Point 13 of 25 ");
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnDisable")->isChecked());
+        EXPECT_EQ(Cell(d, RowOf(d, "P13"), EnabledColumn), "No");
+        EXPECT_TRUE(StartsWith(Sentence(d), "No point stands out as a blunder")) << Sentence(d);
+        EXPECT_FALSE(button->isEnabled());
+        for (const PlotPoint& p : panel->Plot().Points) EXPECT_FALSE(p.Suspect) << p.Number;
+        d.reject();
+    });
+}
+
+TEST_F(TransformWindowTest, TheFitsWarningsAreShownUnderTheSentence) {
+    std::vector<test::PairCoordinates> pairs = test::FivePairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i].xTarget = 500 + 0.3048 * pairs[i].xSource + 0.002 * static_cast<double>(i % 3);
+        pairs[i].yTarget = 800 + 0.3048 * pairs[i].ySource - 0.001 * static_cast<double>(i % 2);
+    }
+    state = test::StateWithPairs(pairs);
+    SolveTransformation(state);
+    Run([](QDialog& d) {
+        EXPECT_NE(Text(d, "lblFitWarnings").find("close to 0.3048, the metres in a foot"), std::string::npos)
+            << Text(d, "lblFitWarnings");
+        d.reject();
+    });
+}
+
+TEST_F(TransformWindowTest, TheQualityAppendixBoxFollowsTheState) {
+    Run([this](QDialog& d) {
+        EXPECT_FALSE(Child<QCheckBox>(d, "chkQualityAppendix")->isChecked());
+        Click(d, "chkQualityAppendix");
+        EXPECT_TRUE(state.QualityAppendix);
+        Click(d, "chkQualityAppendix");
+        EXPECT_FALSE(state.QualityAppendix);
+        d.reject();
+    });
+    state.QualityAppendix = true;
+    Run([](QDialog& d) { EXPECT_TRUE(Child<QCheckBox>(d, "chkQualityAppendix")->isChecked()); });
+}
+
+// Ten thousand control points: the table holds them all, sorts them and
+// follows a click and a Disable.
+TEST_F(TransformWindowTest, TheResidualTableCarriesTenThousandPoints) {
+    state = test::StateWithPairs(test::NoisyGrid(100, 100));
+    SolveTransformation(state);
+    Run([this](QDialog& d) {
+        ASSERT_EQ(Residuals(d)->model()->rowCount(), 10000);
+        ClickHeader(d, TestColumn);
+        ClickHeader(d, TestColumn);  // the largest T on top
+        const std::string top = Cell(d, 0, PointColumn);
+        ClickRow(d, 0);
+        EXPECT_EQ(Text(d, "lblPtNum"), "Number : " + top);
+        Click(d, "btnDisable");
+        EXPECT_EQ(Cell(d, RowOf(d, top.c_str()), EnabledColumn), "No");
+        EXPECT_EQ(Cell(d, 9999, PointColumn), top);  // no T: last
+        EXPECT_EQ(state.Fit.Parameters.EnabledCount, 9999);
         d.reject();
     });
 }

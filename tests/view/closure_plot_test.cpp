@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "core/number_format.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 #include "transform/solver.h"
@@ -101,10 +103,11 @@ TEST(ClosurePlot, AClickPicksTheNearestPointWithinReach) {
 }
 
 // Disabling the blunder of a solved site: the point turns hollow and keeps an
-// arrow, its error against the new solution (about the whole blunder), which
-// is now the longest: between two and five times 40 pixels, as the factor
-// is rounded down to a 1-2-5 step.
-TEST(ClosurePlot, FollowsADisable) {
+// arrow, its error against the new solution (about the whole blunder, 0.5 to
+// the east). The arrows are scaled to the enabled points, whose closures no
+// longer carry the blunder, so the blunder's arrow would leave the panel: it
+// stops at the edge in its own direction, with its length written.
+TEST(ClosurePlot, MarksTheSuspectAndScalesToTheEnabledPointsAfterADisable) {
     std::vector<test::PairCoordinates> pairs = test::FivePairs;
     pairs[2].xTarget += 0.5;  // P3 is a blunder
     AppState state = test::StateWithPairs(pairs);
@@ -115,12 +118,26 @@ TEST(ClosurePlot, FollowsADisable) {
     const ClosurePlot after = MakeClosurePlot(state, TransformDialogState{}, 400);
 
     ASSERT_TRUE(before.Arrows && after.Arrows);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(before.Points[i].Suspect, i == 2) << i;
+        EXPECT_FALSE(after.Points[i].Suspect) << i;
+    }
     EXPECT_TRUE(before.Points[2].Enabled);
     EXPECT_FALSE(after.Points[2].Enabled);
-    const double east = after.Points[2].ArrowX - after.Points[2].X;
-    EXPECT_GT(east, 80 * 0.4);
-    EXPECT_LE(east, 80);
-    EXPECT_LT(after.Exaggeration, before.Exaggeration);  // the blunder no longer spreads over the others
+    EXPECT_GT(after.Exaggeration, before.Exaggeration);  // the blunder no longer spreads over the others
+
+    const PlotPoint& blunder = after.Points[2];
+    const PointClosure& closure = state.Fit.Points[2].Four;
+    EXPECT_NEAR(closure.dX, 0.5, 0.05);
+    EXPECT_EQ(blunder.ArrowText, FormatCoordinate(closure.Length, 4, false));
+    EXPECT_GT(blunder.ArrowX, 390);
+    EXPECT_LE(blunder.ArrowX, 400);
+    EXPECT_NEAR((blunder.ArrowY - blunder.Y) / (blunder.ArrowX - blunder.X), -closure.dY / closure.dX, 1e-9);
+    for (std::size_t i : {0u, 1u, 3u, 4u}) {
+        const double dx = after.Points[i].ArrowX - after.Points[i].X;
+        const double dy = after.Points[i].ArrowY - after.Points[i].Y;
+        EXPECT_LE(std::hypot(dx, dy), 80 + 1e-9) << i;  // at most a fifth of the panel
+    }
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "view/residual_table.h"
+
+namespace qv::ui {
+
+// The residual table for a QTableView: shows the rows of a ResidualTable and
+// lets it sort them; cells are written only when the view asks for them, so
+// that thousands of control points stay quick.
+class ResidualTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit ResidualTableModel(QObject* parent = nullptr);
+
+    // The table of the state's last solve, in the order chosen last.
+    void Show(const AppState& state);
+    const ResidualTable& Table() const { return table_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A column below 0 gives the order of the control points.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    ResidualTable table_;
+};
+
+}  // namespace qv::ui

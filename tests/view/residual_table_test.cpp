@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/number_format.h"
+#include "support/control_pairs.h"
+#include "transform/control_points.h"
+#include "transform/solver.h"
+#include "transform/transform_dialog.h"
+#include "view/residual_table.h"
+
+namespace qv {
+namespace {
+
+std::string Cell(const ResidualTable& table, std::size_t row, ResidualColumn column) {
+    return ResidualCellText(table.Rows.at(row), column);
+}
+
+// The point numbers of the rows, top to bottom.
+std::vector<std::string> Numbers(const ResidualTable& table) {
+    std::vector<std::string> numbers;
+    for (const ResidualRow& row : table.Rows) numbers.push_back(row.Number);
+    return numbers;
+}
+
+// The redundancy numbers of both coordinates: each point's counts for X and Y.
+double RedundancySum(const ResidualTable& table) {
+    double sum = 0.0;
+    for (std::size_t row = 0; row < table.Rows.size(); ++row)
+        sum += std::atof(Cell(table, row, ResidualColumn::Redundancy).c_str());
+    return 2 * sum;
+}
+
+// The closure figures of the five pairs come from an exact rational
+// least-squares fit (the engine's dialog tests hold the derivation).
+class ResidualTableTest : public ::testing::Test {
+protected:
+    AppState state = test::StateWithPairs(test::FivePairs);
+
+    ResidualTableTest() { SolveTransformation(state); }
+
+    void ExpectClosure(const ResidualTable& table, std::size_t row, const char* dX, const char* dY) {
+        EXPECT_EQ(Cell(table, row, ResidualColumn::DX), dX) << "row " << row;
+        EXPECT_EQ(Cell(table, row, ResidualColumn::DY), dY) << "row " << row;
+    }
+};
+
+TEST_F(ResidualTableTest, RowsFollowEnableDisableWeightsAndTheMethod) {
+    // No method chosen: the four-parameter figures, every pair tested.
+    ResidualTable table = MakeResidualTable(state);
+    EXPECT_EQ(table.Method, TransformKind::Four);
+    ASSERT_EQ(Numbers(table), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
+    ExpectClosure(table, 0, "-0.0093", "-0.0014");
+    ExpectClosure(table, 4, "0.0245", "-0.0121");
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Enabled), "Yes");
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Weight), "1.0000");
+    EXPECT_NEAR(RedundancySum(table), 2 * 5 - 4, 0.006);  // the redundancy numbers add up to f
+    for (std::size_t row = 0; row < 5; ++row) {
+        EXPECT_NE(Cell(table, row, ResidualColumn::TestStatistic), "") << row;
+        EXPECT_NE(Cell(table, row, ResidualColumn::PValue), "") << row;
+        EXPECT_NE(Cell(table, row, ResidualColumn::IfDisabled), "") << row;
+    }
+    EXPECT_FALSE(table.Suspect);
+    // The largest T comes from the points' own figures, which the fit keeps apart from its statistics.
+    EXPECT_EQ(table.Sentence.rfind("No point stands out as a blunder (largest T = ", 0), 0u) << table.Sentence;
+
+    ChooseMethod(state, TransformKind::Six);
+    table = MakeResidualTable(state);
+    EXPECT_EQ(table.Method, TransformKind::Six);
+    ExpectClosure(table, 0, "-0.0079", "0.0036");
+    EXPECT_NEAR(RedundancySum(table), 2 * 5 - 6, 0.006);
+
+    // A disabled pair shows its check closure and has no test.
+    ChooseMethod(state, TransformKind::Four);
+    ASSERT_TRUE(DisableControlPoint(state, 2));
+    SolveTransformation(state);
+    table = MakeResidualTable(state);
+    ExpectClosure(table, 0, "-0.0108", "0.0046");
+    ExpectClosure(table, 1, "-0.0178", "0.0077");
+    EXPECT_EQ(Cell(table, 1, ResidualColumn::Enabled), "No");
+    for (const ResidualColumn empty : {ResidualColumn::Redundancy, ResidualColumn::IfDisabled,
+                                       ResidualColumn::TestStatistic, ResidualColumn::PValue, ResidualColumn::Flag})
+        EXPECT_EQ(Cell(table, 1, empty), "") << static_cast<int>(empty);
+    EXPECT_NEAR(RedundancySum(table), 2 * 4 - 4, 0.006);
+
+    // Weights 3, 1, 0.5, 1, 2, all pairs enabled.
+    ASSERT_TRUE(EnableControlPoint(state, 2));
+    state.UseWeights = true;
+    const std::pair<int, const char*> weights[] = {{1, "3"}, {3, "0.5"}, {5, "2"}};
+    for (const auto& [n, weight] : weights) ASSERT_EQ(SetControlPointWeight(state, n, weight), WeightEntry::Stored);
+    SolveTransformation(state);
+    table = MakeResidualTable(state);
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Weight), "3.0000");
+    EXPECT_EQ(Cell(table, 2, ResidualColumn::Weight), "0.5000");
+    ExpectClosure(table, 2, "-0.0144", "0.0126");
+    ChooseMethod(state, TransformKind::Six);
+    ExpectClosure(MakeResidualTable(state), 2, "-0.0212", "0.0098");
+}
+
+TEST_F(ResidualTableTest, AMethodWithoutASolutionShowsNoFiguresAndSaysWhy) {
+    for (const int n : {1, 2, 4}) ASSERT_TRUE(DisableControlPoint(state, n));
+    SolveTransformation(state);  // pairs 3 and 5: no six-parameter solution
+    ChooseMethod(state, TransformKind::Six);
+    const ResidualTable table = MakeResidualTable(state);
+    EXPECT_EQ(table.Sentence, "No 6-parameter solution from the enabled control points.");
+    EXPECT_FALSE(table.Suspect);
+    ASSERT_EQ(table.Rows.size(), 5u);
+    for (const ResidualColumn column : {ResidualColumn::DX, ResidualColumn::Length, ResidualColumn::TestStatistic})
+        EXPECT_EQ(Cell(table, 2, column), "");
+    EXPECT_EQ(Cell(table, 2, ResidualColumn::Enabled), "Yes");
+}
+
+TEST_F(ResidualTableTest, ShowsTheFitsWarnings) {
+    // The target in metres, the source in feet: a scale factor of 0.3048.
+    std::vector<test::PairCoordinates> pairs = test::FivePairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i].xTarget = 500 + 0.3048 * pairs[i].xSource + 0.002 * static_cast<double>(i % 3);
+        pairs[i].yTarget = 800 + 0.3048 * pairs[i].ySource - 0.001 * static_cast<double>(i % 2);
+    }
+    state = test::StateWithPairs(pairs);
+    SolveTransformation(state);
+    const ResidualTable table = MakeResidualTable(state);
+    ASSERT_EQ(table.Warnings.size(), 1u);
+    EXPECT_NE(table.Warnings[0].find("close to 0.3048, the metres in a foot"), std::string::npos) << table.Warnings[0];
+}
+
+// Rows made by hand: what each column sorts by, and empty cells.
+ResidualTable HandMadeTable() {
+    struct Made {
+        const char* number;
+        bool enabled;
+        double dX;
+        std::optional<double> t;
+        ResidualMark mark;
+        bool weak;
+    } const made[] = {
+        {"P10", true, -0.0093, 2.5, ResidualMark::None, true},
+        {"P9", false, -0.0178, std::nullopt, ResidualMark::None, false},
+        {"P100", true, 0.0245, 12.0, ResidualMark::Suspect, false},
+        {"2", true, 0.001, 0.3, ResidualMark::None, false},
+        {"A1", true, -0.0021, 9.75, ResidualMark::Significant, false},
+    };
+    ResidualTable table;
+    for (std::size_t n = 0; n < std::size(made); ++n) {
+        ResidualRow& row = table.Rows.emplace_back();
+        row.Position = n;
+        row.Number = made[n].number;
+        row.Enabled = made[n].enabled;
+        row.Closure = PointClosure{made[n].dX, 0.0, std::abs(made[n].dX)};
+        row.Test.testStatistic = made[n].t;
+        row.Test.weaklyChecked = made[n].weak;
+        row.Mark = made[n].mark;
+    }
+    return table;
+}
+
+TEST(ResidualTableSort, NumbersAsNumbersAndEmptyCellsLast) {
+    using Order = std::vector<std::string>;
+    struct Case {
+        std::optional<ResidualColumn> column;
+        bool ascending;
+        Order expected;
+    } const cases[] = {
+        {std::nullopt, true, {"P10", "P9", "P100", "2", "A1"}},
+        {ResidualColumn::Point, true, {"2", "A1", "P9", "P10", "P100"}},
+        {ResidualColumn::Point, false, {"P100", "P10", "P9", "A1", "2"}},
+        {ResidualColumn::DX, true, {"P9", "P10", "A1", "2", "P100"}},
+        {ResidualColumn::DX, false, {"P100", "2", "A1", "P10", "P9"}},
+        {ResidualColumn::TestStatistic, true, {"2", "P10", "A1", "P100", "P9"}},
+        {ResidualColumn::TestStatistic, false, {"P100", "A1", "P10", "2", "P9"}},
+        {ResidualColumn::Enabled, true, {"P9", "P10", "P100", "2", "A1"}},
+        {ResidualColumn::Flag, false, {"P100", "A1", "P10", "P9", "2"}},
+        {ResidualColumn::PValue, true, {"P10", "P9", "P100", "2", "A1"}},  // all empty: the order of the points
+    };
+    for (const Case& c : cases) {
+        ResidualTable table = HandMadeTable();
+        SortResidualTable(table, {ResidualColumn::Length, false});  // an earlier order leaves no trace
+        SortResidualTable(table, {c.column, c.ascending});
+        EXPECT_EQ(Numbers(table), c.expected) << (c.column ? static_cast<int>(*c.column) : -1) << " " << c.ascending;
+        for (std::size_t row = 0; row < table.Rows.size(); ++row)
+            EXPECT_EQ(RowOfPosition(table, table.Rows[row].Position), row);
+    }
+    EXPECT_EQ(RowOfPosition(HandMadeTable(), 5), std::nullopt);
+}
+
+TEST(ResidualTableSort, FlagsAndTestStatisticsAreWritten) {
+    const ResidualTable table = HandMadeTable();
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Flag), "Weakly checked");
+    EXPECT_EQ(Cell(table, 2, ResidualColumn::Flag), "Suspect");
+    EXPECT_EQ(Cell(table, 4, ResidualColumn::Flag), "Significant");
+    EXPECT_EQ(Cell(table, 3, ResidualColumn::Flag), "");
+    EXPECT_EQ(Cell(table, 4, ResidualColumn::TestStatistic), "9.75");
+    EXPECT_EQ(Cell(table, 1, ResidualColumn::TestStatistic), "");
+}
+
+TEST(ResidualTableBlunder, DisableSuggestedDisablesTheSuspectAndNothingStandsOutAfterwards) {
+    AppState state = test::StateWithPairs(test::NoisyGrid(5, 5, {{12, 0.05, 0.0}}));
+    SolveTransformation(state);
+    ResidualTable table = MakeResidualTable(state, {ResidualColumn::TestStatistic, false});
+    ASSERT_EQ(table.Suspect, 12u);
+    EXPECT_EQ(table.Rows[0].Position, 12u);  // the largest T on top
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Point), "P13");
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Flag), "Suspect");
+    EXPECT_EQ(table.Sentence.rfind("Point P13 is the likely blunder (T = ", 0), 0u) << table.Sentence;
+
+    TransformDialogState dialog;
+    dialog.CurrentPoint = 3;
+    ASSERT_TRUE(DisableSuggestedPoint(state, dialog));
+    EXPECT_EQ(dialog.CurrentPoint, 13);
+    for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(state.ControlPoints[k].Enabled, k != 12) << k;
+    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 24);  // solved again
+
+    // The sentence told the mean closure of this very solve.
+    const std::string meanClosure = FormatCoordinate(state.Fit.Parameters.FourParameter.MeanClosureError, 4, false);
+    EXPECT_NE(table.Sentence.find("; disabling it leaves a mean closure of " + meanClosure + "."), std::string::npos)
+        << table.Sentence;
+
+    table = MakeResidualTable(state, {ResidualColumn::TestStatistic, false});
+    EXPECT_FALSE(table.Suspect);
+    for (const ResidualRow& row : table.Rows) EXPECT_EQ(row.Mark, ResidualMark::None) << row.Number;
+    EXPECT_EQ(Cell(table, 24, ResidualColumn::Point), "P13");  // disabled: no T, so last
+    EXPECT_NEAR(std::atof(Cell(table, 24, ResidualColumn::DX).c_str()), 0.05, 0.005);
+    EXPECT_FALSE(DisableSuggestedPoint(state, dialog));
+}
+
+}  // namespace
+}  // namespace qv
