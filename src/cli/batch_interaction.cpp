@@ -30,7 +30,6 @@ void BatchInteraction::Note(const std::string& message) {
 
 void BatchInteraction::Fail(const std::string& message) {
     Tell(message);
-    failed_ = true;
 }
 
 void BatchInteraction::ShowError(const std::string& message) {

@@ -26,9 +26,6 @@ public:
     std::optional<std::string> AskPrefixes(const std::string& fileName, const std::vector<std::string>& prefixes) override;
     FileKind AskFileKind(const std::string& fileName) override;
 
-    // An error was told during a load: the job has failed.
-    bool Failed() const { return failed_; }
-
     // Writes a message in the program's words, each of its lines (at its line
     // breaks) after the program's name.
     void Tell(const std::string& message);
@@ -36,7 +33,7 @@ public:
     // Tells a warning or a summary, unless the user asked for quiet.
     void Note(const std::string& message);
 
-    // Tells a failure; the job has failed.
+    // Tells a failure.
     void Fail(const std::string& message);
 
     // The name standard input's copy is loaded under: a message line that is
@@ -48,7 +45,6 @@ private:
     bool convertUnits_;
     bool quiet_;
     std::ostream& errors_;
-    bool failed_ = false;
     std::string standardInputPath_;
 };
 

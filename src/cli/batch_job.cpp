@@ -106,7 +106,7 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::str
         state.LoadKind = kind;
         const MergeSpreadCheck spreadCheck(state, kind);
         const LoadOutcome outcome = LoadCoordinateFile(state, ui);
-        if (ui.Failed()) {
+        if (outcome == LoadOutcome::Failed) {
             if (const std::string reason = ReadFailureReason(name); !reason.empty()) ui.Tell(reason);
             return false;
         }

@@ -186,7 +186,7 @@ private:
 
     LoadOutcome CannotOpen() {
         ShowLoadError("Unable To Open Specified File:");
-        return LoadOutcome::NotLoaded;
+        return LoadOutcome::Failed;
     }
 
     PassSettings SettingsOfPass() const {
@@ -258,7 +258,7 @@ private:
     }
 
     static LoadOutcome Outcome(PassEnd end) {
-        return end == PassEnd::Stopped ? LoadOutcome::Cancelled : LoadOutcome::NotLoaded;
+        return end == PassEnd::Stopped ? LoadOutcome::Cancelled : LoadOutcome::Failed;
     }
 
     // Opens the file, detects its format on the first pass's reading and
@@ -280,7 +280,7 @@ private:
         file_.Format = found ? FormatOfDataLine(line, file_.GeopakDelimiter) : InputFormat::Unrecognized;
         if (file_.Format == InputFormat::Unrecognized) {
             ShowLoadError("Unrecognized File Format in");
-            return LoadOutcome::NotLoaded;
+            return LoadOutcome::Failed;
         }
         if (file_.Kind == FileKind::Skip) return LoadOutcome::NotLoaded;
         expectedPoints_ = ExpectedPoints(file_.Format, size, line.size());
@@ -304,7 +304,7 @@ private:
         PassResult& result = outcome.Result;
         if (result.Merged == 0) {
             ShowLoadError("No Valid Points Found in");
-            return LoadOutcome::NotLoaded;
+            return LoadOutcome::Failed;
         }
         const int pointsAdded = result.Addition.NewPoints();
         file_.Counts = {pointsAdded, result.Merged - static_cast<std::size_t>(pointsAdded), result.Taken - result.Merged};

@@ -18,7 +18,12 @@ namespace qv {
 // The Geopak delimited formats also give their delimiter.
 InputFormat DetectFormat(const std::string& fileName, char& geopakDelimiter);
 
-enum class LoadOutcome { Loaded, NotLoaded, Cancelled };
+// How a load ended. Failed: the file cannot be opened or read, is of no
+// format, lacks the header its format needs or holds no valid point (told to
+// the user unless the file comes from the command line). NotLoaded: the user
+// chose so (a file of the Skip kind, a unit question cancelled). Cancelled:
+// the user stopped the reading.
+enum class LoadOutcome { Loaded, NotLoaded, Cancelled, Failed };
 
 // What the load of a file gives the state, built apart from it.
 struct LoadedFile {

@@ -347,7 +347,7 @@ protected:
             EXPECT_TRUE(ui.Errors.empty()) << ui.Errors[0];
             ExpectSameState(state, expected, c.SameRawText);
         } else {
-            EXPECT_EQ(outcome, LoadOutcome::NotLoaded);
+            EXPECT_EQ(outcome, LoadOutcome::Failed);
             EXPECT_EQ(ui.Errors, std::vector<std::string>{c.Message + "\n" + path});
             ExpectSameState(state, start, true);
         }
@@ -373,7 +373,7 @@ TEST_F(BadInput, AFolderCannotBeOpened) {
     EXPECT_EQ(DetectFormat(folder, delimiter), InputFormat::CannotOpen);
     AppState state = start;
     BadInputInteraction ui;
-    EXPECT_EQ(Load(state, ui, folder, FileKind::Source), LoadOutcome::NotLoaded);
+    EXPECT_EQ(Load(state, ui, folder, FileKind::Source), LoadOutcome::Failed);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{CannotOpen + "\n" + folder});
     ExpectSameState(state, start, true);
 }
@@ -390,7 +390,7 @@ TEST_F(BadInput, AnUnreadableFileCannotBeOpenedAndStaysAsItWas) {
     EXPECT_EQ(DetectFormat(path, delimiter), InputFormat::CannotOpen);
     AppState state = start;
     BadInputInteraction ui;
-    EXPECT_EQ(Load(state, ui, path, FileKind::Source), LoadOutcome::NotLoaded);
+    EXPECT_EQ(Load(state, ui, path, FileKind::Source), LoadOutcome::Failed);
     EXPECT_EQ(ui.Errors, std::vector<std::string>{CannotOpen + "\n" + path});
     ExpectSameState(state, start, true);
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);

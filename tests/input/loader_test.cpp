@@ -73,10 +73,10 @@ struct LoaderTest : ::testing::Test {
     AppState state;
     ScriptedInteraction ui;
 
-    void Load(const std::string& path, FileKind kind) {
+    LoadOutcome Load(const std::string& path, FileKind kind) {
         state.LoadFileName = path;
         state.LoadKind = kind;
-        LoadCoordinateFile(state, ui);
+        return LoadCoordinateFile(state, ui);
     }
     std::string File(const std::string& name, const std::string& bytes) { return dir.Write(name, bytes); }
 };
@@ -240,7 +240,7 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     for (const auto& c : cases) {
         ui.Errors.clear();
         const std::string path = File(c.name, c.content);
-        Load(path, FileKind::Source);
+        EXPECT_EQ(Load(path, FileKind::Source), LoadOutcome::Failed) << c.name;
         EXPECT_EQ(state.SourceFileNames.size(), 0u) << c.name;
         EXPECT_EQ(state.SourcePoints.Count(), 0) << c.name;
         ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
@@ -248,15 +248,16 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     }
 
     ui.Errors.clear();
-    Load(dir.Path() + "/missing.txt", FileKind::Source);
+    EXPECT_EQ(Load(dir.Path() + "/missing.txt", FileKind::Source), LoadOutcome::Failed);
     ASSERT_EQ(ui.Errors.size(), 1u);
     EXPECT_EQ(ui.Errors[0], "Unable To Open Specified File:\n" + dir.Path() + "/missing.txt");
 
     ui.Errors.clear();
     state.FromCommandLine = true;
-    Load(dir.Path() + "/missing.txt", FileKind::Source);
-    Load(File("x.txt", "no format"), FileKind::Source);
-    Load(File("nopoints.txt", "1,0,0,0\n"), FileKind::Source);
+    // Failed, though not told.
+    EXPECT_EQ(Load(dir.Path() + "/missing.txt", FileKind::Source), LoadOutcome::Failed);
+    EXPECT_EQ(Load(File("x.txt", "no format"), FileKind::Source), LoadOutcome::Failed);
+    EXPECT_EQ(Load(File("nopoints.txt", "1,0,0,0\n"), FileKind::Source), LoadOutcome::Failed);
     EXPECT_TRUE(ui.Errors.empty());
 }
 
@@ -435,9 +436,9 @@ TEST_F(LoaderTest, ALoadThatFailsChangesNothing) {
         std::optional<std::string> prefixAnswer;
         LoadOutcome outcome;
     } const cases[] = {
-        {"nothing.csv", "1,0,0,0\n", FileKind::Source, std::nullopt, LoadOutcome::NotLoaded},
-        {"nothing.csv", "1,0,0,0\n", FileKind::Target, std::nullopt, LoadOutcome::NotLoaded},
-        {"prefixed.csv", "A1,0,0,0\nB2,0,0,0\n", FileKind::Source, "A", LoadOutcome::NotLoaded},
+        {"nothing.csv", "1,0,0,0\n", FileKind::Source, std::nullopt, LoadOutcome::Failed},
+        {"nothing.csv", "1,0,0,0\n", FileKind::Target, std::nullopt, LoadOutcome::Failed},
+        {"prefixed.csv", "A1,0,0,0\nB2,0,0,0\n", FileKind::Source, "A", LoadOutcome::Failed},
         {"metres.csv", "1,1000,2000,250\n", FileKind::Source, std::nullopt, LoadOutcome::NotLoaded},
     };
     for (const Case& c : cases) {
@@ -464,9 +465,9 @@ TEST_F(LoaderTest, ALoadAfterAComputationReturnsToSettingsMode) {
 }
 
 TEST_F(LoaderTest, SkipExaminesButLoadsNothing) {
-    Load(File("s.txt", "1,1000,2000,900\n"), FileKind::Skip);
+    EXPECT_EQ(Load(File("s.txt", "1,1000,2000,900\n"), FileKind::Skip), LoadOutcome::NotLoaded);
     EXPECT_FALSE(FilesLoaded(state));
-    Load(File("bad.txt", ""), FileKind::Skip);
+    EXPECT_EQ(Load(File("bad.txt", ""), FileKind::Skip), LoadOutcome::Failed);
     EXPECT_EQ(ui.Errors.size(), 1u);
 }
 
