@@ -64,6 +64,18 @@ inline const std::vector<PairCoordinates> FivePairs = {{1012.5, 987.25, 5011.234
                                                        {1003.25, 1996.0, 5000.466, 7997.890},
                                                        {1520.5, 1478.75, 5518.616, 7481.316}};
 
+// The five pairs' source points with targets in metres, as though the
+// source in feet had been taken for metres: a scale factor near 0.3048 and a
+// few millimetres of closure.
+inline std::vector<PairCoordinates> FivePairsInMetres() {
+    std::vector<PairCoordinates> pairs = FivePairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i].xTarget = 500 + 0.3048 * pairs[i].xSource + 0.002 * static_cast<double>(i % 3);
+        pairs[i].yTarget = 800 + 0.3048 * pairs[i].ySource - 0.001 * static_cast<double>(i % 2);
+    }
+    return pairs;
+}
+
 // A grid of columns x rows source points 50 apart, their targets under a
 // near-similarity with a few millimetres of fixed noise; each blunder moves
 // the target of the point at its position (0-based, rows first).

@@ -599,12 +599,7 @@ TEST_F(TransformWindowTest, DisableSuggestedDisablesTheLikelyBlunder) {
 }
 
 TEST_F(TransformWindowTest, TheFitsWarningsAreShownUnderTheSentence) {
-    std::vector<test::PairCoordinates> pairs = test::FivePairs;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        pairs[i].xTarget = 500 + 0.3048 * pairs[i].xSource + 0.002 * static_cast<double>(i % 3);
-        pairs[i].yTarget = 800 + 0.3048 * pairs[i].ySource - 0.001 * static_cast<double>(i % 2);
-    }
-    state = test::StateWithPairs(pairs);
+    state = test::StateWithPairs(test::FivePairsInMetres());
     SolveTransformation(state);
     Run([](QDialog& d) {
         EXPECT_NE(Text(d, "lblFitWarnings").find("close to 0.3048, the metres in a foot"), std::string::npos)

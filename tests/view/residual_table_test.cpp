@@ -117,12 +117,7 @@ TEST_F(ResidualTableTest, AMethodWithoutASolutionShowsNoFiguresAndSaysWhy) {
 
 TEST_F(ResidualTableTest, ShowsTheFitsWarnings) {
     // The target in metres, the source in feet: a scale factor of 0.3048.
-    std::vector<test::PairCoordinates> pairs = test::FivePairs;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        pairs[i].xTarget = 500 + 0.3048 * pairs[i].xSource + 0.002 * static_cast<double>(i % 3);
-        pairs[i].yTarget = 800 + 0.3048 * pairs[i].ySource - 0.001 * static_cast<double>(i % 2);
-    }
-    state = test::StateWithPairs(pairs);
+    state = test::StateWithPairs(test::FivePairsInMetres());
     SolveTransformation(state);
     const ResidualTable table = MakeResidualTable(state);
     ASSERT_EQ(table.Warnings.size(), 1u);
