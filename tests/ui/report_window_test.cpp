@@ -19,13 +19,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "core/file_io.h"
 #include "ui/find_control.h"
+#include "ui/report_printer.h"
 #include "ui/report_view.h"
 #include "ui/report_window.h"
 #include "ui/scripted_prompts.h"
@@ -395,6 +398,79 @@ TEST_F(ReportViewTest, FindsTextForwardIgnoringCaseGoingRoundAtTheEnd) {
     EXPECT_EQ(view.SelectedText(), "Page 3 line 1 ");
     Key(Child<QLineEdit>(view, "txtFind"), Qt::Key_Escape);
     EXPECT_FALSE(findBar->isVisible());
+}
+
+// Pages enough for a print to run well over half a second.
+constexpr int LongPrintPages = 5000;
+
+// A PDF printer of one copy or more to the file.
+void PrintToPdf(QPrinter& printer, const std::string& pdf, int copies = 1) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setCopyCount(copies);
+}
+
+TEST(ReportPrinter, ToldOfEveryPageOfEveryCopyAStopEndsTheJobAndRemovesItsFile) {
+    test::TempDir dir;
+    const std::string report = PagedReport(10);
+    const std::string first = dir.Path() + "/report.pdf", second = dir.Path() + "/report-2.pdf";
+    struct Case {
+        std::size_t stopAt;  // the pages printed when the progress says stop; past 20: never
+        ui::PrintOutcome outcome;
+        int firstPages, secondPages;  // the pages of each copy's file; 0: no file
+    } const cases[] = {
+        {21, ui::PrintOutcome::Printed, 10, 10},
+        {0, ui::PrintOutcome::Cancelled, 0, 0},
+        {4, ui::PrintOutcome::Cancelled, 0, 0},     // in the first copy: its file goes
+        {10, ui::PrintOutcome::Cancelled, 10, 0},   // after the first copy: it stays
+        {13, ui::PrintOutcome::Cancelled, 10, 0},   // in the second copy
+        {20, ui::PrintOutcome::Printed, 10, 10},    // after the last page: nothing left to stop
+    };
+    for (const Case& c : cases) {
+        QFile::remove(QString::fromStdString(first));
+        QFile::remove(QString::fromStdString(second));
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, first, 2);
+        std::vector<std::pair<std::size_t, std::size_t>> told;
+        const ui::PrintOutcome outcome = ui::PrintReport(printer, report, [&](std::size_t done, std::size_t total) {
+            told.emplace_back(done, total);
+            return done != c.stopAt;
+        });
+        EXPECT_EQ(outcome, c.outcome) << c.stopAt;
+        std::vector<std::pair<std::size_t, std::size_t>> expected;
+        for (std::size_t done = 0; done <= std::min<std::size_t>(c.stopAt, 20); ++done) expected.emplace_back(done, 20);
+        EXPECT_EQ(told, expected) << c.stopAt;
+        EXPECT_EQ(QFile::exists(QString::fromStdString(first)), c.firstPages > 0) << c.stopAt;
+        EXPECT_EQ(PdfPageCount(first), c.firstPages) << c.stopAt;
+        EXPECT_EQ(QFile::exists(QString::fromStdString(second)), c.secondPages > 0) << c.stopAt;
+        EXPECT_EQ(PdfPageCount(second), c.secondPages) << c.stopAt;
+    }
+}
+
+TEST_F(ReportWindowTest, ALongPrintShowsItsProgressAndCancelStopsItWithoutAFileOrAMessage) {
+    state.ReportText = PagedReport(LongPrintPages);
+    const std::string pdf = dir.Path() + "/long.pdf";
+    prompts.PrintDialog = [&](QPrinter& printer) {
+        PrintToPdf(printer, pdf);
+        return true;
+    };
+    // Plays the user while the printing goes on: Cancel as soon as the progress shows.
+    QString shownTitle, shownLabel;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* progress = window.findChild<QProgressDialog*>("dlgPrintProgress");
+        if (!progress || !progress->isVisible() || !shownTitle.isEmpty()) return;
+        shownTitle = progress->windowTitle();
+        shownLabel = progress->labelText();
+        progress->findChild<QPushButton*>()->click();
+    });
+    user.start(10);
+    ShowReport([](QDialog& dialog) { Child<QPushButton>(dialog, "btnPrint")->click(); });
+    EXPECT_EQ(shownTitle, "Quorvel");
+    EXPECT_EQ(shownLabel, "Printing the report");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(window.findChild<QProgressDialog*>("dlgPrintProgress"), nullptr);  // gone with the print
 }
 
 // Qt's own rules of text boundaries over a whole text: what a text box holding
