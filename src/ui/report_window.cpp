@@ -37,6 +37,7 @@ ReportWindow::ReportWindow(AppState& state, Prompts& prompts, ChooseReportFile c
 
     report_ = new ReportView(this);
     report_->setObjectName("txtReport");
+    report_->setAccessibleName("Report");
     PlaceTwips(report_, 0, 0, 8740, 5400);
 
     struct Button {

@@ -114,6 +114,9 @@ TEST_F(ReportWindowTest, ShowsTheReportModallyWithItsButtonsAndHidesWhenClosed) 
         EXPECT_EQ(button->geometry(), QRect(Pixels(c.left), Pixels(c.top), Pixels(c.width), Pixels(c.height))) << c.name;
     }
     EXPECT_EQ(Child<ui::ReportView>(window, "txtReport")->geometry(), QRect(0, 0, Pixels(8740), Pixels(5400)));
+    // The text has no caption: a screen reader names it so.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<ui::ReportView>(window, "txtReport"))->text(QAccessible::Name),
+              "Report");
 
     state.ReportText = PagedReport(2);
     for (int showing = 0; showing < 2; ++showing) {  // the same window each time
