@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -23,16 +24,47 @@ QString CopyFileName(const QString& fileName, int copy) {
     return fileName.left(stem) + "-" + QString::number(copy) + fileName.mid(stem);
 }
 
+namespace {
+
+// The pages of every copy printed so far, told to the progress.
+class PageCount {
+public:
+    PageCount(const PrintProgress& progress, std::size_t total) : progress_(progress), total_(total) {}
+
+    // Whether to go on, asked before the first page and after each page.
+    bool GoOn() const { return !progress_ || progress_(done_, total_); }
+    bool PagePrinted() {
+        ++done_;
+        return GoOn();
+    }
+
+private:
+    const PrintProgress& progress_;
+    std::size_t done_ = 0;
+    std::size_t total_;
+};
+
+}  // namespace
+
 // Ends a print job that failed part way.
-static bool Abandon(QPainter& painter) {
+static PrintOutcome Abandon(QPainter& painter) {
     painter.end();
-    return false;
+    return PrintOutcome::Failed;
+}
+
+// Ends a print job that the user stopped: a printer that can drops it, and the
+// file it was writing, if any, is removed.
+static PrintOutcome Cancel(QPrinter& printer, QPainter& painter) {
+    printer.abort();
+    if (painter.isActive()) painter.end();
+    if (const QString file = printer.outputFileName(); !file.isEmpty()) QFile::remove(file);
+    return PrintOutcome::Cancelled;
 }
 
 // One print job: every page, its lines from the top of the printable area.
-static bool PrintCopy(QPrinter& printer, const std::vector<std::string_view>& pages) {
+static PrintOutcome PrintCopy(QPrinter& printer, const std::vector<std::string_view>& pages, PageCount& count) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer)) return PrintOutcome::Failed;
     painter.setFont(ReportFont(PrintPointSize));
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = metrics.lineSpacing();
@@ -48,22 +80,29 @@ static bool PrintCopy(QPrinter& printer, const std::vector<std::string_view>& pa
             painter.drawText(0, top + metrics.ascent(), ReportLineText(line));
             top += lineHeight;
         }
+        // The last page is done when the job ends.
+        if (page + 1 < pages.size() && !count.PagePrinted()) return Cancel(printer, painter);
     }
-    return painter.end();
+    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-bool PrintReport(QPrinter& printer, std::string_view report) {
+PrintOutcome PrintReport(QPrinter& printer, std::string_view report, const PrintProgress& progress) {
     const std::vector<std::string_view> pages = PrintedPages(report);
     // An empty report has no page to print.
-    if (pages.empty()) return true;
+    if (pages.empty()) return PrintOutcome::Printed;
     const int copies = printer.copyCount();
     const QString fileName = printer.outputFileName();
     printer.setCopyCount(1);
+    PageCount count(progress, pages.size() * static_cast<std::size_t>(copies));
+    if (!count.GoOn()) return PrintOutcome::Cancelled;
     for (int copy = 1; copy <= copies; ++copy) {
         if (!fileName.isEmpty()) printer.setOutputFileName(CopyFileName(fileName, copy));
-        if (!PrintCopy(printer, pages)) return false;
+        if (const PrintOutcome outcome = PrintCopy(printer, pages, count); outcome != PrintOutcome::Printed)
+            return outcome;
+        // A stop after a copy's last page spares the copies after it.
+        if (!count.PagePrinted() && copy < copies) return PrintOutcome::Cancelled;
     }
-    return true;
+    return PrintOutcome::Printed;
 }
 
 }  // namespace qv::ui

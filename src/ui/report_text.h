@@ -17,4 +17,7 @@ QFont ReportFont(qreal pointSize);
 // feed, a tab, a stray CR) as blanks so that every byte takes one column.
 QString ReportLineText(std::string_view line);
 
+// Lines of the report as drawn, their line ends (LF) kept: what a screen reader reads.
+QString ReportLinesText(std::string_view lines);
+
 }  // namespace qv::ui

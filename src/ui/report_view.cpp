@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 
 #include "ui/report_find_bar.h"
 #include "ui/report_text.h"
+#include "ui/report_view_accessible.h"
 
 namespace qv::ui {
 
@@ -35,6 +37,7 @@ static void AddAction(QWidget* view, const char* name, const QString& text, QKey
 }
 
 ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent) {
+    ReportViewAccessible::Install();
     setFont(ReportFont(ViewPointSize));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -68,7 +71,7 @@ QString ReportView::SelectedText() const {
 
 void ReportView::SelectAll() {
     model_.SelectAll();
-    viewport()->update();
+    ShowModel();
 }
 
 void ReportView::CopySelection() const {
@@ -88,6 +91,17 @@ bool ReportView::FindNext(const QString& text) {
     findBar_->ShowNotFound(!found);
     if (found) ShowModel();
     return found;
+}
+
+void ReportView::Select(ReportViewModel::Position anchor, ReportViewModel::Position cursor) {
+    model_.Select(anchor, cursor);
+    ShowModel();
+}
+
+void ReportView::ScrollToShow(ReportViewModel::Position from, ReportViewModel::Position to) {
+    model_.EnsureVisible(to, false);
+    model_.EnsureVisible(from, false);
+    ShowModel();
 }
 
 void ReportView::UpdateMetrics() {
@@ -116,6 +130,23 @@ void ReportView::ShowModel() {
     verticalScrollBar()->setValue(static_cast<int>(model_.FirstVisibleLine()));
     horizontalScrollBar()->setValue(model_.Left());
     viewport()->update();
+    TellScreenReader();
+}
+
+// A screen reader follows the selection and the cursor.
+void ReportView::TellScreenReader() {
+    if (!QAccessible::isActive()) return;
+    const TextBoxNews::News news =
+        news_.Update(model_.CharacterOffset(model_.Anchor()), model_.CharacterOffset(model_.Cursor()));
+    if (news.kind == TextBoxNews::Kind::SelectionChanged) {
+        QAccessibleTextSelectionEvent event(this, AccessibleOffset(news.selectionStart),
+                                            AccessibleOffset(news.selectionEnd));
+        event.setCursorPosition(AccessibleOffset(news.cursor));
+        QAccessible::updateAccessibility(&event);
+    } else if (news.kind == TextBoxNews::Kind::CaretMoved) {
+        QAccessibleTextCursorEvent event(this, AccessibleOffset(news.cursor));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ReportView::PlaceFindBar() {
@@ -205,7 +236,7 @@ void ReportView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint point = event->position().toPoint();
     model_.ClickAt(point.x(), point.y(), event->modifiers().testFlag(Qt::ShiftModifier));
-    viewport()->update();
+    ShowModel();
     dragging_ = true;
     dragPoint_ = point;
     autoScroll_.start(50, this);
@@ -228,7 +259,7 @@ void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint point = event->position().toPoint();
     model_.SelectWordAt(point.x(), point.y());
-    viewport()->update();
+    ShowModel();
 }
 
 void ReportView::contextMenuEvent(QContextMenuEvent* event) {

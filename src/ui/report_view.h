@@ -10,6 +10,7 @@
 #include <QBasicTimer>
 
 #include "view/report_view_model.h"
+#include "view/text_box_news.h"
 
 namespace qv::ui {
 
@@ -21,7 +22,8 @@ class ReportFindBar;
 // bars, the wheel and the keys, selects with the mouse or Shift and the keys,
 // copies (Ctrl+C), selects all (Ctrl+A) and finds text (Ctrl+F, F3). Where the
 // cursor, the selection and the lines in sight are is the model's
-// (ReportViewModel); the view draws it and forwards the input.
+// (ReportViewModel); the view draws it and forwards the input. A screen reader
+// reads it as a read-only text box (ReportViewAccessible).
 class ReportView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -49,6 +51,15 @@ public:
     // false when the report does not hold the text.
     bool FindNext(const QString& text);
 
+    // What the view shows, read by its accessible interface.
+    const ReportViewModel& Model() const { return model_; }
+
+    // A screen reader's requests: a selection from the anchor to the cursor
+    // (nothing selected when they are one place), the cursor brought into
+    // sight; and scrolling the least to show a part of the text, its start first.
+    void Select(ReportViewModel::Position anchor, ReportViewModel::Position cursor);
+    void ScrollToShow(ReportViewModel::Position from, ReportViewModel::Position to);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +80,7 @@ private:
     void UpdateScrollBars();
     // The scroll bars and the text after the model changed.
     void ShowModel();
+    void TellScreenReader();
     void PlaceFindBar();
     void DrawLine(QPainter& painter, std::size_t line) const;
 
@@ -79,6 +91,7 @@ private:
     QPoint dragPoint_;
     QBasicTimer autoScroll_;
     ReportFindBar* findBar_;
+    TextBoxNews news_;  // what a screen reader was told of the cursor and the selection
 };
 
 }  // namespace qv::ui

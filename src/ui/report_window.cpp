@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include "core/file_io.h"
@@ -39,6 +40,7 @@ ReportWindow::ReportWindow(AppState& state, Prompts& prompts, ChooseReportFile c
 
     report_ = new ReportView(this);
     report_->setObjectName("txtReport");
+    report_->setAccessibleName("Report");
     PlaceTwips(report_, 0, 0, 8740, 5400);
 
     struct Button {
@@ -106,7 +108,20 @@ void ReportWindow::SendToPrinter() {
     printer.setCopyCount(1);
     printer.setPageOrientation(QPageLayout::Portrait);
     if (!prompts_.ChoosePrinter(this, printer)) return;
-    if (!PrintReport(printer, state_.ReportText)) ShowErrorMessage(prompts_, this, "Unable To Print The Report.");
+    // A print that looks to take longer than half a second shows its progress
+    // (the dialog's minimum duration), and its Cancel stops the printing; the
+    // dialog keeps the window from other input meanwhile.
+    QProgressDialog progress("Printing the report", "Cancel", 0, 1000, this);
+    progress.setObjectName("dlgPrintProgress");
+    progress.setWindowTitle("Quorvel");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const auto goOn = [&progress](std::size_t done, std::size_t total) {
+        progress.setValue(static_cast<int>(done * 1000 / total));
+        return !progress.wasCanceled();
+    };
+    const PrintOutcome outcome = PrintReport(printer, state_.ReportText, goOn);
+    if (outcome == PrintOutcome::Failed) ShowErrorMessage(prompts_, this, "Unable To Print The Report.");
 }
 
 void ReportWindow::CloseReport() {

@@ -39,7 +39,14 @@ ReportLines::ReportLines(std::string_view text) : text_(text) {
         line = newline + 1;
         starts_.push_back(static_cast<std::size_t>(line - first));
     }
-    for (std::size_t i = 0; i < starts_.size(); ++i) longest_ = std::max(longest_, Line(i).size());
+    characterStarts_.reserve(starts_.size());
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::size_t length = Line(i).size();
+        longest_ = std::max(longest_, length);
+        characterStarts_.push_back(characters);
+        characters += length + 1;
+    }
 }
 
 std::string_view ReportLines::Line(std::size_t line) const {
@@ -52,8 +59,17 @@ std::string_view ReportLines::Line(std::size_t line) const {
     return text_.substr(start, end - start);
 }
 
+// The last of the ascending starts at or before the offset.
+static std::size_t LastStartAtOrBefore(const std::vector<std::size_t>& starts, std::size_t offset) {
+    return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+}
+
 std::size_t ReportLines::LineOf(std::size_t offset) const {
-    return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin()) - 1;
+    return LastStartAtOrBefore(starts_, offset);
+}
+
+std::size_t ReportLines::LineOfCharacter(std::size_t offset) const {
+    return LastStartAtOrBefore(characterStarts_, offset);
 }
 
 }  // namespace qv

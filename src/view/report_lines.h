@@ -37,9 +37,19 @@ public:
     // The line that holds the offset (the last line for the end of the text).
     std::size_t LineOf(std::size_t offset) const;
 
+    // The lines as a text box holds them, for a screen reader: every line
+    // followed by one line end character but the last. Its characters are
+    // counted from 0; a line starts at CharacterStart.
+    std::size_t CharacterStart(std::size_t line) const { return characterStarts_[line]; }
+    std::size_t CharacterCount() const { return characterStarts_.back() + Line(Count() - 1).size(); }
+
+    // The line that holds a character offset (the last line for the end).
+    std::size_t LineOfCharacter(std::size_t offset) const;
+
 private:
     std::string_view text_;
     std::vector<std::size_t> starts_;
+    std::vector<std::size_t> characterStarts_;
     std::size_t longest_ = 0;
 };
 

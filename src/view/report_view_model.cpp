@@ -171,6 +171,38 @@ void ReportViewModel::SelectAll() {
     cursor_ = {last, LineLength(last)};
 }
 
+void ReportViewModel::Select(Position anchor, Position cursor) {
+    MoveCursor(anchor, false);
+    MoveCursor(cursor, true);
+    EnsureVisible(cursor_, false);
+}
+
+std::size_t ReportViewModel::CharacterOffset(Position position) const {
+    return lines_.CharacterStart(position.line) + position.column;
+}
+
+ReportViewModel::Position ReportViewModel::PositionOfCharacter(std::size_t offset) const {
+    const std::size_t line = lines_.LineOfCharacter(std::min(offset, CharacterCount()));
+    return {line, std::min(offset - lines_.CharacterStart(line), LineLength(line))};
+}
+
+std::string ReportViewModel::Characters(std::size_t from, std::size_t to) const {
+    const std::size_t count = CharacterCount();
+    from = std::min(from, count);
+    to = std::clamp(to, from, count);
+    std::string characters;
+    characters.reserve(to - from);
+    for (std::size_t line = lines_.LineOfCharacter(from); line < lines_.Count() && lines_.CharacterStart(line) < to;
+         ++line) {
+        const std::size_t start = lines_.CharacterStart(line);
+        const std::string_view text = lines_.Line(line);
+        const std::size_t begin = std::max(from, start) - start, end = std::min(to - start, text.size());
+        characters += text.substr(begin, end - begin);
+        if (to - start > text.size()) characters += '\n';
+    }
+    return characters;
+}
+
 bool ReportViewModel::FindNext(std::string_view needle) {
     std::size_t found = FindIgnoringCase(lines_.Text(), needle, Offset(std::max(anchor_, cursor_)));
     if (found == std::string_view::npos) found = FindIgnoringCase(lines_.Text(), needle, 0);

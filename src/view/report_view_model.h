@@ -76,6 +76,7 @@ public:
     int LineHeight() const { return lineHeight_; }
 
     Position Cursor() const { return cursor_; }
+    Position Anchor() const { return anchor_; }
     bool HasSelection() const { return anchor_ != cursor_; }
 
     // The selection on a line, with half a cell more where it runs on past
@@ -87,6 +88,10 @@ public:
 
     // The place nearest to a point of the view, held to the text.
     Position PositionAt(double x, double y) const;
+
+    // The character whose cell holds a point of the view (past the end of a
+    // line, its line end), held to the text.
+    Position CharacterAt(double x, double y) const { return PositionAt(x - charWidth_ / 2, y); }
 
     // A click: the cursor to the point, the selection extended to it or dropped.
     void ClickAt(double x, double y, bool extend);
@@ -104,11 +109,29 @@ public:
 
     void SelectAll();
 
+    // Selects from the anchor to the cursor (nothing when they are one place)
+    // and brings the cursor into sight.
+    void Select(Position anchor, Position cursor);
+
+    // The text as a screen reader reads it, in characters: the lines with one
+    // line end character between them (ReportLines::CharacterStart). An offset
+    // past the end stands for the end.
+    std::size_t CharacterCount() const { return lines_.CharacterCount(); }
+    std::size_t CharacterOffset(Position position) const;
+    Position PositionOfCharacter(std::size_t offset) const;
+
+    // The characters from one offset to another, the line ends as "\n".
+    std::string Characters(std::size_t from, std::size_t to) const;
+
     // Selects the next occurrence of needle after the selection, letter case
     // ignored, going round to the start after the end, and shows it in the
     // middle of the view when it was out of sight; false when the text does
     // not hold it (the selection then stays).
     bool FindNext(std::string_view needle);
+
+    // Scrolls the least to bring the position into sight, or with center its
+    // line to the middle of the view when it is out of sight.
+    void EnsureVisible(Position position, bool center);
 
 private:
     std::size_t LineLength(std::size_t line) const { return lines_.Line(line).size(); }
@@ -116,9 +139,6 @@ private:
     Position PositionOf(std::size_t offset) const;
     Position Target(Motion motion) const;
     void MoveCursor(Position position, bool select, bool keepGoalColumn = false);
-    // Scrolls the least to bring the position into sight, or with center its
-    // line to the middle of the view when it is out of sight.
-    void EnsureVisible(Position position, bool center);
 
     ReportLines lines_;
     Position anchor_;  // the selection runs from the anchor to the cursor

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,13 +19,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "core/file_io.h"
 #include "ui/find_control.h"
+#include "ui/report_printer.h"
 #include "ui/report_view.h"
 #include "ui/report_window.h"
 #include "ui/scripted_prompts.h"
@@ -110,6 +114,9 @@ TEST_F(ReportWindowTest, ShowsTheReportModallyWithItsButtonsAndHidesWhenClosed) 
         EXPECT_EQ(button->geometry(), QRect(Pixels(c.left), Pixels(c.top), Pixels(c.width), Pixels(c.height))) << c.name;
     }
     EXPECT_EQ(Child<ui::ReportView>(window, "txtReport")->geometry(), QRect(0, 0, Pixels(8740), Pixels(5400)));
+    // The text has no caption: a screen reader names it so.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<ui::ReportView>(window, "txtReport"))->text(QAccessible::Name),
+              "Report");
 
     state.ReportText = PagedReport(2);
     for (int showing = 0; showing < 2; ++showing) {  // the same window each time
@@ -394,6 +401,235 @@ TEST_F(ReportViewTest, FindsTextForwardIgnoringCaseGoingRoundAtTheEnd) {
     EXPECT_EQ(view.SelectedText(), "Page 3 line 1 ");
     Key(Child<QLineEdit>(view, "txtFind"), Qt::Key_Escape);
     EXPECT_FALSE(findBar->isVisible());
+}
+
+// Pages enough for a print to run well over half a second.
+constexpr int LongPrintPages = 5000;
+
+// A PDF printer of one copy or more to the file.
+void PrintToPdf(QPrinter& printer, const std::string& pdf, int copies = 1) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setCopyCount(copies);
+}
+
+TEST(ReportPrinter, ToldOfEveryPageOfEveryCopyAStopEndsTheJobAndRemovesItsFile) {
+    test::TempDir dir;
+    const std::string report = PagedReport(10);
+    const std::string first = dir.Path() + "/report.pdf", second = dir.Path() + "/report-2.pdf";
+    struct Case {
+        std::size_t stopAt;  // the pages printed when the progress says stop; past 20: never
+        ui::PrintOutcome outcome;
+        int firstPages, secondPages;  // the pages of each copy's file; 0: no file
+    } const cases[] = {
+        {21, ui::PrintOutcome::Printed, 10, 10},
+        {0, ui::PrintOutcome::Cancelled, 0, 0},
+        {4, ui::PrintOutcome::Cancelled, 0, 0},     // in the first copy: its file goes
+        {10, ui::PrintOutcome::Cancelled, 10, 0},   // after the first copy: it stays
+        {13, ui::PrintOutcome::Cancelled, 10, 0},   // in the second copy
+        {20, ui::PrintOutcome::Printed, 10, 10},    // after the last page: nothing left to stop
+    };
+    for (const Case& c : cases) {
+        QFile::remove(QString::fromStdString(first));
+        QFile::remove(QString::fromStdString(second));
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, first, 2);
+        std::vector<std::pair<std::size_t, std::size_t>> told;
+        const ui::PrintOutcome outcome = ui::PrintReport(printer, report, [&](std::size_t done, std::size_t total) {
+            told.emplace_back(done, total);
+            return done != c.stopAt;
+        });
+        EXPECT_EQ(outcome, c.outcome) << c.stopAt;
+        std::vector<std::pair<std::size_t, std::size_t>> expected;
+        for (std::size_t done = 0; done <= std::min<std::size_t>(c.stopAt, 20); ++done) expected.emplace_back(done, 20);
+        EXPECT_EQ(told, expected) << c.stopAt;
+        EXPECT_EQ(QFile::exists(QString::fromStdString(first)), c.firstPages > 0) << c.stopAt;
+        EXPECT_EQ(PdfPageCount(first), c.firstPages) << c.stopAt;
+        EXPECT_EQ(QFile::exists(QString::fromStdString(second)), c.secondPages > 0) << c.stopAt;
+        EXPECT_EQ(PdfPageCount(second), c.secondPages) << c.stopAt;
+    }
+}
+
+TEST_F(ReportWindowTest, ALongPrintShowsItsProgressAndCancelStopsItWithoutAFileOrAMessage) {
+    state.ReportText = PagedReport(LongPrintPages);
+    const std::string pdf = dir.Path() + "/long.pdf";
+    prompts.PrintDialog = [&](QPrinter& printer) {
+        PrintToPdf(printer, pdf);
+        return true;
+    };
+    // Plays the user while the printing goes on: Cancel as soon as the progress shows.
+    QString shownTitle, shownLabel;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* progress = window.findChild<QProgressDialog*>("dlgPrintProgress");
+        if (!progress || !progress->isVisible() || !shownTitle.isEmpty()) return;
+        shownTitle = progress->windowTitle();
+        shownLabel = progress->labelText();
+        progress->findChild<QPushButton*>()->click();
+    });
+    user.start(10);
+    ShowReport([](QDialog& dialog) { Child<QPushButton>(dialog, "btnPrint")->click(); });
+    EXPECT_EQ(shownTitle, "Quorvel");
+    EXPECT_EQ(shownLabel, "Printing the report");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(window.findChild<QProgressDialog*>("dlgPrintProgress"), nullptr);  // gone with the print
+}
+
+// Qt's own rules of text boundaries over a whole text: what a text box holding
+// that text tells a screen reader.
+class PlainTextBox : public QAccessibleTextInterface {
+public:
+    explicit PlainTextBox(QString text) : text_(std::move(text)) {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return text_.mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(text_.size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int*, int*) const override { return {}; }
+
+private:
+    QString text_;
+};
+
+// The report as a text box holds it: the lines with "\n" between them, the
+// page break line's form feed drawn as a blank.
+QString ReportAsTextBox(const std::string& report) {
+    QString text = QString::fromLatin1(report);
+    text.replace("\f\r\n", "\n \n");
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+TEST_F(ReportViewTest, AScreenReaderReadsTheTextCaretAndSelectionOfATextBox) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_TRUE(box->state().readOnly);
+    EXPECT_TRUE(box->state().multiLine);
+    EXPECT_TRUE(box->state().focusable);
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+
+    const QString expected = ReportAsTextBox(report);
+    ASSERT_EQ(text->characterCount(), expected.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), expected);
+    EXPECT_EQ(text->text(0, -1), expected);
+    EXPECT_EQ(text->cursorPosition(), 0);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    // The caret and selection follow the keys: line 2 starts after 2 x 81 characters.
+    Key(&view, Qt::Key_Down);
+    Key(&view, Qt::Key_End);
+    EXPECT_EQ(text->cursorPosition(), 161);
+    for (int i = 0; i < 3; ++i) Key(&view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(text->cursorPosition(), 164);
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(161, 164));
+    EXPECT_EQ(text->text(start, end), "\nPa");
+
+    // The screen reader selects, moves the caret and scrolls.
+    const int found = static_cast<int>(expected.indexOf("Page 3 line 50 "));
+    text->setSelection(0, found, found + 14);
+    EXPECT_EQ(view.SelectedText(), "Page 3 line 50");
+    EXPECT_TRUE(InSight(2 * 58 + 49));
+    text->setCursorPosition(3);
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(text->cursorPosition(), 3);
+    EXPECT_EQ(view.FirstVisibleLine(), 0u);
+    text->scrollToSubstring(found, found + 14);
+    EXPECT_TRUE(InSight(2 * 58 + 49));
+    EXPECT_EQ(text->cursorPosition(), 3);
+    text->addSelection(0, 4);
+    EXPECT_EQ(view.SelectedText(), "Page");
+    text->removeSelection(0);
+    EXPECT_EQ(view.SelectedText(), "");
+    EXPECT_EQ(text->cursorPosition(), 4);
+}
+
+TEST_F(ReportViewTest, AScreenReaderFindsCharactersWordsAndLinesAsInATextBox) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const PlainTextBox box(ReportAsTextBox(report));
+    const int count = box.characterCount();
+    // The start of the text, a word, a line end, the page break line, a line's
+    // start after it, the last character and the end.
+    const int offsets[] = {0, 5, 12, 80, 81, 57 * 81 - 1, 57 * 81, 57 * 81 + 2, 57 * 81 + 5, count - 1, count, -1};
+    const QAccessible::TextBoundaryType boundaries[] = {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                                        QAccessible::LineBoundary, QAccessible::ParagraphBoundary,
+                                                        QAccessible::NoBoundary};
+    using Finder = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    const Finder finders[] = {&QAccessibleTextInterface::textBeforeOffset, &QAccessibleTextInterface::textAtOffset,
+                              &QAccessibleTextInterface::textAfterOffset};
+    for (const int offset : offsets)
+        for (const auto boundary : boundaries)
+            for (std::size_t finder = 0; finder < 3; ++finder) {
+                int start = -2, end = -2, expectedStart = -2, expectedEnd = -2;
+                const QString found = (text->*finders[finder])(offset, boundary, &start, &end);
+                const QString expected = (box.*finders[finder])(offset, boundary, &expectedStart, &expectedEnd);
+                const auto where = testing::Message() << "offset " << offset << " boundary " << boundary << " finder " << finder;
+                EXPECT_EQ(found, expected) << where;
+                EXPECT_EQ(std::make_pair(start, end), std::make_pair(expectedStart, expectedEnd)) << where;
+            }
+}
+
+TEST_F(ReportViewTest, AScreenReaderFindsTheCellsOfTheCharactersInSight) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int lineHeight = QFontMetrics(view.font()).lineSpacing();
+    const QRect cell = text->characterRect(81 + 2);  // line 1, column 2
+    EXPECT_EQ(cell.height(), lineHeight);
+    EXPECT_EQ(cell.top(), view.viewport()->mapToGlobal(QPoint(0, lineHeight)).y());
+    EXPECT_GT(cell.width(), 0);
+    EXPECT_EQ(text->offsetAtPoint(cell.center()), 81 + 2);
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(81 + 3).center()), 81 + 3);
+    EXPECT_EQ(text->characterRect(100 * 81), QRect());  // out of sight
+    EXPECT_EQ(text->offsetAtPoint(view.viewport()->mapToGlobal(QPoint(-5, 5))), -1);
+}
+
+// The events a screen reader is sent while the accessibility is on.
+std::vector<std::tuple<QAccessible::Event, int, int, int>> toldEvents;
+void RecordEvent(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        toldEvents.emplace_back(event->type(), selection->cursorPosition(), selection->selectionStart(),
+                                selection->selectionEnd());
+    } else if (event->type() == QAccessible::TextCaretMoved) {
+        toldEvents.emplace_back(event->type(), static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition(), -1, -1);
+    }
+}
+
+TEST_F(ReportViewTest, AScreenReaderIsToldWhereTheCaretAndTheSelectionGo) {
+    toldEvents.clear();
+    QAccessible::setActive(true);
+    // The offscreen platform has no accessibility to switch on: run under xcb to see this.
+    if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility on this platform";
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordEvent);
+    Key(&view, Qt::Key_Right);
+    Key(&view, Qt::Key_Right, Qt::ShiftModifier);
+    Key(&view, Qt::Key_Down, Qt::ShiftModifier);
+    Key(&view, Qt::Key_Left);
+    Child<QAction>(view, "actSelectAll")->trigger();
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(previous);
+    const int count = static_cast<int>(ReportAsTextBox(report).size());
+    const std::vector<std::tuple<QAccessible::Event, int, int, int>> expected = {
+        {QAccessible::TextCaretMoved, 1, -1, -1},
+        {QAccessible::TextSelectionChanged, 2, 1, 2},
+        {QAccessible::TextSelectionChanged, 83, 1, 83},
+        {QAccessible::TextSelectionChanged, 82, 82, 82},
+        {QAccessible::TextSelectionChanged, count, 0, count},
+    };
+    EXPECT_EQ(toldEvents, expected);
 }
 
 }  // namespace

@@ -53,5 +53,31 @@ TEST(ReportLines, FindsTheLineOfAnOffsetAndTheLongestLine) {
     EXPECT_EQ(lines.Start(3), 13u);
 }
 
+TEST(ReportLines, CountsCharactersAsTheLinesWithOneLineEndBetweenThem) {
+    struct Case {
+        std::string text;
+        std::vector<std::size_t> characterStarts;
+        std::size_t characterCount;
+    } const cases[] = {
+        {"", {0}, 0},
+        {"one\r\n", {0, 4}, 4},  // "one\n"
+        // "ab\nlonger\n\f\nc": CR LF is one line end, and a form feed that
+        // starts a line gets one before it.
+        {"ab\r\nlonger\f\r\nc", {0, 3, 10, 12}, 13},
+        {"a\nb\f\fc", {0, 2, 4, 6}, 8},  // "a\nb\n\f\n\fc"
+    };
+    for (const auto& c : cases) {
+        const ReportLines lines(c.text);
+        ASSERT_EQ(lines.Count(), c.characterStarts.size()) << c.text;
+        for (std::size_t i = 0; i < lines.Count(); ++i) EXPECT_EQ(lines.CharacterStart(i), c.characterStarts[i]) << c.text;
+        EXPECT_EQ(lines.CharacterCount(), c.characterCount) << c.text;
+    }
+
+    const ReportLines lines("ab\r\nlonger\f\r\nc");
+    // "ab" 0-1, line end 2, "longer" 3-8, line end 9, form feed 10, line end 11, "c" 12, end 13.
+    const std::size_t lineOf[] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 3};
+    for (std::size_t offset = 0; offset <= 13; ++offset) EXPECT_EQ(lines.LineOfCharacter(offset), lineOf[offset]) << offset;
+}
+
 }  // namespace
 }  // namespace qv

@@ -226,5 +226,63 @@ TEST(ReportViewModel, ScrollsSidewaysToTheCursorColumn) {
     EXPECT_EQ(model.Cursor(), (Position{0, 0}));
 }
 
+// The characters a screen reader reads: the lines of TwoPages with one line end
+// between them, "alpha beta\nab\nthird line here\n\f\nnext page\nlast", lines
+// starting at 0, 11, 14, 30, 32 and 42, 46 characters in all.
+TEST(ReportViewModel, GivesItsTextAndPlacesInCharactersOfTheLinesWithOneLineEndBetweenThem) {
+    ReportViewModel model = ModelOf(TwoPages);
+    EXPECT_EQ(model.CharacterCount(), 46u);
+    EXPECT_EQ(model.Characters(0, 46), "alpha beta\nab\nthird line here\n\f\nnext page\nlast");
+    struct Range {
+        std::size_t from, to;
+        std::string characters;
+    } const ranges[] = {
+        {8, 16, "ta\nab\nth"}, {10, 11, "\n"}, {30, 32, "\f\n"}, {40, 100, "e\nlast"}, {46, 50, ""}, {20, 10, ""},
+    };
+    for (const Range& r : ranges) EXPECT_EQ(model.Characters(r.from, r.to), r.characters) << r.from << "-" << r.to;
+
+    struct Place {
+        std::size_t offset;
+        Position position;
+    } const places[] = {
+        {0, {0, 0}}, {10, {0, 10}}, {11, {1, 0}}, {13, {1, 2}}, {31, {3, 1}}, {32, {4, 0}}, {46, {5, 4}},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(model.PositionOfCharacter(p.offset), p.position) << p.offset;
+        EXPECT_EQ(model.CharacterOffset(p.position), p.offset) << p.offset;
+    }
+    EXPECT_EQ(model.PositionOfCharacter(1000), (Position{5, 4}));  // past the end: the end
+}
+
+TEST(ReportViewModel, SelectsBetweenTwoPlacesEitherWayAndShowsTheCursor) {
+    ReportViewModel model = ModelOf(TwoPages);
+    model.Select({4, 0}, {4, 4});
+    EXPECT_EQ(model.SelectedText(), "next");
+    EXPECT_EQ(model.Anchor(), (Position{4, 0}));
+    EXPECT_EQ(model.Cursor(), (Position{4, 4}));
+    EXPECT_TRUE(InSight(model, 4));
+
+    model.Select({2, 5}, {0, 6});  // backwards
+    EXPECT_EQ(model.SelectedText(), "beta\nab\nthird");
+    EXPECT_EQ(model.Cursor(), (Position{0, 6}));
+    EXPECT_TRUE(InSight(model, 0));
+
+    model.Select({1, 1}, {1, 1});
+    EXPECT_FALSE(model.HasSelection());
+    EXPECT_EQ(model.Cursor(), (Position{1, 1}));
+}
+
+// The character under a point: columns start at x = 3 + 10 c, rows at y = 20 r.
+TEST(ReportViewModel, FindsTheCharacterWhoseCellHoldsAPoint) {
+    const ReportViewModel model = ModelOf(TwoPages);
+    struct Point {
+        double x, y;
+        Position character;
+    } const points[] = {
+        {3, 0, {0, 0}}, {12.9, 19, {0, 0}}, {13, 20, {1, 1}}, {95, 5, {0, 9}}, {150, 5, {0, 10}}, {0, 45, {2, 0}},
+    };
+    for (const Point& p : points) EXPECT_EQ(model.CharacterAt(p.x, p.y), p.character) << p.x << "," << p.y;
+}
+
 }  // namespace
 }  // namespace qv
