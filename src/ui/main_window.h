@@ -98,6 +98,7 @@ private:
     void LoadFiles(const std::vector<std::string>& names, FileKind kind);
     void LoadFile(const std::string& name, FileKind kind);
     LoadOutcome LoadAndTell();
+    LoadOutcome LoadWithProgress();
     void PressCompute();
     void RunCompute();
     void ReopenTransformation();
