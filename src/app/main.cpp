@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
         {qv::DateOfRun(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)), qv::UserDecimalSeparator()});
     qv::ui::DesktopPrompts prompts;
     qv::ui::MainWindow window(state, prompts, settingsPath);
-    window.StartUp(FileArguments(argc, argv));
+    // Placed first, so that a progress dialog of a command-line load shows where the window will.
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.StartUp(FileArguments(argc, argv));
     window.show();
     return app.exec();
 }

@@ -3,6 +3,9 @@
 
 #include "ui/desktop_interaction.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <QApplication>
 #include <QProgressDialog>
 
@@ -15,9 +18,25 @@
 
 namespace qv::ui {
 
+namespace {
+
+// How long a load runs before its progress dialog shows, in milliseconds.
+constexpr std::int64_t ProgressDelay = 500;
+
+std::int64_t SteadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
 DesktopInteraction::DesktopInteraction(AppState& state, Prompts& prompts, QWidget* owner,
                                        ReportWindow::ChooseReportFile chooseReportFile)
-    : state_(state), prompts_(prompts), owner_(owner), chooseReportFile_(std::move(chooseReportFile)) {}
+    : state_(state),
+      prompts_(prompts),
+      owner_(owner),
+      chooseReportFile_(std::move(chooseReportFile)),
+      clock_(SteadyMilliseconds) {}
 
 DesktopInteraction::~DesktopInteraction() = default;
 
@@ -65,28 +84,32 @@ void DesktopInteraction::RunTransformationDialog() {
 }
 
 void DesktopInteraction::BeginLoad() {
-    loadTime_.start();
+    loadStart_ = clock_();
 }
 
+// Events are processed only while the dialog shows: before, nothing can be pressed.
 bool DesktopInteraction::ContinueLoad(std::uint64_t bytesRead, std::uint64_t fileSize) {
-    if (!progress_ && loadTime_.isValid() && loadTime_.elapsed() >= 500) {
-        progress_ = std::make_unique<QProgressDialog>("Loading " + FromPath(state_.LoadFileName), "Cancel", 0, 1000, owner_);
-        progress_->setObjectName("dlgLoadProgress");
-        progress_->setWindowTitle("Quorvel");
-        progress_->setWindowModality(Qt::WindowModal);
-        progress_->setMinimumDuration(0);
-    }
-    if (progress_) {
-        progress_->setValue(fileSize > 0 ? static_cast<int>(std::min<std::uint64_t>(999, bytesRead * 1000 / fileSize)) : 0);
-        QApplication::processEvents();
-        if (progress_->wasCanceled()) return false;
-    }
-    return true;
+    if (!progress_ && loadStart_ && clock_() - *loadStart_ >= ProgressDelay) ShowProgress();
+    if (!progress_) return true;
+    progress_->setValue(fileSize > 0 ? static_cast<int>(std::min<std::uint64_t>(999, bytesRead * 1000 / fileSize)) : 0);
+    QApplication::processEvents();
+    return !progress_->wasCanceled();
+}
+
+// Shown at once, on its own when the main window is not yet on screen.
+void DesktopInteraction::ShowProgress() {
+    progress_ = std::make_unique<QProgressDialog>("Loading " + FromPath(state_.LoadFileName), "Cancel", 0, 1000, owner_);
+    progress_->setObjectName("dlgLoadProgress");
+    progress_->setWindowTitle("Quorvel");
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setAutoReset(false);
+    progress_->setAutoClose(false);
+    progress_->show();
 }
 
 void DesktopInteraction::EndLoad() {
     progress_.reset();
-    loadTime_.invalidate();
+    loadStart_.reset();
 }
 
 }  // namespace qv::ui

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
-
-#include <QElapsedTimer>
+#include <optional>
 
 #include "core/interaction.h"
 #include "ui/report_window.h"
@@ -39,13 +40,21 @@ public:
     // Transform or Cancel.
     void RunTransformationDialog();
 
-    // A load that runs longer than half a second shows a progress dialog
-    // whose Cancel stops it.
+    // A load that has run for half a second shows a progress dialog whose
+    // Cancel stops it, with or without the main window on screen. The dialog
+    // is application-modal: while it shows, no other window takes input.
     void BeginLoad();
     bool ContinueLoad(std::uint64_t bytesRead, std::uint64_t fileSize) override;
     void EndLoad();
 
+    // The clock that times loads, in milliseconds; a steady clock unless
+    // replaced (tests play the time).
+    using Clock = std::function<std::int64_t()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+
 private:
+    void ShowProgress();
+
     AppState& state_;
     Prompts& prompts_;
     QWidget* owner_;
@@ -55,7 +64,8 @@ private:
     std::unique_ptr<TransformWindow> transformWindow_;
     std::unique_ptr<ReportWindow> reportWindow_;
     std::unique_ptr<QProgressDialog> progress_;
-    QElapsedTimer loadTime_;
+    Clock clock_;
+    std::optional<std::int64_t> loadStart_;  // when the running load began
 };
 
 }  // namespace qv::ui

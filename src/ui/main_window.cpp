@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "input/command_line_files.h"
+#include "ui/dialog_close_watch.h"
 #include "ui/header_dialog.h"
 #include "ui/help.h"
 #include "ui/twips.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, std::string settingsPa
     ConnectCommands();
     SetTabOrder();
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
+    dialogCloses_ = std::make_unique<DialogCloseWatch>([this] { ShowOptions(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -76,8 +78,11 @@ void MainWindow::SetTabOrder() {
         setTabOrder(order[i - 1], order[i]);
 }
 
+// The options show the state when the window is activated, and also when it
+// is shown and when a dialog of it closes, the moments a window manager would
+// activate it: one that does not, or none at all, leaves no stale control.
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) ApplyStateOnActivation();
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) ShowOptions();
     return QMainWindow::event(event);
 }
 

@@ -31,6 +31,7 @@ class QRadioButton;
 
 namespace qv::ui {
 
+class DialogCloseWatch;
 class HeaderDialog;
 
 // The main window frmQuorvel: the options, the input files, the export
@@ -88,7 +89,7 @@ private:
     void SwitchFixedExportDecimals(bool checked);
     void ChooseReportFileName();
     void SaveAllSettings();
-    void ApplyStateOnActivation();
+    void ShowOptions();
     void ShowUnitConversion();
     std::optional<std::string> ChooseReportFileFromReportWindow();
 
@@ -97,6 +98,7 @@ private:
     void LoadFiles(const std::vector<std::string>& names, FileKind kind);
     void LoadFile(const std::string& name, FileKind kind);
     LoadOutcome LoadAndTell();
+    LoadOutcome LoadWithProgress();
     void PressCompute();
     void RunCompute();
     void ReopenTransformation();
@@ -162,6 +164,9 @@ private:
     std::array<QAction*, 7> mnuFileFmt_{};
     QAction* mnuIncCtrlPts_ = nullptr;
     QAction* mnuHlpAbout_ = nullptr;
+
+    // Last, so that it goes first: no dialog closing while the window is taken down calls back.
+    std::unique_ptr<DialogCloseWatch> dialogCloses_;
 };
 
 }  // namespace qv::ui

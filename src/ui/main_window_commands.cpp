@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "report/compute_report.h"
 #include "ui/about_box.h"
 #include "ui/header_dialog.h"
+#include "ui/input_hold.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
@@ -118,17 +120,19 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool sourceTarget = watched == oldSysFiles_ || watched == btnAddOld_;
     const bool targetTarget = watched == newSysFiles_ || watched == btnAddNew_;
+    // A disabled control, as during a load, takes no drop.
+    const bool dropTarget = (sourceTarget || targetTarget) && static_cast<QWidget*>(watched)->isEnabled();
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
-        if (sourceTarget || targetTarget) {
+        if (dropTarget) {
             auto* drag = static_cast<QDropEvent*>(event);
             if (!DroppedFiles(drag->mimeData()).empty()) drag->acceptProposedAction();
             return true;
         }
         break;
     case QEvent::Drop:
-        if (sourceTarget || targetTarget) {
+        if (dropTarget) {
             auto* drop = static_cast<QDropEvent*>(event);
             const std::vector<std::string> names = DroppedFiles(drop->mimeData());
             if (!names.empty()) drop->acceptProposedAction();
@@ -170,9 +174,7 @@ void MainWindow::LoadFiles(const std::vector<std::string>& names, FileKind kind)
 void MainWindow::LoadFile(const std::string& name, FileKind kind) {
     state_.LoadFileName = name;
     state_.LoadKind = kind;
-    interaction_.BeginLoad();
     LoadAndTell();
-    interaction_.EndLoad();
     ShowState();
 }
 
@@ -181,7 +183,7 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
 // into points far apart and a Geopak delimited file that reads as comma-delimited.
 LoadOutcome MainWindow::LoadAndTell() {
     const MergeSpreadCheck spreadCheck(state_, state_.LoadKind);
-    const LoadOutcome outcome = LoadCoordinateFile(state_, interaction_);
+    const LoadOutcome outcome = LoadWithProgress();
     if (outcome != LoadOutcome::Loaded) return outcome;
     const std::string& name = state_.LoadFileName;
     lastFile_ = name;
@@ -190,6 +192,18 @@ LoadOutcome MainWindow::LoadAndTell() {
     if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
         warnings.push_back(std::move(note));
     if (!warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(warnings)));
+    return outcome;
+}
+
+// The load itself, from a command or the command line, with its progress
+// dialog. Nothing the user can press meanwhile reaches the lists being
+// loaded: the window's controls and menu items and the header dialog are
+// disabled.
+LoadOutcome MainWindow::LoadWithProgress() {
+    const InputHold hold({client_, menuBar(), headerDialog_.get()}, findChildren<QAction*>());
+    interaction_.BeginLoad();
+    const LoadOutcome outcome = LoadCoordinateFile(state_, interaction_);
+    interaction_.EndLoad();
     return outcome;
 }
 

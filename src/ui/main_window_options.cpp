@@ -217,7 +217,8 @@ void MainWindow::SaveAllSettings() {
     SaveAllSettingsTo(prompts_, this, state_, HeaderValuesOf(state_), state_.FileList, settingsPath_);
 }
 
-void MainWindow::ApplyStateOnActivation() {
+// The options' controls set from the state, in this order.
+void MainWindow::ShowOptions() {
     (state_.SrcUnits ? btnSrcEngU_ : btnSrcMetU_)->setChecked(true);
     (state_.TgtUnits ? btnTgtEngU_ : btnTgtMetU_)->setChecked(true);
     chkDoSort_->setChecked(state_.SortByPN);

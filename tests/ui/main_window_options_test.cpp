@@ -58,6 +58,57 @@ TEST_F(MainWindowOptions, ActivationAppliesTheSettingsReadAtStartUp) {
     EXPECT_FALSE(Item("mnuFileFmt_5")->isChecked());
 }
 
+// Without a window manager no activation comes: the options must show the
+// state all the same once the window shows and whenever a dialog of it closes.
+TEST_F(MainWindowOptions, TheOptionsShowTheStateWhenTheWindowShowsAndWhenADialogCloses) {
+    const auto headerDialog = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmQvlHeader") return top;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> happen;
+    } moments[] = {
+        {"the window shows", [this] { window->show(); }},
+        {"the About box closes", [this] { Trigger("mnuHlpAbout"); }},
+        {"the header dialog closes",
+         [&] {
+             Click("btnHeader");
+             QWidget* header = headerDialog();
+             ASSERT_NE(header, nullptr);
+             test::Child<QAbstractButton>(*header, "btnCancel")->click();
+             ASSERT_FALSE(header->isVisible());
+         }},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        window.reset();
+        state = InitialState({});
+        dir.Write("Quorvel.ini",
+                  "[OPTION]\r\n  SrcUnits=METRIC\r\n  SortByPN=YES\r\n"
+                  "[REPORT]\r\n  ModifyDP=YES\r\n  HDecimal=2\r\n  VDecimal=2\r\n  AppendTo=YES\r\n"
+                  "[EXPORT]\r\n  ExpCntrl=YES\r\n  ExpFType=32\r\n");
+        Start();
+        m.happen();
+        // Checked at once: no event is processed, so no activation can have come.
+        EXPECT_TRUE(Checked("btnSrcMetU"));
+        EXPECT_TRUE(Item("mnuSrcMetU")->isChecked());
+        EXPECT_TRUE(Checked("btnTgtEngU"));
+        EXPECT_TRUE(Checked("chkDoSort"));
+        EXPECT_TRUE(Item("mnuDoSort")->isChecked());
+        EXPECT_TRUE(Checked("chkModDec"));
+        EXPECT_TRUE(Enabled("txtHDec"));
+        EXPECT_EQ(BoxText("txtHDec"), "2");
+        EXPECT_EQ(BoxText("txtVDec"), "2");
+        EXPECT_TRUE(Checked("btnRptAppend"));
+        EXPECT_TRUE(Item("mnuRptAppend")->isChecked());
+        EXPECT_TRUE(Checked("chkIncCtrl"));
+        EXPECT_EQ(Child<QComboBox>("cbxFileFmt")->currentIndex(), 5);  // SDMS Points
+        EXPECT_TRUE(Item("mnuFileFmt_5")->isChecked());
+    }
+}
+
 TEST_F(MainWindowOptions, UnitsSetTheDefaultDecimalsUnlessTheyAreModified) {
     Start();
     Activate();
