@@ -567,15 +567,25 @@ TEST_F(ReportViewTest, AScreenReaderFindsCharactersWordsAndLinesAsInATextBox) {
     const QAccessible::TextBoundaryType boundaries[] = {QAccessible::CharBoundary, QAccessible::WordBoundary,
                                                         QAccessible::LineBoundary, QAccessible::ParagraphBoundary,
                                                         QAccessible::NoBoundary};
-    using Finder = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
-    const Finder finders[] = {&QAccessibleTextInterface::textBeforeOffset, &QAccessibleTextInterface::textAtOffset,
-                              &QAccessibleTextInterface::textAfterOffset};
+    // Plain calls rather than pointers to the virtual members, which
+    // UndefinedBehaviorSanitizer misreads.
+    using Finder = QString (*)(const QAccessibleTextInterface&, int, QAccessible::TextBoundaryType, int*, int*);
+    const Finder finders[] = {
+        [](const QAccessibleTextInterface& t, int o, QAccessible::TextBoundaryType b, int* s, int* e) {
+            return t.textBeforeOffset(o, b, s, e);
+        },
+        [](const QAccessibleTextInterface& t, int o, QAccessible::TextBoundaryType b, int* s, int* e) {
+            return t.textAtOffset(o, b, s, e);
+        },
+        [](const QAccessibleTextInterface& t, int o, QAccessible::TextBoundaryType b, int* s, int* e) {
+            return t.textAfterOffset(o, b, s, e);
+        }};
     for (const int offset : offsets)
         for (const auto boundary : boundaries)
             for (std::size_t finder = 0; finder < 3; ++finder) {
                 int start = -2, end = -2, expectedStart = -2, expectedEnd = -2;
-                const QString found = (text->*finders[finder])(offset, boundary, &start, &end);
-                const QString expected = (box.*finders[finder])(offset, boundary, &expectedStart, &expectedEnd);
+                const QString found = finders[finder](*text, offset, boundary, &start, &end);
+                const QString expected = finders[finder](box, offset, boundary, &expectedStart, &expectedEnd);
                 const auto where = testing::Message() << "offset " << offset << " boundary " << boundary << " finder " << finder;
                 EXPECT_EQ(found, expected) << where;
                 EXPECT_EQ(std::make_pair(start, end), std::make_pair(expectedStart, expectedEnd)) << where;
