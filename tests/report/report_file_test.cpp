@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -80,16 +81,19 @@ TEST_F(ReportFileTest, AnInputFileIsNeverTheReport) {
 
 TEST_F(ReportFileTest, TheExportFileIsNeverTheReport) {
     const std::string exported = dir.Write("points.txt", "1,10,20,5\r\n");
-    const std::string link = dir.Path() + "/link.txt";
-    ASSERT_EQ(::symlink(exported.c_str(), link.c_str()), 0);
     struct Case {
         std::string report, exportFile;
-    } const cases[] = {
+    };
+    std::vector<Case> cases = {
         {exported, exported},
-        {link, exported},
         {dir.Path() + "/./points.txt", exported},
         {dir.Path() + "/new.rpt", dir.Path() + "/sub/../new.rpt"},  // neither there yet, after the folder
     };
+#ifndef _WIN32
+    const std::string link = dir.Path() + "/link.txt";
+    ASSERT_EQ(::symlink(exported.c_str(), link.c_str()), 0);
+    cases.push_back({link, exported});
+#endif
     std::filesystem::create_directory(dir.Path() + "/sub");
     for (const Case& c : cases)
         for (const bool append : {false, true}) {
