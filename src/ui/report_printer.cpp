@@ -9,8 +9,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 
+#include "core/write_steps.h"
 #include "report/printed_pages.h"
+#include "ui/qt_text.h"
 #include "ui/report_text.h"
 
 namespace qv::ui {
@@ -53,7 +56,7 @@ static PrintOutcome Abandon(QPainter& painter) {
 }
 
 // Ends a print job that the user stopped: a printer that can drops it, and the
-// file it was writing, if any, is removed.
+// file it was writing, if any, is removed (a new file: see PrintCopyToFile).
 static PrintOutcome Cancel(QPrinter& printer, QPainter& painter) {
     printer.abort();
     if (painter.isActive()) painter.end();
@@ -86,6 +89,29 @@ static PrintOutcome PrintCopy(QPrinter& printer, const std::vector<std::string_v
     return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
+// A copy printed to a file goes into a new file beside it, with the mode of
+// the file it replaces, and the complete copy takes the file's name in one
+// rename: a print that fails or is stopped leaves the file that was there.
+static PrintOutcome PrintCopyToFile(QPrinter& printer, const QString& fileName, const std::vector<std::string_view>& pages,
+                                    PageCount& count) {
+    const WriteSteps& steps = SystemWriteSteps();
+    QTemporaryFile beside(fileName + ".XXXXXX");
+    beside.setAutoRemove(false);
+    if (!beside.open()) return PrintOutcome::Failed;
+    const QString temporary = beside.fileName();
+    const bool moded = steps.KeepMode(beside.handle(), ToPath(fileName)) == 0;
+    beside.close();
+    PrintOutcome outcome = PrintOutcome::Failed;
+    if (moded) {
+        printer.setOutputFileName(temporary);
+        outcome = PrintCopy(printer, pages, count);
+        printer.setOutputFileName(fileName);
+    }
+    if (outcome == PrintOutcome::Printed && steps.Rename(ToPath(temporary), ToPath(fileName)) == 0) return outcome;
+    QFile::remove(temporary);
+    return outcome == PrintOutcome::Printed ? PrintOutcome::Failed : outcome;
+}
+
 PrintOutcome PrintReport(QPrinter& printer, std::string_view report, const PrintProgress& progress) {
     const std::vector<std::string_view> pages = PrintedPages(report);
     // An empty report has no page to print.
@@ -96,9 +122,10 @@ PrintOutcome PrintReport(QPrinter& printer, std::string_view report, const Print
     PageCount count(progress, pages.size() * static_cast<std::size_t>(copies));
     if (!count.GoOn()) return PrintOutcome::Cancelled;
     for (int copy = 1; copy <= copies; ++copy) {
-        if (!fileName.isEmpty()) printer.setOutputFileName(CopyFileName(fileName, copy));
-        if (const PrintOutcome outcome = PrintCopy(printer, pages, count); outcome != PrintOutcome::Printed)
-            return outcome;
+        const PrintOutcome outcome = fileName.isEmpty()
+                                         ? PrintCopy(printer, pages, count)
+                                         : PrintCopyToFile(printer, CopyFileName(fileName, copy), pages, count);
+        if (outcome != PrintOutcome::Printed) return outcome;
         // A stop after a copy's last page spares the copies after it.
         if (!count.PagePrinted() && copy < copies) return PrintOutcome::Cancelled;
     }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -448,6 +449,27 @@ TEST(ReportPrinter, ToldOfEveryPageOfEveryCopyAStopEndsTheJobAndRemovesItsFile) 
         EXPECT_EQ(QFile::exists(QString::fromStdString(second)), c.secondPages > 0) << c.stopAt;
         EXPECT_EQ(PdfPageCount(second), c.secondPages) << c.stopAt;
     }
+}
+
+// A print to a file that is there already replaces it only when its copy is
+// complete: a stopped or failed print leaves the old file, and no other file.
+TEST(ReportPrinter, AStoppedPrintLeavesTheFileThatWasThere) {
+    test::TempDir dir;
+    const std::string old = "an earlier print";
+    const std::string pdf = dir.Write("report.pdf", old);
+    for (const std::size_t stopAt : {std::size_t{0}, std::size_t{4}}) {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, pdf);
+        EXPECT_EQ(ui::PrintReport(printer, PagedReport(10), [&](std::size_t done, std::size_t) { return done != stopAt; }),
+                  ui::PrintOutcome::Cancelled);
+        EXPECT_EQ(ReadFileBytes(pdf), old) << stopAt;
+        EXPECT_EQ(QDir(QString::fromStdString(dir.Path())).entryList(QDir::Files), QStringList{"report.pdf"});
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
+    EXPECT_EQ(ui::PrintReport(printer, PagedReport(10), {}), ui::PrintOutcome::Printed);
+    EXPECT_EQ(PdfPageCount(pdf), 10);
+    EXPECT_EQ(QDir(QString::fromStdString(dir.Path())).entryList(QDir::Files), QStringList{"report.pdf"});
 }
 
 TEST_F(ReportWindowTest, ALongPrintShowsItsProgressAndCancelStopsItWithoutAFileOrAMessage) {
