@@ -36,7 +36,7 @@
 #include "transform/control_points.h"
 #include "transform/fit_sentence.h"
 #include "transform/snooping.h"
-#include "transform/suspect_gate.h"
+#include "transform/blunder_gate.h"
 
 namespace qv::batch {
 namespace {
@@ -280,7 +280,7 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     TellFit(state, ui, o);
     std::vector<std::string> gates;
     if (o.MaxClosure) gates.push_back(ClosureGateMessage(state, *o.MaxClosure));
-    if (o.FailOnSuspect) gates.push_back(SuspectGateMessage(state));
+    if (o.FailOnSuspect) gates.push_back(BlunderGateMessage(state));
     std::erase(gates, std::string());
     bool written = WriteReportAndExport(state, ui, o, formatCode, gates.empty(), out);
     if (o.Results) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
-#include "transform/suspect_gate.h"
+#include "transform/blunder_gate.h"
 
 #include "transform/fit_statistics_texts.h"
 
 namespace qv {
 
-std::string SuspectGateMessage(const AppState& state) {
+std::string BlunderGateMessage(const AppState& state) {
     const TransformKind method = state.TransformMethod;
     if (!state.Fit.Available(method)) return {};
     const MethodFit& fit = state.Fit.Of(method);

@@ -11,6 +11,6 @@ namespace qv {
 
 // The message of a job that must fail while the fit names a likely blunder
 // under the method applied; empty when it names none.
-std::string SuspectGateMessage(const AppState& state);
+std::string BlunderGateMessage(const AppState& state);
 
 }  // namespace qv
