@@ -4,6 +4,7 @@
 #include "core/session.h"
 
 #include "core/file_io.h"
+#include "core/source_positions.h"
 
 namespace qv {
 
@@ -46,7 +47,7 @@ std::string ExportRefusal(const AppState& state) {
 
 void ReturnToSettingsMode(AppState& state) {
     state.ReportComputed = false;
-    state.PointsTransformed = false;
+    RestoreSourcePositionsAsRead(state);
     state.Window.ExportEnabled = false;
     state.Window.Mode = WindowMode::Settings;
 }

@@ -35,7 +35,9 @@ bool ComputeAvailable(const AppState& state);
 std::string ExportRefusal(const AppState& state);
 
 // Back to Settings mode after a load: the report counts as not computed, the
-// points as not transformed, and Export is disabled until the next computation.
+// source points are back as read (so that a load merges into them and the
+// next Compute solves from them), and Export is disabled until the next
+// computation.
 void ReturnToSettingsMode(AppState& state);
 
 }  // namespace qv

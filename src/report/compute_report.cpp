@@ -3,6 +3,7 @@
 
 #include "report/compute_report.h"
 
+#include "core/source_positions.h"
 #include "core/text.h"
 #include "report/multi_shot_report.h"
 #include "report/report_file.h"
@@ -45,15 +46,10 @@ std::string FinishCompute(AppState& state, const std::string& reportFileBox) {
     return WriteReportFile(state);
 }
 
-void TransformationAgain::KeepLoadedPoints(const AppState& state) {
-    loadedSource_ = state.SourcePoints;
-}
-
 void TransformationAgain::Begin(AppState& state) {
     before_ = state;
-    state.SourcePoints = loadedSource_;
+    RestoreSourcePositionsAsRead(state);
     state.ReportComputed = false;
-    state.PointsTransformed = false;
     BeginCompute(state);
 }
 

@@ -32,12 +32,9 @@ std::string FinishCompute(AppState& state, const std::string& reportFileBox);
 // are. A front end keeps one for the run.
 class TransformationAgain {
 public:
-    // At a Compute's first step that began a report (BeginCompute not
-    // ReportBuilt): the source points as loaded, which a Transform replaces.
-    void KeepLoadedPoints(const AppState& state);
-
-    // Before the dialog: the source points as loaded and the report begun as
-    // a first Compute begins it (header, multi-shot reports, solve).
+    // Before the dialog: the source points back as read, with the control
+    // points as they are, and the report begun as a first Compute begins it
+    // (header, multi-shot reports, solve).
     void Begin(AppState& state);
 
     // After the dialog: a Transform finishes as a first Compute does and
@@ -46,7 +43,6 @@ public:
     std::optional<std::string> Finish(AppState& state, const std::string& reportFileBox);
 
 private:
-    PointList loadedSource_;
     std::optional<AppState> before_;
 };
 
