@@ -42,7 +42,7 @@ std::string FinishCompute(AppState& state, const std::string& reportFileBox) {
     state.ReportComputed = true;
     const std::string_view named = TrimBlanks(reportFileBox);
     if (!named.empty()) state.ReportFileName = named;
-    if (state.ReportFileName.empty()) return {};
+    if (state.ReportFileName.empty() || !state.PointsTransformed) return {};
     return WriteReportFile(state);
 }
 

@@ -22,9 +22,10 @@ enum class ComputeStart {
 ComputeStart BeginCompute(AppState& state);
 
 // The Compute command's last step, after the transformation dialog (whether
-// Transform was pressed or not): the report counts as computed and is written
-// to the report file, the one named in reportFileBox (the main window's box)
-// or else the one kept. The failure message, or "" when written or unnamed.
+// Transform was pressed or not): the report counts as computed and, after a
+// Transform, is written to the report file, the one named in reportFileBox
+// (the main window's box) or else the one kept; a Cancel leaves the file as
+// it was. The failure message, or "" when written, unnamed or cancelled.
 std::string FinishCompute(AppState& state, const std::string& reportFileBox);
 
 // The transformation dialog opened again in Computed mode, after Transform

@@ -118,14 +118,26 @@ TEST_F(ComputeReportTest, ASecondComputeShowsTheSameReportWithoutTheDialog) {
     EXPECT_EQ(shownReports[1], first);
 }
 
-TEST_F(ComputeReportTest, CancelStillComputesAndWritesTheReportFileNamed) {
+TEST_F(ComputeReportTest, CancelStillComputesButLeavesTheReportFileNamedAsItWas) {
     LoadJob();
     const std::string reportFile = dir.Path() + "/job.txt";
-    Compute("  " + reportFile + " ");  // no dialog action: Cancel
-    EXPECT_TRUE(state.ReportComputed);
-    EXPECT_TRUE(state.ReportText.empty());
-    EXPECT_EQ(state.ReportFileName, reportFile);
-    EXPECT_EQ(ReadFileBytes(reportFile).value_or("<missing>"), "\r\n\r\n");
+    for (bool append : {false, true}) {
+        SCOPED_TRACE(append);
+        state.AppendTo = append;
+        dir.Write("job.txt", "the user's report\r\n");
+        ReturnToSettingsMode(state);
+        Compute("  " + reportFile + " ");  // no dialog action: Cancel
+        EXPECT_TRUE(state.ReportComputed);
+        EXPECT_TRUE(state.ReportText.empty());
+        EXPECT_EQ(state.ReportFileName, reportFile);
+        EXPECT_EQ(ReadFileBytes(reportFile).value_or("<missing>"), "the user's report\r\n");
+        EXPECT_TRUE(errors.empty());
+    }
+    // Nor is a file made.
+    state.ReportFileName.clear();
+    ReturnToSettingsMode(state);
+    Compute(dir.Path() + "/new.txt");
+    EXPECT_FALSE(ReadFileBytes(dir.Path() + "/new.txt").has_value());
 }
 
 TEST_F(ComputeReportTest, NoReportFileWithoutAName) {

@@ -128,12 +128,17 @@ TEST_F(MainWindowTransformationAgain, AfterACancelAtComputeTheReopenedDialogTran
     const std::string transformedReport = state.ReportText;
     const std::string transformedExport = Exported();
 
+    // The Cancel leaves the report file named as it was; the Transform writes it.
     Click("btnClr");
+    const std::string named = File("named.rpt", "the user's report\r\n");
+    Type("rFileName", QString::fromStdString(named));
     LoadTheJob();
     ComputeWith({"btnCancel"});
+    EXPECT_EQ(ReadFileBytes(named).value_or(""), "the user's report\r\n");
     EXPECT_EQ(ExportRefusal(state), "No Transformed Points To Export.");
     TransformAgainWith(FourWithAllPairs);
     EXPECT_EQ(state.ReportText, transformedReport);
+    EXPECT_EQ(ReadFileBytes(named).value_or(""), "\r\n" + transformedReport + "\r\n");
     EXPECT_EQ(Exported(), transformedExport);
 
     // A load returns to Settings mode, where the dialog opens only through Compute.
