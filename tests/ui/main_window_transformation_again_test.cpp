@@ -146,6 +146,33 @@ TEST_F(MainWindowTransformationAgain, AfterACancelAtComputeTheReopenedDialogTran
     EXPECT_FALSE(Item("mnuFilTransform")->isEnabled());
 }
 
+// The report saved from the report window keeps what it was saved with: the
+// next Transform rewrites only the report file named in the main window.
+TEST_F(MainWindowTransformationAgain, AReportSavedFromTheReportWindowIsNotRewrittenByTheNextTransform) {
+    Start();
+    const std::string automatic = dir.Path() + "/automatic.rpt";
+    const std::string saved = dir.Path() + "/saved.rpt";
+    Type("rFileName", QString::fromStdString(automatic));
+    LoadTheJob();
+    prompts.SaveAnswers.push_back(QString::fromStdString(saved));
+    dialogShown = [](QDialog& dialog) {
+        if (dialog.objectName() == "frmQvlOutput") test::Child<QAbstractButton>(dialog, "btnSave")->click();
+    };
+    ComputeWith(FourWithAllPairs);
+    dialogShown = nullptr;
+    const std::string four = ReadFileBytes(saved).value_or("");
+    ASSERT_NE(four, "");
+    EXPECT_EQ(ReadFileBytes(automatic).value_or(""), four);
+
+    TransformAgainWith(SixWithoutPair1);
+    EXPECT_EQ(ReadFileBytes(saved).value_or(""), four);
+    const std::string six = ReadFileBytes(automatic).value_or("");
+    EXPECT_NE(six, four);
+    EXPECT_NE(six.find("SIX-PARAMETER TRANSFORMATION"), std::string::npos);
+    EXPECT_EQ(BoxText("rFileName"), automatic);
+    EXPECT_EQ(state.ReportFileName, automatic);
+}
+
 // A survey of twelve control points under a near-similarity far from the
 // source grid, P7 off by a tenth of a foot (the suspect), and two points of
 // the source alone.
