@@ -68,6 +68,9 @@ struct AppState {
     bool CommaNorthingFirst = false;  // comma files give the northing before the easting
     LoadCounts LastLoad;
 
+    // The settings file read, which counts as an input: no output replaces it
+    std::string SettingsFileName;
+
     // Units and options (settings)
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric
     bool TgtUnits = true;

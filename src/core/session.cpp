@@ -11,6 +11,7 @@ namespace qv {
 std::vector<std::string> InputFileNames(const AppState& state) {
     std::vector<std::string> names = state.SourceFileNames;
     names.insert(names.end(), state.TargetFileNames.begin(), state.TargetFileNames.end());
+    if (!state.SettingsFileName.empty()) names.push_back(state.SettingsFileName);
     return names;
 }
 

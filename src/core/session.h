@@ -13,7 +13,8 @@ namespace qv {
 // The job's facts that follow from the files loaded and the points matched,
 // read by the loader, the report, the export and both programs.
 
-// The files loaded into either system, source files first.
+// The files the job reads, which no output may replace: those loaded into
+// either system, source files first, then the settings file read.
 std::vector<std::string> InputFileNames(const AppState& state);
 
 // Any file of either system is loaded.

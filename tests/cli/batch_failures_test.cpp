@@ -215,6 +215,44 @@ TEST(BatchFailures, TwoOutputsToOneFileAreAUsageErrorBeforeAnythingIsWritten) {
         EXPECT_TRUE(std::filesystem::exists(at(name))) << name;
 }
 
+// The files the job reads, the settings file among them, are never written:
+// by their own name, another path or a link to them.
+TEST(BatchFailures, NoOutputReplacesAFileTheJobReads) {
+    const TempDir dir;
+    const std::string settingsText = "[OPTION]\r\nSrcUnits=ENGLISH\r\n";
+    const std::string settings = dir.Write("job.ini", settingsText);
+    const std::string source = dir.Write("local.csv", FileBytes(Source));
+    std::vector<std::string> settingsNames = {settings, dir.Path() + "/./job.ini"};
+#ifndef _WIN32
+    ASSERT_EQ(::symlink(settings.c_str(), (dir.Path() + "/link.ini").c_str()), 0);
+    settingsNames.push_back(dir.Path() + "/link.ini");
+#endif
+    struct Case {
+        std::string output;  // the option
+        std::string name;
+        std::string failure;  // the first line of the message
+    };
+    std::vector<Case> cases;
+    for (const std::string& name : settingsNames) {
+        cases.push_back({"--report", name, "Unable To Write Report File:"});
+        cases.push_back({"--export", name, "Unable To Write Export File:"});
+        cases.push_back({"--results", name, "Unable To Write Results File:"});
+    }
+    cases.push_back({"--report", source, "Unable To Write Report File:"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output + " " + c.name);
+        std::vector<std::string> arguments{"-q", "-s", source, "-t", Target, "-m", "4", "--settings", settings,
+                                           c.output, c.name};
+        if (c.output == "--export") arguments.insert(arguments.end(), {"--format", "comma", "--no-report"});
+        if (c.output == "--results") arguments.push_back("--no-report");
+        const BatchRun run = RunBatch(arguments);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, Told(c.failure + "\n" + c.name + "\nIt is one of the input files."));
+        EXPECT_EQ(FileBytes(settings), settingsText);
+        EXPECT_EQ(FileBytes(source), FileBytes(Source));
+    }
+}
+
 TEST(BatchFailures, WriteFailuresAreToldReportFirstAndTheOtherFileIsStillWritten) {
     const TempDir dir;
     const std::string report = dir.Path() + "/report.txt";
