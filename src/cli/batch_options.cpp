@@ -55,6 +55,12 @@ std::optional<std::string> NumberComplaint(const std::string& text, double& valu
     return std::nullopt;
 }
 
+std::string MaxClosureCheck(const std::string& text) {
+    double length;
+    if (const auto complaint = NumberComplaint(text, length)) return *complaint;
+    return length >= 0.0 ? "" : "the closure length must not be below 0, got " + text;
+}
+
 std::string SigmaCheck(const std::string& text) {
     double sigma;
     if (const auto complaint = NumberComplaint(text, sigma)) return *complaint;
@@ -132,7 +138,8 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                    "write the parameters and closure errors as JSON to FILE, '-' for standard output");
     app.add_option("--max-closure", o.MaxClosure,
                    "fail (status 3) when an enabled control point's closure length exceeds LENGTH")
-        ->check(CLI::NonNegativeNumber);
+        ->check(MaxClosureCheck)
+        ->type_name("LENGTH");
     app.add_option("--sigma", o.Sigma,
                    "test the control points against the standard deviation S of a target coordinate at weight 1")
         ->check(SigmaCheck)

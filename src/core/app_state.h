@@ -11,6 +11,7 @@
 #include "core/file_format.h"
 #include "core/file_kind.h"
 #include "core/number_format.h"
+#include "core/plane_point.h"
 #include "core/point_list.h"
 #include "core/report_state.h"
 #include "core/today.h"
@@ -67,6 +68,9 @@ struct AppState {
     bool CommaNorthingFirst = false;  // comma files give the northing before the easting
     LoadCounts LastLoad;
 
+    // The settings file read, which counts as an input: no output replaces it
+    std::string SettingsFileName;
+
     // Units and options (settings)
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric
     bool TgtUnits = true;
@@ -109,6 +113,8 @@ struct AppState {
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve
     FitAnalysis Fit;                        // the solutions of the last solve and their closures
     bool PointsTransformed = false;  // SourcePoints hold the transformed points since the last load
+    // While PointsTransformed: slot 0 of X and Y of each source record as read, by record index.
+    std::vector<PlanePoint> SourcePositionsAsRead;
 
     MainWindowState Window;
 };

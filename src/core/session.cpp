@@ -4,12 +4,14 @@
 #include "core/session.h"
 
 #include "core/file_io.h"
+#include "core/source_positions.h"
 
 namespace qv {
 
 std::vector<std::string> InputFileNames(const AppState& state) {
     std::vector<std::string> names = state.SourceFileNames;
     names.insert(names.end(), state.TargetFileNames.begin(), state.TargetFileNames.end());
+    if (!state.SettingsFileName.empty()) names.push_back(state.SettingsFileName);
     return names;
 }
 
@@ -46,7 +48,7 @@ std::string ExportRefusal(const AppState& state) {
 
 void ReturnToSettingsMode(AppState& state) {
     state.ReportComputed = false;
-    state.PointsTransformed = false;
+    RestoreSourcePositionsAsRead(state);
     state.Window.ExportEnabled = false;
     state.Window.Mode = WindowMode::Settings;
 }

@@ -13,7 +13,8 @@ namespace qv {
 // The job's facts that follow from the files loaded and the points matched,
 // read by the loader, the report, the export and both programs.
 
-// The files loaded into either system, source files first.
+// The files the job reads, which no output may replace: those loaded into
+// either system, source files first, then the settings file read.
 std::vector<std::string> InputFileNames(const AppState& state);
 
 // Any file of either system is loaded.
@@ -35,7 +36,9 @@ bool ComputeAvailable(const AppState& state);
 std::string ExportRefusal(const AppState& state);
 
 // Back to Settings mode after a load: the report counts as not computed, the
-// points as not transformed, and Export is disabled until the next computation.
+// source points are back as read (so that a load merges into them and the
+// next Compute solves from them), and Export is disabled until the next
+// computation.
 void ReturnToSettingsMode(AppState& state);
 
 }  // namespace qv

@@ -92,6 +92,7 @@ HeaderValues HeaderValuesOf(const AppState& state) {
 }
 
 void ReadSettings(AppState& state, const std::string& path) {
+    state.SettingsFileName = path;
     auto bytes = ReadFileBytes(path);
     if (!bytes) return;
     LineReader reader(std::move(*bytes));

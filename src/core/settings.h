@@ -23,7 +23,8 @@ HeaderValues HeaderValuesOf(const AppState& state);
 // Reads the settings file into the options and header texts. Each line is
 // matched by its key (the text up to and with the first "=", blanks trimmed);
 // sections, unknown keys and other lines are ignored. A missing or unreadable
-// file leaves every value as it is.
+// file leaves every value as it is. The path becomes SettingsFileName, an
+// input of the job that no output may replace.
 void ReadSettings(AppState& state, const std::string& path);
 
 // Writes the whole settings file (25 lines, CR LF, and "CommaOrd=NE" after

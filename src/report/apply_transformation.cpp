@@ -26,7 +26,6 @@ std::string ApplyTransformation(AppState& state) {
         TransformPoints(state);
     }
     state.ReportComputed = true;
-    state.PointsTransformed = true;
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include "report/compute_report.h"
 
+#include "core/source_positions.h"
 #include "core/text.h"
 #include "report/multi_shot_report.h"
 #include "report/report_file.h"
@@ -41,19 +42,14 @@ std::string FinishCompute(AppState& state, const std::string& reportFileBox) {
     state.ReportComputed = true;
     const std::string_view named = TrimBlanks(reportFileBox);
     if (!named.empty()) state.ReportFileName = named;
-    if (state.ReportFileName.empty()) return {};
+    if (state.ReportFileName.empty() || !state.PointsTransformed) return {};
     return WriteReportFile(state);
-}
-
-void TransformationAgain::KeepLoadedPoints(const AppState& state) {
-    loadedSource_ = state.SourcePoints;
 }
 
 void TransformationAgain::Begin(AppState& state) {
     before_ = state;
-    state.SourcePoints = loadedSource_;
+    RestoreSourcePositionsAsRead(state);
     state.ReportComputed = false;
-    state.PointsTransformed = false;
     BeginCompute(state);
 }
 

@@ -22,9 +22,10 @@ enum class ComputeStart {
 ComputeStart BeginCompute(AppState& state);
 
 // The Compute command's last step, after the transformation dialog (whether
-// Transform was pressed or not): the report counts as computed and is written
-// to the report file, the one named in reportFileBox (the main window's box)
-// or else the one kept. The failure message, or "" when written or unnamed.
+// Transform was pressed or not): the report counts as computed and, after a
+// Transform, is written to the report file, the one named in reportFileBox
+// (the main window's box) or else the one kept; a Cancel leaves the file as
+// it was. The failure message, or "" when written, unnamed or cancelled.
 std::string FinishCompute(AppState& state, const std::string& reportFileBox);
 
 // The transformation dialog opened again in Computed mode, after Transform
@@ -32,12 +33,9 @@ std::string FinishCompute(AppState& state, const std::string& reportFileBox);
 // are. A front end keeps one for the run.
 class TransformationAgain {
 public:
-    // At a Compute's first step that began a report (BeginCompute not
-    // ReportBuilt): the source points as loaded, which a Transform replaces.
-    void KeepLoadedPoints(const AppState& state);
-
-    // Before the dialog: the source points as loaded and the report begun as
-    // a first Compute begins it (header, multi-shot reports, solve).
+    // Before the dialog: the source points back as read, with the control
+    // points as they are, and the report begun as a first Compute begins it
+    // (header, multi-shot reports, solve).
     void Begin(AppState& state);
 
     // After the dialog: a Transform finishes as a first Compute does and
@@ -46,7 +44,6 @@ public:
     std::optional<std::string> Finish(AppState& state, const std::string& reportFileBox);
 
 private:
-    PointList loadedSource_;
     std::optional<AppState> before_;
 };
 

@@ -15,11 +15,15 @@ std::string_view ReportFileLead(bool appended) {
 }
 
 std::string WriteReportFile(const AppState& state, const WriteSteps& steps) {
-    if (!state.ExportFileName.empty() && NamesOneFile(state.ReportFileName, state.ExportFileName)) {
+    return WriteReportTo(state, state.ReportFileName, steps);
+}
+
+std::string WriteReportTo(const AppState& state, const std::string& path, const WriteSteps& steps) {
+    if (!state.ExportFileName.empty() && NamesOneFile(path, state.ExportFileName)) {
         errno = 0;  // the refusal is the program's own; the message gives its reason
-        return "Unable To Write Report File:\n" + state.ReportFileName + "\nIt is the export file.";
+        return "Unable To Write Report File:\n" + path + "\nIt is the export file.";
     }
-    return WriteReportFile(state.ReportText, state.ReportFileName, state.AppendTo, InputFileNames(state), steps);
+    return WriteReportFile(state.ReportText, path, state.AppendTo, InputFileNames(state), steps);
 }
 
 std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,

@@ -22,6 +22,11 @@ namespace qv {
 // is written. ReportText is not changed.
 std::string WriteReportFile(const AppState& state, const WriteSteps& steps = SystemWriteSteps());
 
+// The same into the file path, which stays apart from ReportFileName: the
+// report saved once under a name of the user's choice.
+std::string WriteReportTo(const AppState& state, const std::string& path,
+                          const WriteSteps& steps = SystemWriteSteps());
+
 // The same for a report text, file name, append mode and the loaded input
 // files given apart from the state.
 std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,

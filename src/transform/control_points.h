@@ -24,14 +24,18 @@ bool EnableControlPoint(AppState& state, int n);
 // What became of a weight entered for a control point.
 enum class WeightEntry {
     Stored,       // the weight is the number the text denotes
-    NotANumber,   // the text is not one decimal number; the weight is unchanged
-    NotPositive,  // the number is 0 or below; the weight is unchanged (WeightRefusal tells why)
+    NotANumber,   // the text is not one finite decimal number; the weight is unchanged
+    NotPositive,  // the number is 0 or below; the weight is unchanged
     NoSuchPair,   // there is no such control point
 };
 
-// The message that tells why a weight of 0 or below is refused: it would
-// take the point out of the solution, or turn its closure against it.
-inline constexpr const char* WeightRefusal = "A control point's weight must be greater than 0.";
+// A weight refused as such: text that is not a number, or a number of 0 or
+// below, which would take the point out of the solution or turn its closure
+// against it. WeightRefusal tells the user why.
+inline bool WeightRefused(WeightEntry entry) {
+    return entry == WeightEntry::NotANumber || entry == WeightEntry::NotPositive;
+}
+inline constexpr const char* WeightRefusal = "A control point's weight must be a number greater than 0.";
 
 // Reads a weight: one decimal number, blanks around it allowed, with "." or
 // decimalSeparator as the decimal point, greater than 0. Stored (and weight

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/plane_point.h"
 #include "core/transform_state.h"
 
 namespace qv {
@@ -38,11 +39,6 @@ bool MethodAvailable(const AppState& state, TransformKind method);
 // 90 degrees ("-" in front for a negative num), or 0 when num is 0 too; a
 // num or den that is not a number gives the empty text.
 std::string FormatDms(double num, double den);
-
-struct PlanePoint {
-    double X = 0.0;
-    double Y = 0.0;
-};
 
 // The point (x, y) carried by a solution; the one formula for the closure
 // errors and the transformation of the points.

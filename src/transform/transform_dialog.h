@@ -37,7 +37,7 @@ bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog);
 // The weight box losing the focus with text: a number above 0 is stored as
 // the weight of the pair shown and the transformation is solved again.
 // Anything else changes nothing, so that the window shows the stored weight
-// again, and for a number of 0 or below tells WeightRefusal.
+// again, and is refused (WeightRefused): the window tells WeightRefusal.
 WeightEntry EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text);
 
 // The method whose closures and point tests the closure plot and the

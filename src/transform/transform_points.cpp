@@ -3,6 +3,7 @@
 
 #include "transform/transform_points.h"
 
+#include "core/source_positions.h"
 #include "transform/solver.h"
 
 namespace qv {
@@ -38,6 +39,8 @@ void TakeTargetCoordinates(AppState& state) {
 bool TransformPoints(AppState& state) {
     const TransformKind method = state.TransformMethod;
     if (!MethodAvailable(state, method)) return false;
+    RestoreSourcePositionsAsRead(state);
+    KeepSourcePositionsAsRead(state);
     if (method == TransformKind::Four) {
         const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
         TransformSourcePoints(
@@ -48,6 +51,7 @@ bool TransformPoints(AppState& state) {
             state, [&six](double x, double y) { return ApplySixParameter(six, x, y); });
     }
     if (!state.TransformControlPoints) TakeTargetCoordinates(state);
+    state.PointsTransformed = true;
     return true;
 }
 

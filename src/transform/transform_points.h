@@ -8,10 +8,13 @@
 namespace qv {
 
 // Carries the source points in place into the target system with the
-// solution of TransformMethod (slot 0 of X and Y only). Unless
+// solution of TransformMethod (slot 0 of X and Y only), each from its
+// position as read: points already transformed are first put back as read
+// (source_positions.h), so that no point is transformed twice. Unless
 // TransformControlPoints is set, flagged control points are not transformed
-// but take the X and Y of their target points. False, and nothing changed,
-// when no method is chosen or the last solve left its solution unavailable.
+// but take the X and Y of their target points. The points then count as
+// transformed (PointsTransformed). False, and nothing changed, when no
+// method is chosen or the last solve left its solution unavailable.
 bool TransformPoints(AppState& state);
 
 }  // namespace qv

@@ -87,6 +87,7 @@ private:
     void SetAppendReport(bool append);
     void SetExportControlPoints(bool checked);
     void SwitchFixedExportDecimals(bool checked);
+    std::optional<QString> AskReportFileName();
     void ChooseReportFileName();
     void SaveAllSettings();
     void ShowOptions();

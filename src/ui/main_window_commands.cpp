@@ -222,7 +222,6 @@ void MainWindow::RunCompute() {
     const ComputeStart start = BeginCompute(state_);
     if (start != ComputeStart::Solved) interaction_.ShowReport();
     if (start == ComputeStart::ReportBuilt) return;
-    transformationAgain_.KeepLoadedPoints(state_);
     interaction_.RunTransformationDialog();
     const std::string failure = FinishCompute(state_, ToPath(rFileName_->text()));
     NoteReportWritten(failure, errno);

@@ -193,22 +193,25 @@ void MainWindow::updateExpFrame(int formatIndex) {
     btnExport_->setEnabled(state_.Window.ExportEnabled);
 }
 
-void MainWindow::ChooseReportFileName() {
-    state_.ReportNameCancelled = false;
+// The report file dialog, proposing the name in the box or else the default name.
+std::optional<QString> MainWindow::AskReportFileName() {
     const QString proposed = rFileName_->text().isEmpty() ? FromPath(state_.DefaultReportFileName) : rFileName_->text();
-    const auto chosen =
-        prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, FromPath(FileDialogFolder(lastFile_)));
-    if (chosen) {
-        rFileName_->setText(*chosen);
-    } else {
-        state_.ReportNameCancelled = true;
-    }
+    return prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, FromPath(FileDialogFolder(lastFile_)));
 }
 
+void MainWindow::ChooseReportFileName() {
+    const auto chosen = AskReportFileName();
+    state_.ReportNameCancelled = !chosen;
+    if (chosen) rFileName_->setText(*chosen);
+}
+
+// The report window's Save To File writes the report once under the name
+// chosen; the report file that Compute and Transform write stays as it is.
 std::optional<std::string> MainWindow::ChooseReportFileFromReportWindow() {
-    btnGetRName_->click();
-    const std::string name(TrimBlanks(ToPath(rFileName_->text())));
-    if (state_.ReportNameCancelled || name.empty()) return std::nullopt;
+    const auto chosen = AskReportFileName();
+    if (!chosen) return std::nullopt;
+    const std::string name(TrimBlanks(ToPath(*chosen)));
+    if (name.empty()) return std::nullopt;
     lastFile_ = name;
     return name;
 }

@@ -98,8 +98,7 @@ void ReportWindow::resizeEvent(QResizeEvent* event) {
 void ReportWindow::SaveToFile() {
     const std::optional<std::string> name = chooseReportFile_();
     if (!name || name->empty()) return;
-    state_.ReportFileName = *name;
-    if (const std::string failure = WriteReportFile(state_); !failure.empty())
+    if (const std::string failure = WriteReportTo(state_, *name); !failure.empty())
         ShowErrorMessage(prompts_, this, FromPath(WithSystemReason(failure, errno)));
 }
 

@@ -23,9 +23,9 @@ class ReportWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // chooseReportFile runs the main window's report file name command
-    // (btnGetRName): the trimmed text of its report file box, or nothing
-    // when the user cancelled the dialog.
+    // chooseReportFile asks for a file name in the main window's report file
+    // dialog (that of btnGetRName), leaving its report file box as it is:
+    // the trimmed name chosen, or nothing when the user cancelled the dialog.
     using ChooseReportFile = std::function<std::optional<std::string>()>;
 
     ReportWindow(AppState& state, Prompts& prompts, ChooseReportFile chooseReportFile, QWidget* parent = nullptr);

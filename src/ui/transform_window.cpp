@@ -332,6 +332,7 @@ void TransformWindow::ShowRow(int row) {
 }
 
 void TransformWindow::Refresh() {
+    if (!TakeTypedWeight()) return;
     SolveTransformation(state_);
     ShowSolutionSummary();
 }
@@ -345,19 +346,28 @@ bool TransformWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtWeight_ && event->type() == QEvent::KeyPress) {
         // Enter stores the weight and goes on to Transform, unless the weight was refused.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && StoreWeight() == WeightEntry::NotPositive) return true;
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && WeightRefused(StoreWeight())) return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
 // A text that is no number, or a number of 0 or below, leaves the stored
-// weight, which the box shows again; the refusal of the number is told then.
+// weight, which the box shows again; the refusal is told then.
 WeightEntry TransformWindow::StoreWeight() {
     const WeightEntry entry = EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text()));
     if (entry == WeightEntry::Stored) ShowSolutionSummary();
     else ShowControlPoint();
-    if (entry == WeightEntry::NotPositive) ShowErrorMessage(prompts_, this, WeightRefusal);
+    if (WeightRefused(entry)) ShowErrorMessage(prompts_, this, WeightRefusal);
     return entry;
+}
+
+// A weight typed but not yet stored, as when a button is pressed without the
+// box losing the focus (a shortcut, a screen reader), is stored first;
+// false when it is refused.
+bool TransformWindow::TakeTypedWeight() {
+    if (!state_.UseWeights) return true;
+    if (txtWeight_->text() == FromLatin1(MakeControlPointTexts(state_, dialog_).txtWeight)) return true;
+    return !WeightRefused(StoreWeight());
 }
 
 void TransformWindow::UseWeightsToggled(bool checked) {
@@ -382,6 +392,7 @@ void TransformWindow::DisableSuggested() {
 // A refusal is told over the dialog, which stays; otherwise the dialog is
 // hidden and the report window opens.
 void TransformWindow::Transform() {
+    if (!TakeTypedWeight()) return;
     const std::string refusal = ApplyTransformation(state_);
     if (!refusal.empty()) {
         ShowErrorMessage(prompts_, this, FromPath(refusal));

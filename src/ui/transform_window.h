@@ -62,6 +62,7 @@ private:
     void ShowRow(int row);
 
     WeightEntry StoreWeight();
+    bool TakeTypedWeight();
     void UseWeightsToggled(bool checked);
     void MethodToggled(TransformKind method, bool checked);
     void DisableSuggested();

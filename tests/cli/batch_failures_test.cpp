@@ -105,6 +105,20 @@ TEST(BatchFailures, UsageErrorsEndWithStatusTwoAndTheUsage) {
          "standard input ('-') can be only one of the --source and --target files"},
         {"negative closure limit", {"-s", Source, "-t", Target, "-m", "4", "--max-closure", "-1"}, 2,
          "--max-closure"},
+        {"closure limit nan", {"-s", Source, "-t", Target, "-m", "4", "--max-closure", "nan"}, 2, "--max-closure"},
+        {"closure limit inf", {"-s", Source, "-t", Target, "-m", "4", "--max-closure", "inf"}, 2, "--max-closure"},
+        {"closure limit beyond a double", {"-s", Source, "-t", Target, "-m", "4", "--max-closure", "1e999"}, 2,
+         "--max-closure"},
+        {"closure limit of letters", {"-s", Source, "-t", Target, "-m", "4", "--max-closure", "abc"}, 2,
+         "--max-closure"},
+        {"sigma nan", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "nan"}, 2, "--sigma"},
+        {"sigma beyond a double", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "1e999"}, 2, "--sigma"},
+        {"alpha inf", {"-s", Source, "-t", Target, "-m", "4", "--alpha", "inf"}, 2, "--alpha"},
+        {"weight beyond a double", {"-s", Source, "-t", Target, "-m", "4", "--weight", "2=1e999"}, 2, "--weight"},
+        {"report decimals nan", {"-s", Source, "-t", Target, "-m", "4", "--hdec", "nan"}, 2, "--hdec"},
+        {"report decimals inf", {"-s", Source, "-t", Target, "-m", "4", "--vdec", "inf"}, 2, "--vdec"},
+        {"export decimals nan", {"-s", Source, "-t", Target, "-m", "4", "--export-decimals", "nan"}, 2,
+         "--export-decimals"},
         {"sigma 0", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "0"}, 2, "--sigma"},
         {"negative sigma", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "-0.01"}, 2, "--sigma"},
         {"sigma of letters", {"-s", Source, "-t", Target, "-m", "4", "--sigma", "abc"}, 2, "--sigma"},
@@ -213,6 +227,44 @@ TEST(BatchFailures, TwoOutputsToOneFileAreAUsageErrorBeforeAnythingIsWritten) {
     EXPECT_EQ(run.Status, 0) << run.Err;
     for (const char* name : {"out.txt", "sub/out.txt", "out.json"})
         EXPECT_TRUE(std::filesystem::exists(at(name))) << name;
+}
+
+// The files the job reads, the settings file among them, are never written:
+// by their own name, another path or a link to them.
+TEST(BatchFailures, NoOutputReplacesAFileTheJobReads) {
+    const TempDir dir;
+    const std::string settingsText = "[OPTION]\r\nSrcUnits=ENGLISH\r\n";
+    const std::string settings = dir.Write("job.ini", settingsText);
+    const std::string source = dir.Write("local.csv", FileBytes(Source));
+    std::vector<std::string> settingsNames = {settings, dir.Path() + "/./job.ini"};
+#ifndef _WIN32
+    ASSERT_EQ(::symlink(settings.c_str(), (dir.Path() + "/link.ini").c_str()), 0);
+    settingsNames.push_back(dir.Path() + "/link.ini");
+#endif
+    struct Case {
+        std::string output;  // the option
+        std::string name;
+        std::string failure;  // the first line of the message
+    };
+    std::vector<Case> cases;
+    for (const std::string& name : settingsNames) {
+        cases.push_back({"--report", name, "Unable To Write Report File:"});
+        cases.push_back({"--export", name, "Unable To Write Export File:"});
+        cases.push_back({"--results", name, "Unable To Write Results File:"});
+    }
+    cases.push_back({"--report", source, "Unable To Write Report File:"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output + " " + c.name);
+        std::vector<std::string> arguments{"-q", "-s", source, "-t", Target, "-m", "4", "--settings", settings,
+                                           c.output, c.name};
+        if (c.output == "--export") arguments.insert(arguments.end(), {"--format", "comma", "--no-report"});
+        if (c.output == "--results") arguments.push_back("--no-report");
+        const BatchRun run = RunBatch(arguments);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, Told(c.failure + "\n" + c.name + "\nIt is one of the input files."));
+        EXPECT_EQ(FileBytes(settings), settingsText);
+        EXPECT_EQ(FileBytes(source), FileBytes(Source));
+    }
 }
 
 TEST(BatchFailures, WriteFailuresAreToldReportFirstAndTheOtherFileIsStillWritten) {

@@ -20,6 +20,11 @@ TEST(Session, NamesTheLoadedFilesSourceFirst) {
     EXPECT_EQ(InputFileNames(state), (std::vector<std::string>{"/job/a.csv", "/other/b.txt", "/job/t.sdms"}));
     EXPECT_EQ(FileListText(state, FileKind::Source), "Source Files:a.csv+b.txt");
     EXPECT_EQ(FileListText(state, FileKind::Target), "Target Files:t.sdms");
+    // The settings file read is an input too, though no file of a system.
+    state.SettingsFileName = "/data/Quorvel.ini";
+    EXPECT_EQ(InputFileNames(state),
+              (std::vector<std::string>{"/job/a.csv", "/other/b.txt", "/job/t.sdms", "/data/Quorvel.ini"}));
+    EXPECT_EQ(FileListText(state, FileKind::Target), "Target Files:t.sdms");
 }
 
 TEST(Session, CountsTheControlPointsAndNeedsThreeToCompute) {

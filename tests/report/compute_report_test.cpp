@@ -118,14 +118,26 @@ TEST_F(ComputeReportTest, ASecondComputeShowsTheSameReportWithoutTheDialog) {
     EXPECT_EQ(shownReports[1], first);
 }
 
-TEST_F(ComputeReportTest, CancelStillComputesAndWritesTheReportFileNamed) {
+TEST_F(ComputeReportTest, CancelStillComputesButLeavesTheReportFileNamedAsItWas) {
     LoadJob();
     const std::string reportFile = dir.Path() + "/job.txt";
-    Compute("  " + reportFile + " ");  // no dialog action: Cancel
-    EXPECT_TRUE(state.ReportComputed);
-    EXPECT_TRUE(state.ReportText.empty());
-    EXPECT_EQ(state.ReportFileName, reportFile);
-    EXPECT_EQ(ReadFileBytes(reportFile).value_or("<missing>"), "\r\n\r\n");
+    for (bool append : {false, true}) {
+        SCOPED_TRACE(append);
+        state.AppendTo = append;
+        dir.Write("job.txt", "the user's report\r\n");
+        ReturnToSettingsMode(state);
+        Compute("  " + reportFile + " ");  // no dialog action: Cancel
+        EXPECT_TRUE(state.ReportComputed);
+        EXPECT_TRUE(state.ReportText.empty());
+        EXPECT_EQ(state.ReportFileName, reportFile);
+        EXPECT_EQ(ReadFileBytes(reportFile).value_or("<missing>"), "the user's report\r\n");
+        EXPECT_TRUE(errors.empty());
+    }
+    // Nor is a file made.
+    state.ReportFileName.clear();
+    ReturnToSettingsMode(state);
+    Compute(dir.Path() + "/new.txt");
+    EXPECT_FALSE(ReadFileBytes(dir.Path() + "/new.txt").has_value());
 }
 
 TEST_F(ComputeReportTest, NoReportFileWithoutAName) {
@@ -173,6 +185,51 @@ TEST_F(ComputeReportTest, AJobWithoutReportStillLeavesTheTransformedPointsForThe
     ASSERT_EQ(state.SourcePoints.Count(), 5);
     EXPECT_NEAR(state.SourcePoints[5].X[0], 5050.0, 1e-9);
     EXPECT_NEAR(state.SourcePoints[5].Y[0], 7050.0, 1e-9);
+}
+
+// A Transform, the dialog opened again and a load after them: each solve
+// and each transformation starts from the source points as read, with the
+// pairs as the dialog left them. Every point is carried by the shift
+// (+4000, +5000), a second time never.
+TEST_F(ComputeReportTest, EveryTransformStartsFromTheSourcePointsAsRead) {
+    const auto expectAt = [this](int i, double x, double y) {
+        EXPECT_NEAR(state.SourcePoints[i].X[0], x, 1e-9) << "point " << i;
+        EXPECT_NEAR(state.SourcePoints[i].Y[0], y, 1e-9) << "point " << i;
+    };
+    LoadJob();
+    dialog = [this](AppState& s) {
+        DisableControlPoint(s, 1);
+        s.TransformMethod = TransformKind::Four;
+        Transform(s);
+    };
+    Compute("");
+    expectAt(1, 5000, 7000);
+    expectAt(5, 5050, 7050);
+
+    TransformationAgain again;
+    again.Begin(state);
+    expectAt(1, 1000, 2000);
+    expectAt(2, 1100, 2000);
+    EXPECT_FALSE(state.SourcePoints[1].IsControl);
+    EXPECT_TRUE(state.SourcePoints[2].IsControl);
+    state.TransformMethod = TransformKind::Six;
+    state.TransformControlPoints = true;
+    ASSERT_TRUE(Transform(state));
+    EXPECT_EQ(again.Finish(state, ""), "");
+    expectAt(1, 5000, 7000);
+    expectAt(2, 5100, 7000);
+    expectAt(5, 5050, 7050);
+
+    // A target file loaded now makes point 5 a control point too.
+    Load("more.txt", "5,5050,7050,904\n", FileKind::Target);
+    expectAt(1, 1000, 2000);
+    expectAt(5, 1050, 2050);
+    ChooseAndTransform(TransformKind::Four);
+    Compute("");
+    EXPECT_NEAR(state.Fit.Parameters.FourParameter.a0, 4000, 1e-6);
+    EXPECT_NEAR(state.Fit.Parameters.FourParameter.b0, 5000, 1e-6);
+    expectAt(1, 5000, 7000);
+    expectAt(5, 5050, 7050);
 }
 
 }  // namespace

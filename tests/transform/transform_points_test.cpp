@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/session.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 #include "transform/solver.h"
@@ -80,15 +81,16 @@ struct TransformCase {
     std::vector<PlanePoint> expected;  // source points 1 to 4
 };
 
+const TransformCase TransformCases[] = {
+    {TransformKind::Four, false, {{1000, 2000}, {120, 160}, {140, 220}, {7000, 8000}}},
+    {TransformKind::Four, true, {{100, 100}, {120, 160}, {140, 220}, {160, 280}}},
+    {TransformKind::Six, false, {{1000, 2000}, {181, 394}, {281, 614}, {7000, 8000}}},
+    {TransformKind::Six, true, {{81, 174}, {181, 394}, {281, 614}, {381, 834}}},
+};
+
 TEST_F(TransformPointsTest, EachKindOfPointByMethodAndSetting) {
-    const TransformCase cases[] = {
-        {TransformKind::Four, false, {{1000, 2000}, {120, 160}, {140, 220}, {7000, 8000}}},
-        {TransformKind::Four, true, {{100, 100}, {120, 160}, {140, 220}, {160, 280}}},
-        {TransformKind::Six, false, {{1000, 2000}, {181, 394}, {281, 614}, {7000, 8000}}},
-        {TransformKind::Six, true, {{81, 174}, {181, 394}, {281, 614}, {381, 834}}},
-    };
     const AppState original = state;
-    for (const auto& c : cases) {
+    for (const auto& c : TransformCases) {
         SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.transformControlPoints);
         state = original;
         state.TransformMethod = c.method;
@@ -97,6 +99,27 @@ TEST_F(TransformPointsTest, EachKindOfPointByMethodAndSetting) {
         ExpectSource(c.expected);
         ExpectUntouchedExceptSlotZero(original);
     }
+}
+
+// Each transformation of the points starts from their positions as read,
+// whatever transformed them before; the positions as read come back when
+// the job returns to Settings mode (a load).
+TEST_F(TransformPointsTest, EveryTransformationStartsFromThePositionsAsRead) {
+    const AppState original = state;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : TransformCases) {
+            SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.transformControlPoints);
+            state.TransformMethod = c.method;
+            state.TransformControlPoints = c.transformControlPoints;
+            EXPECT_TRUE(TransformPoints(state));
+            EXPECT_TRUE(state.PointsTransformed);
+            ExpectSource(c.expected);
+            ExpectUntouchedExceptSlotZero(original);
+        }
+    ReturnToSettingsMode(state);
+    EXPECT_FALSE(state.PointsTransformed);
+    ExpectSource({{10, 20}, {30, 40}, {50, 60}, {70, 80}});
+    ExpectUntouchedExceptSlotZero(original);
 }
 
 TEST_F(TransformPointsTest, UnavailableOrUnchosenMethodChangesNothing) {

@@ -202,6 +202,7 @@ TEST_F(ReportWindowSizeTest, AMaximizedWindowKeepsItsWidthAndCloseMakesItNormal)
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
 }
 
+// The file saved is written once: the report file stays the one named before.
 TEST_F(ReportWindowTest, SaveToFileWritesOrAppendsUnderTheChosenNameAndStaysOpen) {
     state.ReportText = "Page one\f\r\nPage two";
     state.AppendTo = true;
@@ -217,7 +218,7 @@ TEST_F(ReportWindowTest, SaveToFileWritesOrAppendsUnderTheChosenNameAndStaysOpen
         save->click();
         EXPECT_TRUE(dialog.isVisible());
     });
-    EXPECT_EQ(state.ReportFileName, name);
+    EXPECT_EQ(state.ReportFileName, "earlier.rpt");
     const std::string report = "Page one\f\r\nPage two\r\n";
     EXPECT_EQ(ReadFileBytes(name).value_or(""), "\r\n" + report + "\f\r\n" + report);
     EXPECT_TRUE(prompts.Messages.empty());

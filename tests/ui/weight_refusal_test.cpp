@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
-// A weight of 0 or below typed into the transformation dialog's weight box is
-// refused with a message, once, and the box shows the stored weight again.
+// A weight of 0 or below, or text that is no number, typed into the
+// transformation dialog's weight box is refused with a message, once, and the
+// box shows the stored weight again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,16 +85,16 @@ protected:
         for (const auto& message : prompts.Messages) {
             EXPECT_EQ(message.Icon, QMessageBox::Critical);
             EXPECT_EQ(message.Title.toStdString(), "Quorvel Error");
-            EXPECT_EQ(message.Text.toStdString(), "A control point's weight must be greater than 0.");
+            EXPECT_EQ(message.Text.toStdString(), "A control point's weight must be a number greater than 0.");
             EXPECT_EQ(message.Buttons, QMessageBox::Ok);
         }
     }
 };
 
-TEST_F(WeightRefusalTest, ZeroOrBelowIsRefusedWithTheStoredWeightShownAgain) {
+TEST_F(WeightRefusalTest, ZeroOrBelowOrNoNumberIsRefusedWithTheStoredWeightShownAgain) {
     Run([this](QDialog& d, QLineEdit& box) {
         Leave(box, "2.5");  // weight of pair 1 is now 2.5
-        const char* const refused[] = {"0", "-2", "0.000", " -0.5 ", "-0"};
+        const char* const refused[] = {"0", "-2", "0.000", " -0.5 ", "-0", "-5", "abc", "", "nan", "inf", "1e999"};
         for (const char* typed : refused) {
             Leave(box, typed);
             EXPECT_EQ(state.ControlPoints[0].Weight, 2.5) << typed;
@@ -102,9 +103,8 @@ TEST_F(WeightRefusalTest, ZeroOrBelowIsRefusedWithTheStoredWeightShownAgain) {
         ExpectRefusals(std::size(refused));
         // The message comes after the box shows the stored weight again.
         EXPECT_EQ(prompts.BoxAtMessage, std::vector<std::string>(std::size(refused), "2.5000"));
-        // Leaving the box again, or text that is no number, tells nothing more.
+        // Leaving the box again tells nothing more.
         Leave(box, box.text());
-        Leave(box, "abc");
         EXPECT_EQ(prompts.Messages.size(), std::size(refused));
         EXPECT_TRUE(d.isVisible());
     });
@@ -126,6 +126,35 @@ TEST_F(WeightRefusalTest, EnterWithARefusedWeightStaysInTheDialog) {
     EXPECT_EQ(state.ControlPoints[0].Weight, 3.0);
     EXPECT_EQ(reportsShown, 1);
     ExpectRefusals(1);
+}
+
+// A button pressed while the box holds a weight not yet stored, without the
+// box losing the focus (a shortcut, a screen reader): the weight is taken
+// first, and a refused one is told and keeps the dialog open.
+TEST_F(WeightRefusalTest, TransformOrRefreshTakeTheWeightTypedFirst) {
+    struct Case {
+        const char* button;
+        const char* typed;
+    } const cases[] = {{"btnTransform", "-5"}, {"btnTransform", "abc"}, {"btnRefresh", "-5"}, {"btnRefresh", "abc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.typed);
+        prompts.Messages.clear();
+        Run([&](QDialog& d, QLineEdit& box) {
+            Child<QAbstractButton>(d, "btnFourParm")->click();
+            box.setText(c.typed);
+            Child<QAbstractButton>(d, c.button)->click();
+            ExpectRefusals(1);
+            EXPECT_EQ(box.text().toStdString(), "1.0000");
+            EXPECT_TRUE(d.isVisible());
+            box.setText("4");
+            Child<QAbstractButton>(d, c.button)->click();
+            if (d.isVisible()) d.reject();
+        });
+        EXPECT_EQ(state.ControlPoints[0].Weight, 4.0);
+        ExpectRefusals(1);
+        state.ControlPoints[0].Weight = 1.0;
+    }
+    EXPECT_EQ(reportsShown, 2);
 }
 
 // A real message box takes the focus from the dialog and gives it back: the

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#pragma once
+
+#include "core/app_state.h"
+
+namespace qv {
+
+// The transformation carries the source points in place (slot 0 of X and
+// Y). Their positions as read are kept beside them while PointsTransformed,
+// so that a solve, a report, a merge and every later transformation start
+// from the positions as read.
+
+// Keeps slot 0 of X and Y of every source record as it is now: the
+// positions as read, just before the points are transformed.
+void KeepSourcePositionsAsRead(AppState& state);
+
+// While the source points are transformed: slot 0 of X and Y of every source
+// record back as read, and PointsTransformed false. Nothing else of the
+// records changes (their IsControl flags follow the control points).
+void RestoreSourcePositionsAsRead(AppState& state);
+
+}  // namespace qv
