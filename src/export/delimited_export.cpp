@@ -25,11 +25,13 @@ void AppendHeaderOf(const AppState& state, std::initializer_list<InputFormat> fo
         AppendLine(out, header);
 }
 
-// number,X,Y,Z with the export's decimals.
-void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::string& out) {
+// number,X,Y,Z with the export's decimals; number,Y,X,Z when the northing comes first.
+void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::string& out, bool northingFirst = false) {
     CoordinateBuffer buffer;
-    out.append(point.PointNumber).append(1, ',').append(CoordinateText(buffer, point.X[0], decimals));
-    out.append(1, ',').append(CoordinateText(buffer, point.Y[0], decimals));
+    const double first = northingFirst ? point.Y[0] : point.X[0];
+    const double second = northingFirst ? point.X[0] : point.Y[0];
+    out.append(point.PointNumber).append(1, ',').append(CoordinateText(buffer, first, decimals));
+    out.append(1, ',').append(CoordinateText(buffer, second, decimals));
     out.append(1, ',').append(ElevationText(buffer, point.Elevation[0], decimals));
 }
 
@@ -40,7 +42,7 @@ void WriteCommaDelimited(const AppState& state, std::string& out) {
     const bool keepFields = state.FirstSourceFormat == InputFormat::CommaDelimited;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const std::size_t start = text.size();
-        AppendNumberAndCoordinates(point, state.ExportDecimals, text);
+        AppendNumberAndCoordinates(point, state.ExportDecimals, text, state.CommaNorthingFirst);
         text.append(1, ',').append(TrimBlanks(point.Description));
         text.append(1, ',').append(TrimBlanks(point.Feature));
         if (keepFields && point.InputFormat == InputFormat::CommaDelimited && !point.RawText.empty())
