@@ -35,6 +35,16 @@ void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::str
     out.append(1, ',').append(ElevationText(buffer, point.Elevation[0], decimals));
 }
 
+// A comma and the text, in double quotes when it holds a comma (and no
+// double quote), so that the comma reader reads it back as one field.
+void AppendCommaField(std::string& out, std::string_view text) {
+    const bool quoted = text.find(',') != std::string_view::npos && text.find('"') == std::string_view::npos;
+    out.append(1, ',');
+    if (quoted) out.append(1, '"');
+    out.append(text);
+    if (quoted) out.append(1, '"');
+}
+
 }  // namespace
 
 void WriteCommaDelimited(const AppState& state, std::string& out) {
@@ -43,8 +53,8 @@ void WriteCommaDelimited(const AppState& state, std::string& out) {
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const std::size_t start = text.size();
         AppendNumberAndCoordinates(point, state.ExportDecimals, text, state.CommaNorthingFirst);
-        text.append(1, ',').append(TrimBlanks(point.Description));
-        text.append(1, ',').append(TrimBlanks(point.Feature));
+        AppendCommaField(text, TrimBlanks(point.Description));
+        AppendCommaField(text, TrimBlanks(point.Feature));
         if (keepFields && point.InputFormat == InputFormat::CommaDelimited && !point.RawText.empty())
             text.append(1, ',').append(point.RawText);
         while (text.size() > start && text.back() == ',') text.pop_back();

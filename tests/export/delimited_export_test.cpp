@@ -76,6 +76,19 @@ TEST_F(DelimitedExportTest, TextsAreTrimmedAndZeroCoordinatesAreBlank) {
                                                         }));
 }
 
+// A description or feature holding a comma is quoted, as the comma reader
+// reads quoted fields; one holding a double quote too cannot be, and stays as it is.
+TEST_F(DelimitedExportTest, ACommaFieldHoldingACommaIsQuoted) {
+    Add({"21", 1, 2, 3, "IRON, PIN", "CP,2"});
+    Add({"22", 1, 2, 3, "6\", PIPE", "CP"});
+    Add({"23", 1, 2, 3, "\"OLD\" PIN", ""});
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
+                                                  "21,1.000,2.000,3.000,\"IRON, PIN\",\"CP,2\"",
+                                                  "22,1.000,2.000,3.000,6\", PIPE,CP",
+                                                  "23,1.000,2.000,3.000,\"OLD\" PIN",
+                                              }));
+}
+
 TEST_F(DelimitedExportTest, FieldsKeptFromACommaFileFollowTheSixth) {
     state.FirstSourceFormat = InputFormat::CommaDelimited;
     Add({"12", 100.5, 200.25, 300, "CURB", "07", InputFormat::CommaDelimited, "A,B"});
