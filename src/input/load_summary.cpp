@@ -10,7 +10,9 @@ static std::string Counted(std::size_t count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-const char* CommaOrderText(bool northingFirst) {
+// "PENZD" (point, easting, northing, elevation, description) or "PNEZD": the
+// order of the fields of a comma-delimited file, as surveyors name it.
+static const char* CommaOrderText(bool northingFirst) {
     return northingFirst ? "PNEZD" : "PENZD";
 }
 

@@ -17,8 +17,4 @@ namespace qv {
 std::string LoadSummary(const std::string& fileName, InputFormat format, bool commaNorthingFirst,
                         const LoadCounts& counts);
 
-// "PENZD" (point, easting, northing, elevation, description) or "PNEZD": the
-// order of the fields of a comma-delimited file, as surveyors name it.
-const char* CommaOrderText(bool northingFirst);
-
 }  // namespace qv
