@@ -15,7 +15,7 @@ public:
     std::optional<std::string> AskPrefixes(const std::string&, const std::vector<std::string>&) override {
         return std::nullopt;
     }
-    FileKind AskFileKind(const std::string&) override { return FileKind::Source; }
+    FileKind AskFileKind(const std::string&, std::optional<bool>&) override { return FileKind::Source; }
 };
 
 }  // namespace qv::bench

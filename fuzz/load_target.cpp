@@ -66,7 +66,7 @@ public:
         }
     }
 
-    FileKind AskFileKind(const std::string&) override { return FileKind::Skip; }
+    FileKind AskFileKind(const std::string&, std::optional<bool>&) override { return FileKind::Skip; }
 
 private:
     TwoBitAnswers unitAnswers_;

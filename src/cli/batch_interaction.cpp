@@ -48,7 +48,7 @@ std::optional<std::string> BatchInteraction::AskPrefixes(const std::string&, con
     return std::nullopt;  // keep the prefixes to discard that the command line gave
 }
 
-FileKind BatchInteraction::AskFileKind(const std::string&) {
+FileKind BatchInteraction::AskFileKind(const std::string&, std::optional<bool>&) {
     return FileKind::Skip;
 }
 

@@ -24,7 +24,7 @@ public:
     void ShowError(const std::string& message) override;
     UnitAnswer AskUnits(const std::string& question) override;
     std::optional<std::string> AskPrefixes(const std::string& fileName, const std::vector<std::string>& prefixes) override;
-    FileKind AskFileKind(const std::string& fileName) override;
+    FileKind AskFileKind(const std::string& fileName, std::optional<bool>& commaNorthingFirst) override;
 
     // Writes a message in the program's words, each of its lines (at its line
     // breaks) after the program's name.

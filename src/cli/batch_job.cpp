@@ -93,27 +93,41 @@ void NameLastFileStandardInput(AppState& state, FileKind kind) {
     (kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames).back() = StandardInputName;
 }
 
-// Loads the files one after the other as the desktop program would, and
+// The order --comma-order-of gives the file, as the command line names it; none when it gives none.
+std::optional<bool> FileCommaOrder(const BatchOptions& o, const std::string& given) {
+    for (const auto& [file, northingFirst] : o.FileCommaOrders)
+        if (file == given) return northingFirst;
+    return std::nullopt;
+}
+
+// Loads the files one after the other as the desktop program would, each
+// comma file in the order given for it or else --comma-order's, and
 // tells what each gave and whether readings it merged lie too far apart;
 // false when the loader told of a failure (a file that yields no points is
 // one), followed by the system's reason when there is one.
 // "-" stands for the copy of standard input.
-bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::string>& names, FileKind kind,
+bool LoadFiles(AppState& state, BatchInteraction& ui, const BatchOptions& o, FileKind kind,
                const std::string& standardInput) {
+    const std::vector<std::string>& names = kind == FileKind::Source ? o.Sources : o.Targets;
     for (const std::string& given : names) {
         const std::string& name = given == StandardStream ? standardInput : given;
         state.LoadFileName = name;
         state.LoadKind = kind;
+        state.LoadCommaNorthingFirst = FileCommaOrder(o, given);
         const MergeSpreadCheck spreadCheck(state, kind);
         const LoadOutcome outcome = LoadCoordinateFile(state, ui);
+        state.LoadCommaNorthingFirst.reset();
         if (outcome == LoadOutcome::Failed) {
             if (const std::string reason = ReadFailureReason(name); !reason.empty()) ui.Tell(reason);
             return false;
         }
         if (outcome != LoadOutcome::Loaded) continue;
         if (given == StandardStream) NameLastFileStandardInput(state, kind);
-        ui.Note(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat, state.LastLoad));
-        for (const std::string& line : spreadCheck.WarningLines(state)) ui.Note(line);
+        ui.Note(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat,
+                            state.LastLoadCommaNorthingFirst, state.LastLoad));
+        const std::vector<std::string> warning = spreadCheck.WarningLines(state);
+        for (const std::string& line : warning) ui.Note(line);
+        KeepLoadWarning(state, warning);
     }
     return true;
 }
@@ -257,8 +271,8 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
 
     MemoryFile standardInput;
     if (!ReadStandardInputWhenNamed(standardInput, ui, o)) return 1;
-    if (!LoadFiles(state, ui, o.Sources, FileKind::Source, standardInput.Name()) ||
-        !LoadFiles(state, ui, o.Targets, FileKind::Target, standardInput.Name()))
+    if (!LoadFiles(state, ui, o, FileKind::Source, standardInput.Name()) ||
+        !LoadFiles(state, ui, o, FileKind::Target, standardInput.Name()))
         return 1;
     if (o.ListPoints) {
         ListPoints(state.SourcePoints, "source", out);

@@ -61,6 +61,14 @@ std::string MaxClosureCheck(const std::string& text) {
     return length >= 0.0 ? "" : "the closure length must not be below 0, got " + text;
 }
 
+// "FILE=en" or "FILE=ne"; the name ends at the last "=".
+std::string FileCommaOrderCheck(const std::string& text) {
+    const auto equals = text.rfind('=');
+    if (equals == std::string::npos || equals == 0) return "expected FILE=en or FILE=ne, got " + text;
+    const std::string order = text.substr(equals + 1);
+    return order == "en" || order == "ne" ? "" : "the order of " + text.substr(0, equals) + " must be en or ne";
+}
+
 std::string SigmaCheck(const std::string& text) {
     double sigma;
     if (const auto complaint = NumberComplaint(text, sigma)) return *complaint;
@@ -78,7 +86,8 @@ std::string AlphaCheck(const std::string& text) {
 constexpr const char* HelpFooter = R"(
 Input formats (recognised by their first data line; "$" lines are comments):
   comma delimited      201,2101432.118,725611.904,862.417,IRON ROD,CP
-                       (point, easting, northing, elevation, description, code)
+                       (point, easting, northing, elevation, description, code; northing
+                       first with --comma-order ne or --comma-order-of; fields may be quoted)
   Geopak delimited     201,2101432.118,725611.904,862.417,CP;IRON ROD
                        (";" or "/" before the description)
   Geopak print points  " 201            725611.9040   2101432.1180   10+00.00    862.417"
@@ -103,12 +112,12 @@ Examples:
 
 // The options' texts before they become BatchOptions.
 struct OptionTexts {
-    std::vector<std::string> weights;
+    std::vector<std::string> weights, fileCommaOrders;
     std::string sourceUnits, targetUnits, convert, method, commaOrder;
 };
 
 void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
-    auto& [weights, sourceUnits, targetUnits, convert, method, commaOrder] = t;
+    auto& [weights, fileCommaOrders, sourceUnits, targetUnits, convert, method, commaOrder] = t;
     const auto units = CLI::IsMember({"english", "metric"});
     app.add_option("-s,--source", o.Sources, "a source coordinate file, '-' for standard input; repeat for more files, loaded in the order given");
     app.add_option("-t,--target", o.Targets, "a target coordinate file, '-' for standard input; repeatable");
@@ -153,16 +162,21 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                  "fail (status 3) while the tests name a likely blunder under the method");
     app.add_flag("--quality-appendix", o.QualityAppendix,
                  "end the report with the point tests: a table of every control point and the fit's figures");
-    app.add_option("--comma-order", commaOrder, "comma files as point, easting, northing (en, default) or "
-                                                "point, northing, easting (ne)")
+    app.add_option("--comma-order", commaOrder, "comma files are read, and the comma export is written, as point, "
+                                                "easting, northing (en, default) or point, northing, easting (ne)")
         ->check(CLI::IsMember({"en", "ne"}));
+    app.add_option("--comma-order-of", fileCommaOrders,
+                   "read the comma file FILE, named by --source or --target, in the order en or ne instead of "
+                   "--comma-order's (FILE=en or FILE=ne); repeatable")
+        ->check(FileCommaOrderCheck)
+        ->type_name("FILE=ORDER");
     app.add_flag("-q,--quiet", o.Quiet, "no load summaries and warnings; errors are still told");
     app.footer(HelpFooter);
     app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
 }
 
 void ApplyTexts(BatchOptions& o, const OptionTexts& t) {
-    const auto& [weights, sourceUnits, targetUnits, convert, method, commaOrder] = t;
+    const auto& [weights, fileCommaOrders, sourceUnits, targetUnits, convert, method, commaOrder] = t;
     if (!commaOrder.empty()) o.CommaNorthingFirst = commaOrder == "ne";
     if (!sourceUnits.empty()) o.SourceEnglish = sourceUnits == "english";
     if (!targetUnits.empty()) o.TargetEnglish = targetUnits == "english";
@@ -171,6 +185,10 @@ void ApplyTexts(BatchOptions& o, const OptionTexts& t) {
     for (const std::string& w : weights) {
         const auto equals = w.find('=');
         o.Weights.emplace_back(w.substr(0, equals), w.substr(equals + 1));
+    }
+    for (const std::string& f : fileCommaOrders) {
+        const auto equals = f.rfind('=');
+        o.FileCommaOrders.emplace_back(f.substr(0, equals), f.substr(equals + 1) == "ne");
     }
 }
 
@@ -206,6 +224,21 @@ std::string OutputsSharingAFile(const BatchOptions& o) {
     return {};
 }
 
+// The first file --comma-order-of names that no --source or --target names,
+// or one it names twice; empty when there is none.
+std::string FileCommaOrderProblem(const BatchOptions& o) {
+    std::set<std::string> seen;
+    for (const auto& [file, northingFirst] : o.FileCommaOrders) {
+        const auto named = [&file](const std::vector<std::string>& names) {
+            return std::find(names.begin(), names.end(), file) != names.end();
+        };
+        if (!named(o.Sources) && !named(o.Targets))
+            return "--comma-order-of names " + file + ", which no --source or --target names";
+        if (!seen.insert(file).second) return "--comma-order-of gives " + file + " two orders";
+    }
+    return {};
+}
+
 // Options that contradict each other or do nothing; empty when there are none.
 std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
@@ -215,6 +248,7 @@ std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     std::size_t fromStandardInput = 0;
     for (const auto& names : inputs) fromStandardInput += std::count(names.begin(), names.end(), StandardStream);
     if (fromStandardInput > 1) return "standard input ('-') can be only one of the --source and --target files";
+    if (const std::string problem = FileCommaOrderProblem(o); !problem.empty()) return problem;
     if (o.ListPoints) {
         for (const char* option : JobOptions)
             if (given(option)) return std::string("--list-points does not go with ") + option;

@@ -44,6 +44,9 @@ struct BatchOptions {
     bool FailOnSuspect = false;
     bool QualityAppendix = false;
     std::optional<bool> CommaNorthingFirst;  // --comma-order, when given
+    // --comma-order-of: files, as --source or --target names them, with the
+    // order they are read in (northing first or not), in the order given.
+    std::vector<std::pair<std::string, bool>> FileCommaOrders;
     bool Quiet = false;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,15 @@ struct AppState {
     char GeopakDelimiter = ';';
     bool FromCommandLine = false;
     bool FirstCommandLineFile = false;
-    bool CommaNorthingFirst = false;  // comma files give the northing before the easting
+    // The option: comma files give the northing before the easting, unless
+    // their load chooses otherwise, and the comma export writes them so.
+    bool CommaNorthingFirst = false;
+    std::optional<bool> LoadCommaNorthingFirst;  // the order chosen for the file being loaded; none: the option's
     LoadCounts LastLoad;
+    bool LastLoadCommaNorthingFirst = false;  // the order the last file loaded was read in, were it comma-delimited
+    // The warnings about files loaded since Clear All that were told after their
+    // load (readings merged far apart), one text each, told again at Compute.
+    std::vector<std::string> LoadWarnings;
 
     // The settings file read, which counts as an input: no output replaces it
     std::string SettingsFileName;

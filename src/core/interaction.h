@@ -41,8 +41,11 @@ public:
     // no further and changes nothing.
     virtual bool ContinueLoad(std::uint64_t /*bytesRead*/, std::uint64_t /*fileSize*/) { return true; }
 
-    // The file type dialog for a file named on the command line.
-    virtual FileKind AskFileKind(const std::string& fileName) = 0;
+    // The file type dialog for a file named on the command line: the system
+    // the file goes to. For a comma-delimited file commaNorthingFirst holds
+    // the order of its coordinates proposed, which the answer may change;
+    // for files of the other formats it is empty and stays so.
+    virtual FileKind AskFileKind(const std::string& fileName, std::optional<bool>& commaNorthingFirst) = 0;
 };
 
 }  // namespace qv

@@ -53,6 +53,7 @@ void ClearAll(AppState& state) {
     state.ExportFileName.clear();
     state.ExportDecimalsFixed = false;
     state.DiscardPrefixes.clear();
+    state.LoadWarnings.clear();
     state.Window.OptionsMenuEnabled = true;
     ReturnToSettingsMode(state);
 }

@@ -25,12 +25,24 @@ void AppendHeaderOf(const AppState& state, std::initializer_list<InputFormat> fo
         AppendLine(out, header);
 }
 
-// number,X,Y,Z with the export's decimals.
-void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::string& out) {
+// number,X,Y,Z with the export's decimals; number,Y,X,Z when the northing comes first.
+void AppendNumberAndCoordinates(const PointRecord& point, int decimals, std::string& out, bool northingFirst = false) {
     CoordinateBuffer buffer;
-    out.append(point.PointNumber).append(1, ',').append(CoordinateText(buffer, point.X[0], decimals));
-    out.append(1, ',').append(CoordinateText(buffer, point.Y[0], decimals));
+    const double first = northingFirst ? point.Y[0] : point.X[0];
+    const double second = northingFirst ? point.X[0] : point.Y[0];
+    out.append(point.PointNumber).append(1, ',').append(CoordinateText(buffer, first, decimals));
+    out.append(1, ',').append(CoordinateText(buffer, second, decimals));
     out.append(1, ',').append(ElevationText(buffer, point.Elevation[0], decimals));
+}
+
+// A comma and the text, in double quotes when it holds a comma (and no
+// double quote), so that the comma reader reads it back as one field.
+void AppendCommaField(std::string& out, std::string_view text) {
+    const bool quoted = text.find(',') != std::string_view::npos && text.find('"') == std::string_view::npos;
+    out.append(1, ',');
+    if (quoted) out.append(1, '"');
+    out.append(text);
+    if (quoted) out.append(1, '"');
 }
 
 }  // namespace
@@ -40,9 +52,9 @@ void WriteCommaDelimited(const AppState& state, std::string& out) {
     const bool keepFields = state.FirstSourceFormat == InputFormat::CommaDelimited;
     AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const std::size_t start = text.size();
-        AppendNumberAndCoordinates(point, state.ExportDecimals, text);
-        text.append(1, ',').append(TrimBlanks(point.Description));
-        text.append(1, ',').append(TrimBlanks(point.Feature));
+        AppendNumberAndCoordinates(point, state.ExportDecimals, text, state.CommaNorthingFirst);
+        AppendCommaField(text, TrimBlanks(point.Description));
+        AppendCommaField(text, TrimBlanks(point.Feature));
         if (keepFields && point.InputFormat == InputFormat::CommaDelimited && !point.RawText.empty())
             text.append(1, ',').append(point.RawText);
         while (text.size() > start && text.back() == ',') text.pop_back();

@@ -9,8 +9,10 @@
 namespace qv {
 
 // Appends the comma-delimited records of the exported points to out:
-// number,X,Y,Z,description,feature and the fields kept from a comma file, with
-// empty fields at the end dropped; the first comma file's header comment first.
+// number,X,Y,Z,description,feature (number,Y,X,... when the option
+// CommaNorthingFirst puts the northing first) and the fields kept from a comma file, with
+// empty fields at the end dropped; a description or feature that holds a comma
+// in double quotes; the first comma file's header comment first.
 void WriteCommaDelimited(const AppState& state, std::string& out);
 
 // Appends the Geopak delimited records of the exported points to out:

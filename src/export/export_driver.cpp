@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "export/column80_export.h"
 #include "export/delimited_export.h"
+#include "export/export_lines.h"
 #include "export/geopak_input_export.h"
 #include "export/sdms_export.h"
 
@@ -69,6 +70,13 @@ std::string ExportPoints(AppState& state, const WriteSteps& steps) {
     if (!ReplaceFile(state.ExportFileName, {text}, steps)) return failure;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
     return {};
+}
+
+std::string ExportDoneText(const AppState& state) {
+    const PointList& list = state.SourcePoints;
+    std::size_t count = 0;
+    for (int i = 1; i <= list.Count(); ++i) count += IsExported(state, list[i]) ? 1 : 0;
+    return std::to_string(count) + (count == 1 ? " point" : " points") + " exported to " + state.ExportFileName;
 }
 
 }  // namespace qv

@@ -22,4 +22,8 @@ std::string ExportText(const AppState& state);
 // when the program refuses the name itself).
 std::string ExportPoints(AppState& state, const WriteSteps& steps = SystemWriteSteps());
 
+// What a successful export wrote, for the status line: "312 points exported
+// to" and ExportFileName ("1 point" for one).
+std::string ExportDoneText(const AppState& state);
+
 }  // namespace qv

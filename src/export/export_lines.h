@@ -40,8 +40,14 @@ void ReserveExportText(std::string& out, std::size_t bytes);
 // True when the list's order is the order of its records.
 bool InRecordOrder(const PointList& list);
 
+// Whether an export writes the point of SourcePoints: every point that is no
+// control point, and the enabled control points when ExpCntrl is set.
+inline bool IsExported(const AppState& state, const PointRecord& point) {
+    return state.ExpCntrl || !point.IsControl;
+}
+
 // Calls appendPoint(point, out) for every point of SourcePoints that an
-// export writes (enabled control points only when ExpCntrl is set), in list
+// export writes (IsExported), in list
 // order, on the calling thread. When the list order differs from the order
 // of the records, the texts are made in the order the records lie in memory
 // and then copied in list order, so that a large list is read from memory in
@@ -51,7 +57,7 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
                              AppendPoint appendPoint) {
     const PointList& list = state.SourcePoints;
     const std::size_t count = static_cast<std::size_t>(list.Count());
-    const auto exported = [&](const PointRecord& point) { return state.ExpCntrl || !point.IsControl; };
+    const auto exported = [&](const PointRecord& point) { return IsExported(state, point); };
     if (InRecordOrder(list)) {
         ReserveExportText(out, count * bytesPerPoint);
         for (std::size_t i = 1; i <= count; ++i)

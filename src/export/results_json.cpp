@@ -105,7 +105,9 @@ void AddTests(Json& method, const AppState& state, TransformKind kind) {
     method["global_test"] = GlobalTestJson(statistics.globalTest);
     method["suspect"] = fit.Suspect ? Json(ControlPointNumber(state, *fit.Suspect)) : Json(nullptr);
     method["locatable"] = statistics.locatable;
+    // The warnings on the files loaded concern both fits: each method lists them, first.
     Json warnings = Json::array();
+    for (const std::string& warning : state.LoadWarnings) warnings.push_back(Utf8OfLatin1(warning));
     for (const std::string& warning : fit.Warnings) warnings.push_back(Utf8OfLatin1(warning));
     method["warnings"] = std::move(warnings);
 }

@@ -18,7 +18,9 @@ namespace qv {
 using LoadStep = std::function<LoadOutcome(AppState&, Interaction&)>;
 
 // Loads the files named on the command line, in order, each into the system
-// the user picks in the file type dialog, through load. The shell has
+// the user picks in the file type dialog, through load; a comma-delimited
+// file in the order of its coordinates picked there too (the option's
+// proposed). The shell has
 // already split the arguments, so every argument is one file name. Files
 // that cannot be opened or recognised are skipped without a message; a unit
 // discrepancy in the first file switches its system to Metric instead of asking.

@@ -3,6 +3,7 @@
 
 #include "input/delimited_readers.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/text.h"
@@ -13,12 +14,19 @@ namespace {
 
 // Walks the comma-separated fields of a line from the left. Once no comma is
 // left, the remaining text is the last field and every later field is empty.
+// A field whose first character after blanks is a double quote is quoted, as
+// some total-station software writes every field: its text is what lies
+// between that quote and the next one (a doubled quote inside stays as it
+// is), commas included, and blanks only may follow the closing quote.
 class CommaFields {
 public:
     explicit CommaFields(std::string_view line) : rest_(line) {}
 
     std::string_view Next() {
         if (done_) return {};
+        const std::size_t open = rest_.find_first_not_of(' ');
+        if (open != std::string_view::npos && rest_[open] == '"')
+            if (const std::optional<std::string_view> quoted = NextQuoted(open)) return *quoted;
         const auto comma = rest_.find(',');
         if (comma == std::string_view::npos) {
             done_ = true;
@@ -26,23 +34,49 @@ public:
         }
         const std::string_view field = rest_.substr(0, comma);
         rest_.remove_prefix(comma + 1);
+        commaSeen_ = true;
         return field;
     }
 
     // What follows the last comma taken; empty once no comma is left.
     std::string_view Rest() const { return rest_; }
 
+    // Whether a comma has ended a field so far.
+    bool CommaSeen() const { return commaSeen_; }
+
 private:
+    // The quoted field that opens at the quote, or nothing when text other
+    // than blanks follows its closing quote (as in 6" PIPE), which is then
+    // read as a field without quotes.
+    std::optional<std::string_view> NextQuoted(std::size_t open) {
+        std::size_t close = open + 1;
+        while ((close = rest_.find('"', close)) != std::string_view::npos && close + 1 < rest_.size() &&
+               rest_[close + 1] == '"')
+            close += 2;
+        if (close == std::string_view::npos) return std::nullopt;
+        const std::size_t after = rest_.find_first_not_of(' ', close + 1);
+        if (after != std::string_view::npos && rest_[after] != ',') return std::nullopt;
+        const std::string_view field = rest_.substr(open + 1, close - open - 1);
+        if (after == std::string_view::npos) {
+            done_ = true;
+            rest_ = {};
+        } else {
+            rest_.remove_prefix(after + 1);
+            commaSeen_ = true;
+        }
+        return field;
+    }
+
     std::string_view rest_;
     bool done_ = false;
+    bool commaSeen_ = false;
 };
 
 void SplitCommaLine(std::string_view line, const ReadPass& pass, Reading& reading) {
     CommaFields fields(line);
     const std::string_view number = fields.Next();
     // A line without any comma is all point number, blanks included.
-    const bool noComma = number.size() == line.size();
-    reading.PointNumber.assign(noComma ? number : TrimBlanks(number));
+    reading.PointNumber.assign(fields.CommaSeen() ? TrimBlanks(number) : number);
     std::string_view x = fields.Next();
     std::string_view y = fields.Next();
     if (pass.CommaNorthingFirst()) std::swap(x, y);

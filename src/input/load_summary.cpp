@@ -10,8 +10,17 @@ static std::string Counted(std::size_t count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string LoadSummary(const std::string& fileName, InputFormat format, const LoadCounts& counts) {
-    return fileName + ": " + std::string(InputFormatSummary(format)) + ", " +
+// "PENZD" (point, easting, northing, elevation, description) or "PNEZD": the
+// order of the fields of a comma-delimited file, as surveyors name it.
+static const char* CommaOrderText(bool northingFirst) {
+    return northingFirst ? "PNEZD" : "PENZD";
+}
+
+std::string LoadSummary(const std::string& fileName, InputFormat format, bool commaNorthingFirst,
+                        const LoadCounts& counts) {
+    std::string formatText(InputFormatSummary(format));
+    if (format == InputFormat::CommaDelimited) formatText += std::string(" (") + CommaOrderText(commaNorthingFirst) + ")";
+    return fileName + ": " + formatText + ", " +
            Counted(static_cast<std::size_t>(counts.PointsAdded), "point", "points") + " added, " +
            Counted(counts.ReadingsMerged, "reading", "readings") + " merged into points read before, " +
            Counted(counts.LinesSkipped, "line", "lines") + " skipped as not valid";

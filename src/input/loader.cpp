@@ -163,6 +163,7 @@ public:
         file_.Kind = state.LoadKind;
         file_.GeopakDelimiter = state.GeopakDelimiter;
         file_.DiscardPrefixes = state.DiscardPrefixes;
+        file_.CommaNorthingFirst = state.LoadCommaNorthingFirst.value_or(state.CommaNorthingFirst);
     }
 
     // Detects the format and examines the file, reading it too where it can;
@@ -190,7 +191,7 @@ private:
     }
 
     PassSettings SettingsOfPass() const {
-        return {state_.LocaleDecimalSeparator, EnglishSystem(), state_.CommaNorthingFirst,
+        return {state_.LocaleDecimalSeparator, EnglishSystem(), file_.CommaNorthingFirst,
                 MergeSettings{file_.DiscardPrefixes, unitFactor_, state_.SortByPN, file_.Format, expectedPoints_}};
     }
 
@@ -362,6 +363,7 @@ void CommitLoad(AppState& state, LoadedFile file) {
     if (file.SystemTurnsMetric) (file.Kind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
     PrepareSystem(state, file);
     state.LastLoad = file.Counts;
+    state.LastLoadCommaNorthingFirst = file.CommaNorthingFirst;
     if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
     AddToList(SystemList(state, file.Kind), std::move(file.Points));
     if (file.Kind == FileKind::Source) {

@@ -31,6 +31,7 @@ struct LoadedFile {
     FileKind Kind = FileKind::Skip;
     InputFormat Format = InputFormat::Unrecognized;
     char GeopakDelimiter = ';';  // the state's, or the file's for the Geopak delimited formats
+    bool CommaNorthingFirst = false;  // the order a comma file is read in: its own when chosen, else the option's
     ListAddition Points;         // what the file adds to its system's list
     bool MultiShot = false;      // a point of the system's list has more than one reading since one of the file
     LoadCounts Counts;
@@ -43,7 +44,8 @@ struct FileLoad {
     LoadedFile File;  // complete when Loaded
 };
 
-// Loads LoadFileName for the system LoadKind names, reading the state only:
+// Loads LoadFileName for the system LoadKind names (a comma-delimited file in
+// the order LoadCommaNorthingFirst gives, else the option's), reading the state only:
 // detects the format, scans the file for unit discrepancies and point-number
 // prefixes, asks about them, and reads the points into what they add to the
 // system's list. Every outcome is told through the interaction or is silent.

@@ -150,4 +150,11 @@ std::vector<std::string> MergeSpreadCheck::WarningLines(const AppState& state) c
     return {std::move(first), std::move(second)};
 }
 
+void KeepLoadWarning(AppState& state, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::string warning;
+    for (const std::string& line : lines) warning += (warning.empty() ? "" : " ") + line;
+    state.LoadWarnings.push_back(std::move(warning));
+}
+
 }  // namespace qv

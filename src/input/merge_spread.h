@@ -46,4 +46,8 @@ private:
     std::vector<int> positionsBefore_;  // by record index: the readings with a position each point had
 };
 
+// Keeps the warning of a load, its lines joined by blanks, among the state's
+// LoadWarnings, which Compute and the results document tell again.
+void KeepLoadWarning(AppState& state, const std::vector<std::string>& lines);
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include "report/multi_shot_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,13 +18,26 @@ constexpr std::string_view BlockIndent = "        ";
 constexpr int ClosureDecimals = 4;
 
 // The label and width of the horizontal and the vertical fields of the
-// closure and deviation lines; a long value pushes its label out.
+// closure and deviation lines, and the blanks before the label that always
+// stay: the vertical field's one blank parts it from the horizontal value.
 struct FieldLayout {
     std::string_view Label;
     std::size_t Width;
+    std::size_t KeptBlanks;
 };
-constexpr FieldLayout HorizontalField{" Horizontal = ", 19};
-constexpr FieldLayout VerticalField{"   Vertical = ", 20};
+constexpr FieldLayout HorizontalField{" Horizontal = ", 19, 0};
+constexpr FieldLayout VerticalField{"   Vertical = ", 20, 1};
+
+// The label and the value, right-aligned in the field's width. A value too
+// long for the field takes the label's leading blanks (all but those kept)
+// and then widens the field, so that the label always stays whole.
+std::string LabelledValue(const FieldLayout& layout, const std::string& value) {
+    std::string_view label = layout.Label;
+    const std::size_t length = label.size() + value.size();
+    const std::size_t spareBlanks = label.find_first_not_of(' ') - layout.KeptBlanks;
+    if (length > layout.Width) label.remove_prefix(std::min(length - layout.Width, spareBlanks));
+    return std::string(label) + value;
+}
 
 // Distances of the readings from their mean: their sum and the sum of their squares.
 struct DistanceSums {
@@ -40,11 +54,9 @@ struct ClosureFields {
 
 ClosureFields MakeClosureFields(const FieldLayout& layout, int k, const DistanceSums& sums) {
     ClosureFields fields{std::string(layout.Width, ' '), std::string(layout.Width, ' ')};
-    if (k >= 2)
-        fields.Closure = RightAligned(layout.Label, FormatCoordinate(sums.s1 / k, ClosureDecimals, false), layout.Width);
+    if (k >= 2) fields.Closure = LabelledValue(layout, FormatCoordinate(sums.s1 / k, ClosureDecimals, false));
     if (k >= 3)
-        fields.Deviation = RightAligned(
-            layout.Label, FormatCoordinate(std::sqrt(sums.s2 / (k - 1)), ClosureDecimals, false), layout.Width);
+        fields.Deviation = LabelledValue(layout, FormatCoordinate(std::sqrt(sums.s2 / (k - 1)), ClosureDecimals, false));
     return fields;
 }
 

@@ -23,23 +23,26 @@ constexpr std::string_view TableSubheading =
     "          Closures and point tests of every common control point:";
 
 // The table's columns: titles of two lines right-aligned in their width (the
-// point number left-aligned), a rule under them as long as the longer title.
+// point number left-aligned), a rule under them as long as the longer title
+// but leaving a blank before it.
 struct Column {
     std::string_view upper;
     std::string_view lower;
     std::size_t width;
 };
 
-// The table fills the 80 columns from the first: the point number, nine
-// right-aligned fields and the flag, left-aligned after a blank.
+// The table keeps the report's left margin of eight blanks and fills the 72
+// columns after it: the point number, eight right-aligned fields and the
+// flag, left-aligned after a blank. The closure's length is in the summary's
+// closure table; here its components stand beside the closure if disabled.
+constexpr std::string_view TableMargin = "        ";
 constexpr std::size_t PointNumberWidth = 9;
-constexpr std::array<Column, 10> Columns = {{
+constexpr std::array<Column, 9> Columns = {{
     {"", "Used", 5},
     {"", "Weight", 7},
     {"", "dX", 8},
     {"", "dY", 8},
-    {"", "Length", 7},
-    {"Redun-", "dancy", 7},
+    {"Redun-", "dancy", 6},
     {"Closure", "if dis.", 8},
     {"", "T", 8},
     {"", "p-value", 8},
@@ -63,7 +66,8 @@ std::string MethodName(TransformKind method) { return method == TransformKind::F
 using Cells = std::array<std::string, Columns.size()>;
 
 std::string TableLine(std::string_view pointNumber, const Cells& cells) {
-    std::string line = LeftAligned(pointNumber, PointNumberWidth);
+    std::string line(TableMargin);
+    line += LeftAligned(pointNumber, PointNumberWidth);
     for (std::size_t i = 0; i + 1 < Columns.size(); ++i)
         line += RightAligned(Spaces(Columns[i].width), cells[i], Columns[i].width);
     line += ' ';
@@ -80,7 +84,9 @@ std::string ColumnHeader(const AppState& state) {
         upper[i] = Columns[i].upper;
         lower[i] = Columns[i].lower;
         if (i == 2 || i == 3) lower[i] += unit;
-        rules[i] = std::string(std::max(upper[i].size(), lower[i].size()), '-');
+        // The flag's own blank stands before it; the other columns leave one in their width.
+        const std::size_t room = i + 1 < Columns.size() ? Columns[i].width - 1 : Columns[i].width;
+        rules[i] = std::string(std::min(std::max(upper[i].size(), lower[i].size()), room), '-');
     }
     std::string header = TableLine("", upper);
     header += CrLf;
@@ -119,16 +125,15 @@ std::string PointLine(const AppState& state, std::size_t n, TransformKind method
     cells[1] = FormatWeight(fit.Weight);
     cells[2] = Fixed(closure.dX, 4);
     cells[3] = Fixed(closure.dY, 4);
-    cells[4] = Fixed(closure.Length, 4);
-    if (test.redundancy) cells[5] = Fixed(*test.redundancy, 3);
-    if (test.closureIfDisabled) cells[6] = Fixed(test.closureIfDisabled->length, 4);
+    if (test.redundancy) cells[4] = Fixed(*test.redundancy, 3);
+    if (test.closureIfDisabled) cells[5] = Fixed(test.closureIfDisabled->length, 4);
     if (test.testStatistic) {
-        cells[7] = Fixed(*test.testStatistic, 1);
+        cells[6] = Fixed(*test.testStatistic, 1);
     } else if (test.pValue) {
-        cells[7] = "inf";  // the other points fit exactly
+        cells[6] = "inf";  // the other points fit exactly
     }
-    if (test.pValue) cells[8] = PValue(*test.pValue);
-    cells[9] = Flag(fit, test, state.Fit.Of(method).Suspect == n);
+    if (test.pValue) cells[7] = PValue(*test.pValue);
+    cells[8] = Flag(fit, test, state.Fit.Of(method).Suspect == n);
     const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
     return TableLine(TrimBlanks(source.PointNumber), cells);
 }

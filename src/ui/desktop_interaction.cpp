@@ -58,12 +58,12 @@ std::optional<std::string> DesktopInteraction::AskPrefixes(const std::string& fi
     return prefixDialog_->Ask(prompts_, fileName, prefixes);
 }
 
-FileKind DesktopInteraction::AskFileKind(const std::string& fileName) {
+FileKind DesktopInteraction::AskFileKind(const std::string& fileName, std::optional<bool>& commaNorthingFirst) {
     if (!fileTypeDialog_) {
         fileTypeDialog_ = std::make_unique<FileTypeDialog>(owner_);
         SetHelpContext(fileTypeDialog_.get(), HelpContext::FileTypeDialog);
     }
-    return fileTypeDialog_->Ask(prompts_, fileName);
+    return fileTypeDialog_->Ask(prompts_, fileName, commaNorthingFirst);
 }
 
 void DesktopInteraction::ShowReport() {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStatusBar>
 
 #include "core/settings.h"
 #include "core/startup.h"
@@ -48,7 +49,11 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, std::string settingsPa
     ConnectOptions();
     ConnectCommands();
     SetTabOrder();
-    setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
+    // The status line under the client area tells what an export wrote.
+    statusBar()->setObjectName("staStatus");
+    statusBar()->setSizeGripEnabled(false);
+    setFixedSize(client_->width(),
+                 client_->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     dialogCloses_ = std::make_unique<DialogCloseWatch>([this] { ShowOptions(); });
 }
 

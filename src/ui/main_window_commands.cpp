@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QKeyEvent>
 #include <QUrl>
 
@@ -62,9 +63,12 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 // The load summary in the label's lines; a file name too long for them is
 // cut in its middle. The tool tip holds the whole summary, with the folder.
-void ShowLoadSummary(QLabel* label, const std::string& fileName, InputFormat format, const LoadCounts& counts) {
+void ShowLoadSummary(QLabel* label, const std::string& fileName, const AppState& state) {
     const QFontMetrics metrics(label->font());
-    const auto summary = [&](const QString& name) { return FromPath(LoadSummary(ToPath(name), format, counts)); };
+    const auto summaryOf = [&state](const std::string& name) {
+        return LoadSummary(name, state.CurrentFormat, state.LastLoadCommaNorthingFirst, state.LastLoad);
+    };
+    const auto summary = [&](const QString& name) { return FromPath(summaryOf(ToPath(name))); };
     const auto fits = [label, &metrics](const QString& text) {
         const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 0), Qt::TextWordWrap, text);
         return needed.width() <= label->width() && needed.height() <= label->height();
@@ -74,7 +78,15 @@ void ShowLoadSummary(QLabel* label, const std::string& fileName, InputFormat for
     for (int width = metrics.horizontalAdvance(name); !fits(text) && width > 0; width -= metrics.averageCharWidth())
         text = summary(metrics.elidedText(name, Qt::ElideMiddle, width));
     label->setText(text);
-    label->setToolTip(FromPath(LoadSummary(fileName, format, counts)));
+    label->setToolTip(FromPath(summaryOf(fileName)));
+}
+
+// The warning of a load that offers Undo Last Load: true when the user takes
+// the load of the file back (Discard), false when the user keeps it (OK).
+bool UndoLastLoadWanted(Prompts& prompts, QWidget* parent, const std::string& warning, const std::string& fileName) {
+    const QString offer = FromPath(warning + "\n\nUndo Last Load: Discard takes " + fileName + " out again; OK keeps it.");
+    return prompts.Message(parent, QMessageBox::Warning, "Quorvel Warning", offer,
+                           QMessageBox::Ok | QMessageBox::Discard) == QMessageBox::Discard;
 }
 
 // The local files of a drop, in the order delivered.
@@ -172,6 +184,7 @@ void MainWindow::LoadFiles(const std::vector<std::string>& names, FileKind kind)
 }
 
 void MainWindow::LoadFile(const std::string& name, FileKind kind) {
+    statusBar()->clearMessage();  // a load starts a new computation: no export of it yet
     state_.LoadFileName = name;
     state_.LoadKind = kind;
     LoadAndTell();
@@ -181,18 +194,31 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
 // Loads LoadFileName into the system LoadKind names and tells what the load
 // gave: its summary under the file lists and, in a warning, readings merged
 // into points far apart and a Geopak delimited file that reads as comma-delimited.
+// Readings merged far apart suggest a file of the other system: the warning
+// offers to take the load back, which leaves the state as it was before it
+// (kept in a copy until then), and is kept to be told again at Compute.
 LoadOutcome MainWindow::LoadAndTell() {
     const MergeSpreadCheck spreadCheck(state_, state_.LoadKind);
+    AppState before = state_;
     const LoadOutcome outcome = LoadWithProgress();
     if (outcome != LoadOutcome::Loaded) return outcome;
-    const std::string& name = state_.LoadFileName;
+    const std::string name = state_.LoadFileName;
     lastFile_ = name;
-    ShowLoadSummary(lblLoadSummary_, name, state_.CurrentFormat, state_.LastLoad);
-    std::vector<std::string> warnings = spreadCheck.WarningLines(state_);
+    ShowLoadSummary(lblLoadSummary_, name, state_);
+    const std::vector<std::string> spread = spreadCheck.WarningLines(state_);
+    std::vector<std::string> warnings = spread;
     if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
         warnings.push_back(std::move(note));
-    if (!warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(warnings)));
-    return outcome;
+    if (spread.empty()) {
+        if (!warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(warnings)));
+        return outcome;
+    }
+    KeepLoadWarning(state_, spread);
+    if (!UndoLastLoadWanted(prompts_, this, JoinLines(warnings), name)) return outcome;
+    state_ = std::move(before);
+    lblLoadSummary_->clear();
+    lblLoadSummary_->setToolTip(QString());
+    return LoadOutcome::NotLoaded;
 }
 
 // The load itself, from a command or the command line, with its progress
@@ -208,6 +234,7 @@ LoadOutcome MainWindow::LoadWithProgress() {
 }
 
 void MainWindow::PressCompute() {
+    statusBar()->clearMessage();
     EnterComputedMode(state_);
     ShowState();
     RunCompute();
@@ -219,6 +246,9 @@ void MainWindow::PressCompute() {
 // is shown again; otherwise any multi-shot reports, then the transformation
 // dialog, then the report file is written.
 void MainWindow::RunCompute() {
+    // The warnings on the files loaded are told again before a new report.
+    if (!state_.ReportComputed && !state_.LoadWarnings.empty())
+        ShowWarningMessage(prompts_, this, FromPath(JoinLines(state_.LoadWarnings)));
     const ComputeStart start = BeginCompute(state_);
     if (start != ComputeStart::Solved) interaction_.ShowReport();
     if (start == ComputeStart::ReportBuilt) return;
@@ -237,6 +267,7 @@ void MainWindow::NoteReportWritten(const std::string& failure, int reason) {
 // The transformation dialog opened again from Computed mode: a Transform
 // rebuilds the report, a Cancel leaves everything as it was.
 void MainWindow::ReopenTransformation() {
+    statusBar()->clearMessage();
     transformationAgain_.Begin(state_);
     interaction_.RunTransformationDialog();
     if (const auto failure = transformationAgain_.Finish(state_, ToPath(rFileName_->text())))
@@ -245,6 +276,7 @@ void MainWindow::ReopenTransformation() {
 }
 
 void MainWindow::PressExport() {
+    statusBar()->clearMessage();
     if (const std::string refusal = ExportRefusal(state_); !refusal.empty()) {
         ShowErrorMessage(prompts_, this, FromLatin1(refusal));
         return;
@@ -262,6 +294,7 @@ void MainWindow::PressExport() {
         return;
     }
     lastFile_ = state_.ExportFileName;
+    statusBar()->showMessage(FromPath(ExportDoneText(state_)));
     if (const auto losses = ExportLossWarnings(state_); !losses.empty())
         ShowWarningMessage(prompts_, this, FromLatin1(JoinLines(losses)));
 }
@@ -278,6 +311,7 @@ void MainWindow::ChooseExportFileName() {
 
 void MainWindow::PressClearAll() {
     ClearAll(state_);
+    statusBar()->clearMessage();
     rFileName_->clear();
     xFileName_->clear();
     lblLoadSummary_->clear();

@@ -3,6 +3,8 @@
 
 #include "ui/transform_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -34,6 +36,12 @@ constexpr int PlotSide = 5880;
 constexpr int DesignedWidth = 7200 + PlotSide + 120;
 constexpr int DesignedHeight = 6135;
 constexpr int ResidualFrameHeight = 4260;
+// The whole dialog's least height; it may grow taller to show more rows of the residual table.
+constexpr int LeastHeight = DesignedHeight + ResidualFrameHeight + 120;
+// The residual table's place in its frame, and the quality appendix box's top below it.
+constexpr int TableTop = 1200;
+constexpr int TableHeight = 2610;
+constexpr int AppendixBoxTop = 3885;
 // The residual table's columns in twips, left to right; the last takes what is left.
 constexpr int ResidualColumnWidths[] = {1080, 840, 960, 1080, 1080, 1080, 1080, 1080, 840, 840};
 const QColor WarningColour(190, 60, 0);
@@ -94,8 +102,11 @@ TransformWindow::TransformWindow(AppState& state, std::function<void()> showRepo
     : QDialog(parent), state_(state), showReport_(std::move(showReport)), prompts_(prompts) {
     // The designed dialog, 7200 twips wide, to its right the square closure
     // plot and below both the residual table.
+    // Its width is fixed; its height may grow.
     MakeFixedDialog(this, "frmQvlTransform", "Quorvel - Preliminary Transformation Summary", DesignedWidth,
-                    DesignedHeight + ResidualFrameHeight + 120);
+                    LeastHeight);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setMaximumHeight(QWIDGETSIZE_MAX);
 
     closurePlot_ = new ClosurePlotPanel(this);
     PlaceTwips(closurePlot_, 7200, 120, PlotSide, PlotSide);
@@ -205,6 +216,7 @@ void TransformWindow::BuildSettingsFrame() {
 // Suggested, the fit's warnings, the residual table and the report appendix.
 void TransformWindow::BuildResidualFrame() {
     auto* frame = new QGroupBox(" Residuals and Point Tests ", this);
+    frameResiduals_ = frame;
     frame->setObjectName("frameResiduals");
     PlaceTwips(frame, 120, DesignedHeight, DesignedWidth - 240, ResidualFrameHeight);
 
@@ -226,7 +238,7 @@ void TransformWindow::BuildResidualFrame() {
     chkQualityAppendix_ = AddCheckBox(frame, "chkQualityAppendix", "Add the Quality Appendix to the Report",
                                       "Add pages on the quality of the fit (the residual table, the tests and the "
                                       "warnings) after the summary of the report.",
-                                      3885);
+                                      AppendixBoxTop);
     connect(chkQualityAppendix_, &QCheckBox::toggled, this,
             [this](bool checked) { SetQualityAppendix(state_, checked); });
 }
@@ -236,7 +248,7 @@ void TransformWindow::BuildResidualTable(QWidget* frame) {
     residuals_ = new ResidualTableModel(this);
     tblResiduals_ = new QTableView(frame);
     tblResiduals_->setObjectName("tblResiduals");
-    PlaceTwips(tblResiduals_, 240, 1200, 12480, 2610);
+    PlaceTwips(tblResiduals_, 240, TableTop, 12480, TableHeight);
     tblResiduals_->setModel(residuals_);
     tblResiduals_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblResiduals_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -255,6 +267,14 @@ void TransformWindow::BuildResidualTable(QWidget* frame) {
     connect(residuals_, &QAbstractItemModel::modelReset, this, &TransformWindow::SelectCurrentRow);
     connect(tblResiduals_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowRow(current.row()); });
+}
+
+void TransformWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int gained = std::max(0, height() - Px(LeastHeight));
+    frameResiduals_->resize(frameResiduals_->width(), Px(ResidualFrameHeight) + gained);
+    tblResiduals_->resize(tblResiduals_->width(), Px(TableHeight) + gained);
+    chkQualityAppendix_->move(chkQualityAppendix_->x(), Px(AppendixBoxTop) + gained);
 }
 
 void TransformWindow::Run() {

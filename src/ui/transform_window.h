@@ -40,6 +40,8 @@ public:
 protected:
     // The weight box is stored when the user leaves it or presses Enter in it.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The height the dialog gains beyond its designed height goes to the residual table.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildPointFrame();
@@ -94,6 +96,7 @@ private:
     QLabel* lblFitSentence_ = nullptr;
     QLabel* lblFitWarnings_ = nullptr;
     QPushButton* btnDisableSuggested_ = nullptr;
+    QGroupBox* frameResiduals_ = nullptr;
     QTableView* tblResiduals_ = nullptr;
     ResidualTableModel* residuals_ = nullptr;
     QCheckBox* chkQualityAppendix_ = nullptr;

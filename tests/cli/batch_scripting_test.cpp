@@ -131,7 +131,8 @@ TEST(BatchScripting, EachFileIsSummedUpUnlessQuiet) {
     const BatchRun run = RunBatch({"--list-points", "-s", source, "-t", StateTarget});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "quorvel-batch: " + source +
-                           ": comma delimited, 2 points added, 1 reading merged into points read before, "
+                           ": comma delimited (PENZD), 2 points added, 1 reading merged into "
+                           "points read before, "
                            "2 lines skipped as not valid\n"
                            "quorvel-batch: " + StateTarget +
                            ": SDMS, 6 points added, 0 readings merged into points read before, "
@@ -149,10 +150,12 @@ TEST(BatchScripting, ReadingsMergedFarApartAreToldAfterTheFilesSummaryUnlessQuie
     const BatchRun run = RunBatch({"--list-points", "-s", local, "-s", grid, "-t", Target});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "quorvel-batch: " + local +
-                           ": comma delimited, 3 points added, 0 readings merged into points read before, "
+                           ": comma delimited (PENZD), 3 points added, 0 readings merged into "
+                           "points read before, "
                            "0 lines skipped as not valid\n"
                            "quorvel-batch: " + grid +
-                           ": comma delimited, 0 points added, 3 readings merged into points read before, "
+                           ": comma delimited (PENZD), 0 points added, 3 readings merged into "
+                           "points read before, "
                            "0 lines skipped as not valid\n"
                            "quorvel-batch: Warning: the readings of " + grid +
                            " merged into 3 source points lie farther apart than repeated shots of a point "
@@ -163,6 +166,17 @@ TEST(BatchScripting, ReadingsMergedFarApartAreToldAfterTheFilesSummaryUnlessQuie
                            ": SDMS, 6 points added, 0 readings merged into points read before, "
                            "0 lines skipped as not valid\n");
     EXPECT_EQ(RunBatch({"--quiet", "--list-points", "-s", local, "-s", grid, "-t", Target}).Err, "");
+    // The results document lists the warning, in one line, under each method.
+    const BatchRun job = RunBatch(
+        {"-q", "-s", local, "-s", grid, "-t", Target, "-m", "4", "--no-report", "--results", "-"});
+    ASSERT_EQ(job.Status, 0) << job.Err;
+    const nlohmann::json results = nlohmann::json::parse(job.Out);
+    const std::string warning = "Warning: the readings of " + grid +
+                                " merged into 3 source points lie farther apart than repeated shots of a point (up "
+                                "to 5000.000 feet): points 1, 2 and 3, also read from " +
+                                local + "; is " + grid + " a file of the target system?";
+    for (const char* method : {"four_parameter", "six_parameter"})
+        EXPECT_EQ(results[method]["warnings"][0], warning) << method;
 }
 
 // The fixture's worst closure under the four-parameter solution is point 2's
@@ -215,6 +229,35 @@ TEST(BatchScripting, CommaOrderNeReadsTheNorthingFirst) {
     const BatchRun run = RunBatch({"-q", "--list-points", "--comma-order", "ne", "-s", source, "-t", StateTarget});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "source\t7\t1000.25\t2000.5\t30\t1\t1\t1\t0\tHUB\t");
+}
+
+// A northing-first source (PNEZD) and an easting-first target (PENZD) in one
+// job: --comma-order-of reads a file in its own order; the export writes
+// --comma-order's. The exact fit takes point 5 to (7800, 1800).
+TEST(BatchScripting, EachCommaFileIsReadInItsOwnOrderAndTheExportInTheOptions) {
+    const TempDir dir;
+    const std::string source =
+        dir.Write("pnezd.csv", "1,2000,1000,900\n2,2100,1100,901\n3,1900,1200,902\n4,2050,1050,903\n"
+                               "5,2200,1300,904\n");
+    const std::string target =
+        dir.Write("penzd.csv", "1,8000,1500,900\n2,7900,1600,901\n3,8100,1700,902\n4,7950,1550,903\n");
+    for (const bool optionNorthingFirst : {false, true}) {
+        const std::vector<std::string> orders =
+            optionNorthingFirst ? std::vector<std::string>{"--comma-order", "ne", "--comma-order-of", target + "=en"}
+                                : std::vector<std::string>{"--comma-order-of", source + "=ne"};
+        std::vector<std::string> arguments = {"-s", source, "-t", target, "-m", "4", "--no-report", "--export",
+                                              "-", "--format", "comma", "--export-decimals", "1"};
+        arguments.insert(arguments.end(), orders.begin(), orders.end());
+        const BatchRun run = RunBatch(arguments);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, optionNorthingFirst ? "5,1800.0,7800.0,904.0\r\n" : "5,7800.0,1800.0,904.0\r\n");
+        EXPECT_NE(run.Err.find(source + ": comma delimited (PNEZD), 5 points added"),
+                  std::string::npos)
+            << run.Err;
+        EXPECT_NE(run.Err.find(target + ": comma delimited (PENZD), 4 points added"),
+                  std::string::npos)
+            << run.Err;
+    }
 }
 
 // The desktop saves the order in the settings file; the command line wins.

@@ -24,6 +24,17 @@ TEST_F(DelimitedExportTest, PointWithAndWithoutDescription) {
               Lines({"101,1000.500,2000.250,;IRON PIN", "101,1000.500,2000.250,,;"}));
 }
 
+// The comma export writes the order of the option, as comma files are read;
+// the Geopak records keep X before Y.
+TEST_F(DelimitedExportTest, TheCommaExportPutsTheNorthingFirstWhenTheOptionSays) {
+    Add({"101", 1000.5, 2000.25, 812.5, "IRON PIN"});
+    state.CommaNorthingFirst = true;
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({"101,2000.250,1000.500,812.500,IRON PIN"}));
+    EXPECT_EQ(Export(ExportCode::GeopakDelimitedSemicolon), Lines({"101,1000.500,2000.250,812.500;IRON PIN"}));
+    state.CommaNorthingFirst = false;
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({"101,1000.500,2000.250,812.500,IRON PIN"}));
+}
+
 TEST_F(DelimitedExportTest, TheFourShapesOfAGeopakRecord) {
     Add({"A17", 5000.1, 6000.2, 812.3, "OAK 12IN", "TREE"});
     Add({"A18", 5000.1, 6000.2, 812.3, "", "TREE"});
@@ -63,6 +74,19 @@ TEST_F(DelimitedExportTest, TextsAreTrimmedAndZeroCoordinatesAreBlank) {
                                                             "8,4.500,      ,,",
                                                             "9,4.500,6.500,,;PIN",
                                                         }));
+}
+
+// A description or feature holding a comma is quoted, as the comma reader
+// reads quoted fields; one holding a double quote too cannot be, and stays as it is.
+TEST_F(DelimitedExportTest, ACommaFieldHoldingACommaIsQuoted) {
+    Add({"21", 1, 2, 3, "IRON, PIN", "CP,2"});
+    Add({"22", 1, 2, 3, "6\", PIPE", "CP"});
+    Add({"23", 1, 2, 3, "\"OLD\" PIN", ""});
+    EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
+                                                  "21,1.000,2.000,3.000,\"IRON, PIN\",\"CP,2\"",
+                                                  "22,1.000,2.000,3.000,6\", PIPE,CP",
+                                                  "23,1.000,2.000,3.000,\"OLD\" PIN",
+                                              }));
 }
 
 TEST_F(DelimitedExportTest, FieldsKeptFromACommaFileFollowTheSixth) {

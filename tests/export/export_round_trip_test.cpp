@@ -93,6 +93,34 @@ TEST_F(ExportRoundTripTest, EveryReadableFormatGivesThePointsBack) {
     }
 }
 
+// A comma export read back in the order of the option it was written in
+// gives its points back, descriptions and features holding commas too.
+TEST_F(ExportRoundTripTest, ACommaExportReadsBackInItsOrderWithItsCommas) {
+    Add({"21", 1000.5, 2000.25, 300.5, "IRON, PIN", "CP,2"});
+    Add({"22", 1500.0, 2500.5, 0, "6\" PIPE", ""});
+    for (const bool northingFirst : {false, true}) {
+        SCOPED_TRACE(northingFirst);
+        state.CommaNorthingFirst = northingFirst;
+        Export(ExportCode::CommaDelimited);
+        AppState loaded;
+        loaded.CommaNorthingFirst = northingFirst;
+        loaded.UnitConv = UnitConversion::Never;
+        loaded.LoadFileName = state.ExportFileName;
+        loaded.LoadKind = FileKind::Source;
+        ASSERT_EQ(LoadCoordinateFile(loaded, ui), LoadOutcome::Loaded);
+        const PointRecord* pin = Find(loaded.SourcePoints, "21");
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->X[0], 1000.5);
+        EXPECT_EQ(pin->Y[0], 2000.25);
+        EXPECT_EQ(pin->Description, "IRON, PIN");
+        EXPECT_EQ(pin->Feature, "CP,2");
+        const PointRecord* pipe = Find(loaded.SourcePoints, "22");
+        ASSERT_NE(pipe, nullptr);
+        EXPECT_EQ(pipe->Y[0], 2500.5);
+        EXPECT_EQ(pipe->Description, "6\" PIPE");
+    }
+}
+
 TEST_F(ExportRoundTripTest, ACommaFileKeepsItsHeaderAndExtraFields) {
     const std::string text = Lines({"$ Job 12", "12,100.5,200.25,300,CURB,07,A, B"});
     TakeSourcePoints(Load(dir.Write("in.txt", text)));

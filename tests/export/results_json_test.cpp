@@ -689,6 +689,24 @@ TEST(ResultsJson, WarningsAreListedWithTheirMethod) {
     EXPECT_NE(warnings[0].get<std::string>().find("mirror image"), std::string::npos) << warnings;
 }
 
+// The warnings on the files loaded (readings merged far apart) come first,
+// under both methods.
+TEST(ResultsJson, WarningsOnTheFilesLoadedAreListedUnderBothMethods) {
+    std::vector<test::PairCoordinates> pairs = test::NoisyGrid(3, 3);
+    for (test::PairCoordinates& p : pairs) std::swap(p.xTarget, p.yTarget);
+    AppState state = StateWithPairs(pairs);
+    state.LoadWarnings = {"Warning: the readings of b.csv merged into 3 source points lie farther apart \xE0"};
+    SolveTransformation(state);
+    state.TransformMethod = TransformKind::Six;
+    const json document = Document(state);
+    const std::string merged = "Warning: the readings of b.csv merged into 3 source points lie farther apart \u00e0";
+    EXPECT_EQ(document.at("/four_parameter/warnings/0"_json_pointer), merged);
+    const json& six = document.at("/six_parameter/warnings"_json_pointer);
+    ASSERT_EQ(six.size(), 2u) << six;
+    EXPECT_EQ(six[0], merged);
+    EXPECT_NE(six[1].get<std::string>().find("mirror image"), std::string::npos) << six;
+}
+
 TEST(ResultsJson, SnoopingStepsEndTheDocument) {
     AppState state = StateWithPairs(test::NoisyGrid(4, 3));
     SolveTransformation(state);

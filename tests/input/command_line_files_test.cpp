@@ -45,6 +45,29 @@ TEST(CommandLineFiles, AUnitDiscrepancyInTheFirstFileSwitchesItsSystemToMetric) 
     EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
 }
 
+// The file type question proposes the option's order for comma files and
+// none for the other formats; each comma file is read in the order picked
+// for it, and the option stays as it was.
+TEST(CommandLineFiles, EachCommaFileIsReadInTheOrderPickedForIt) {
+    test::TempDir dir;
+    const std::string northingFirst = dir.Write("pnezd.csv", "1,2000,1000,900\n");
+    const std::string eastingFirst = dir.Write("penzd.csv", "1,8000,1500,900\n");
+    const std::string sdms = dir.Write("grid.sdms", "AC:SS\nPN:2\nYC:1600\nXC:7900\nZC:901\n");
+    test::ScriptedInteraction ui;
+    ui.FileKindAnswers = {FileKind::Source, FileKind::Target, FileKind::Target};
+    ui.CommaOrderAnswers = {true, false};
+    AppState state;
+    state.CommaNorthingFirst = true;
+    LoadCommandLineFiles(state, ui, {northingFirst, eastingFirst, sdms});
+    EXPECT_EQ(ui.CommaOrdersProposed, (std::vector<std::optional<bool>>{true, true, std::nullopt}));
+    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
+    EXPECT_EQ(state.SourcePoints[1].Y[0], 2000.0);
+    EXPECT_EQ(state.TargetPoints[1].X[0], 8000.0);
+    EXPECT_EQ(state.TargetPoints[1].Y[0], 1500.0);
+    EXPECT_TRUE(state.CommaNorthingFirst);
+    EXPECT_FALSE(state.LoadCommaNorthingFirst.has_value());
+}
+
 // A front end's steps around each load see the file and the system chosen.
 TEST(CommandLineFiles, EachFileGoesThroughTheLoadStepGiven) {
     test::TempDir dir;

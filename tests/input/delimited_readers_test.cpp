@@ -71,6 +71,15 @@ TEST_F(CommaReaderTest, SplitsTheFieldsOfEachLayout) {
         // No field is lost to the length of a line or of a field.
         {"9,1,2,3," + longDescription + ",F," + longRest, {"9", 1, 2, 3, longDescription, "F"}, longRest},
         {std::string(300, 'P') + ",1,2", {std::string(300, 'P'), 1, 2, 0, "", ""}, ""},
+        // Quoted fields, as some total-station software writes them, lose their quotes;
+        // a quoted text may hold commas, and blanks may stand around the quotes.
+        {R"("12","1000.5","2000.25","812.3","IRON PIN")", {"12", 1000.5, 2000.25, 812.3, "IRON PIN", ""}, ""},
+        {R"( "12" , "1000.5","2000.25" ,"", "IRON, PIN" ,"07","A")", {"12", 1000.5, 2000.25, 0, "IRON, PIN", "07"},
+         R"("A")"},
+        // A quote that does not enclose its whole field is part of the text.
+        {R"(5,10,20,30,"6" PIPE,F)", {"5", 10, 20, 30, R"("6" PIPE)", "F"}, ""},
+        {R"(5,10,20,30,"OPEN)", {"5", 10, 20, 30, R"("OPEN)", ""}, ""},
+        {R"(5,10,20,30,"SAY ""HI""")", {"5", 10, 20, 30, R"(SAY ""HI"")", ""}, ""},
     });
 }
 
@@ -121,6 +130,13 @@ TEST_F(CommaReaderTest, ScanPassTestsElevationsAndCollectsPrefixesOnly) {
     state.CurrentUnits = false;  // Metric: elevations above 500 are suspect
     Scan("1,1,2,250\n2,1,2,812.5\n");
     EXPECT_TRUE(state.UnitsSuspect);
+}
+
+// Quoted point numbers carry no prefix: the quote is no part of the number.
+TEST_F(CommaReaderTest, ScanPassFindsNoPrefixInQuotedNumbers) {
+    Scan("\"12\",\"1\",\"2\",\"812\"\n\"13\",\"1\",\"2\",\"813\"\n");
+    EXPECT_FALSE(state.PrefixFound);
+    EXPECT_TRUE(state.PrefixList.empty());
 }
 
 TEST_F(CommaReaderTest, ScanPassSeesABlankLineAsAnEmptyPrefix) {

@@ -155,7 +155,7 @@ TEST_F(MultiShotReportTest, ReadingsMeanAndClosureOfEachPointReadMoreThanOnce) {
         "        107                                      1000.000     2000.000    10.000",
         "        107                                      1024.691     2000.000    10.500",
         "                   Mean Computed Coordinate      1012.346     2000.000    10.250",
-        "                   Mean Closure Error:   orizontal = 12.3456   Vertical = 0.2500",
+        "                   Mean Closure Error:   Horizontal = 12.3456   Vertical = 0.2500",
     });
     EXPECT_EQ(state.ReportText, Join(page1, "\r\n") + "\f\r\n" + Join(page2, "\r\n"));
     EXPECT_EQ(state.Report.PageNumber, 2);
@@ -216,13 +216,27 @@ TEST_F(MultiShotReportTest, APointOfHundredsOfReadingsIsReportedWholeAcrossPages
     EXPECT_EQ(Split(pages[6], "\r\n")[6].substr(0, 12), "        NEXT");
 }
 
-TEST_F(MultiShotReportTest, NumbersKeepAllTheirCharactersAndTheLabelGivesWay) {
-    // Closure errors of 123456789.125 horizontally and 1e15 vertically.
+// A value too long for its field takes the label's leading blanks (the
+// vertical label keeps one), then widens the field: numbers and labels keep
+// all their characters.
+TEST_F(MultiShotReportTest, NumbersAndLabelsKeepAllTheirCharacters) {
+    // Mean closures of 12.3456 horizontally and 12.5 vertically.
+    Add("TWELVE", {{1.0, 1.0, 1.0}, {25.6912, 1.0, 26.0}}, {13.3456, 1.0, 13.5});
+    // Readings of a point 198696.6571 feet apart, as from a file of the other system.
+    Add("OTHER", {{1.0, 1.0, 1.0}, {397394.3142, 1.0, 1.0}}, {198697.6571, 1.0, 1.0});
     Add("FAR", {{1.0, 1.0, 1.0}, {246913579.25, 1.0, 2e15 + 1}}, {123456790.125, 1.0, 1e15 + 1});
     WriteMultiShotReport(state, points, "SOURCE");
+    std::vector<std::string> closureLines;
+    for (const std::string& line : Split(state.ReportText, "\r\n"))
+        if (line.find("Mean Closure Error:") != std::string::npos) closureLines.push_back(line);
+    const std::string lead(19, ' ');
+    EXPECT_EQ(closureLines,
+              (std::vector<std::string>{
+                  lead + "Mean Closure Error:   Horizontal = 12.3456  Vertical = 12.5000",
+                  lead + "Mean Closure Error:   Horizontal = 198696.6571   Vertical = 0.0000",
+                  lead + "Mean Closure Error:   Horizontal = 123456789.1250 Vertical = 1000000000000000.0000",
+              }));
     const auto lines = Split(state.ReportText, "\r\n");
-    EXPECT_EQ(lines.back(), "                   Mean Closure Error:   al = 123456789.1250"
-                            "1000000000000000.0000");
     EXPECT_EQ(lines[lines.size() - 2], "                   Mean Computed Coordinate 123456790.125        1.000"
                                        "1000000000000001.000");
 }

@@ -26,10 +26,11 @@ using test::ReportTitle;
 
 const std::string Heading = Pad("        QUALITY OF THE FOUR-PARAMETER TRANSFORMATION") + "\r\n\r\n" +
                             Pad("          Closures and point tests of every common control point:");
+// The table keeps the report's left margin of eight blanks.
 const std::string ColumnTitles =
     Pad("                                             Redun- Closure") + "\r\n" +
-    "Point Num Used Weight  dX (m)  dY (m) Length  dancy if dis.       T p-value Flag\r\n" +
-    "--------- ---- ------  ------  ------ ------ ------ -------       - ------- ----";
+    "        Point Num Used Weight  dX (m)  dY (m) dancy if dis.       T p-value Flag\r\n" +
+    "        --------- ---- ------  ------  ------ ----- -------       - ------- ----";
 
 // A grid of columns x rows control points, the last disabled and point 7
 // off by a blunder, solved with weights on (point 2 weighs 2.5), after a
@@ -48,9 +49,9 @@ AppState SolvedGrid(int columns, int rows) {
     return state;
 }
 
-// The point number field of the table line of point n (0-based).
+// The margin and the point number field of the table line of point n (0-based).
 std::string PointField(std::size_t n) {
-    return Pad("P" + std::to_string(n + 1)).substr(0, 9);
+    return Pad("        P" + std::to_string(n + 1)).substr(0, 17);
 }
 
 // The lines of the report's pages after the first, without the top margin.
@@ -74,14 +75,14 @@ TEST(QualityAppendix, StartsAPageWithTheTableOfEveryControlPoint) {
     const std::vector<std::string> lines =
         test::SplitLines(text.substr(text.find(ColumnTitles) + ColumnTitles.size() + 2));
     ASSERT_GE(lines.size(), 20u);
-    for (std::size_t n = 0; n < 20; ++n) EXPECT_EQ(lines[n].substr(0, 9), PointField(n));
-    // Fields by their columns: used from 9, weight from 14, the test from 44, the flag from 76.
-    EXPECT_EQ(lines[1].substr(9, 12), "  yes    2.5");
+    for (std::size_t n = 0; n < 20; ++n) EXPECT_EQ(lines[n].substr(0, 17), PointField(n));
+    // Fields by their columns: used from 17, weight from 22, the test from 45, the flag from 76.
+    EXPECT_EQ(lines[1].substr(17, 12), "  yes    2.5");
     EXPECT_EQ(lines[6].substr(76), "B   ");
     EXPECT_EQ(lines[5].substr(76), "    ");
     // The disabled point: its check closure, no test.
-    EXPECT_EQ(lines[19].substr(9, 12), "   no      1");
-    EXPECT_EQ(lines[19].substr(44), std::string(36, ' '));
+    EXPECT_EQ(lines[19].substr(17, 12), "   no      1");
+    EXPECT_EQ(lines[19].substr(45), std::string(35, ' '));
     EXPECT_NE(text.find("Point P7 is the likely blunder (T = "), std::string::npos) << text;
     EXPECT_NE(text.find(Pad("          Degrees of freedom:                 34")), std::string::npos) << text;
     EXPECT_NE(text.find(Pad("          Significance level:                 0.05")), std::string::npos) << text;
@@ -116,8 +117,8 @@ TEST(QualityAppendix, BreaksPagesAsTheReportDoes) {
             for (const std::string& line : page) EXPECT_TRUE(line.empty() || line.size() == 80) << line;
             if (n >= c.tablePages) continue;
             EXPECT_EQ(page[5] + "\r\n" + page[6] + "\r\n" + page[7], ColumnTitles);
-            for (std::size_t i = 8; i < page.size() && page[i].starts_with('P'); ++i)
-                points.push_back(page[i].substr(0, 9));
+            for (std::size_t i = 8; i < page.size() && page[i].starts_with("        P"); ++i)
+                points.push_back(page[i].substr(0, 17));
         }
         ASSERT_EQ(points.size(), static_cast<std::size_t>(c.columns * c.rows));
         for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(points[i], PointField(i));

@@ -34,6 +34,8 @@ public:
 
     std::vector<std::string> FileKindQuestions;
     std::deque<FileKind> FileKindAnswers;
+    std::vector<std::optional<bool>> CommaOrdersProposed;  // the order each file type question proposed
+    std::deque<bool> CommaOrderAnswers;  // northing first, for the questions about comma files
 
     void ShowError(const std::string& message) override { Errors.push_back(message); }
 
@@ -52,8 +54,10 @@ public:
         return !Progress || Progress(bytesRead, fileSize);
     }
 
-    FileKind AskFileKind(const std::string& fileName) override {
+    FileKind AskFileKind(const std::string& fileName, std::optional<bool>& commaNorthingFirst) override {
         FileKindQuestions.push_back(fileName);
+        CommaOrdersProposed.push_back(commaNorthingFirst);
+        if (commaNorthingFirst && !CommaOrderAnswers.empty()) commaNorthingFirst = Next(CommaOrderAnswers, false);
         return Next(FileKindAnswers, FileKind::Skip);
     }
 

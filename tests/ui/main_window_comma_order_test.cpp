@@ -3,6 +3,8 @@
 
 // Comma files that give the northing before the easting: the General
 // Settings menu item, its settings file key and the Computed mode's line.
+#include <QRadioButton>
+
 #include "core/file_io.h"
 #include "ui/main_window_fixture.h"
 
@@ -62,6 +64,35 @@ TEST_F(MainWindowCommaOrder, TheMenuItemReadsCommaFilesNorthingFirstAndIsSaved) 
     Start();
     EXPECT_TRUE(state.CommaNorthingFirst);
     EXPECT_TRUE(NorthingFirstChecked());
+}
+
+// Files named on the command line: the file type question asks each comma
+// file's order, proposing the option's; a PNEZD source and a PENZD target
+// work in one job, and each load summary names the order.
+TEST_F(MainWindowCommaOrder, TheFileTypeQuestionChoosesTheOrderOfEachCommaFile) {
+    const std::string source = File("source.csv", SourceNorthingFirst);
+    const std::string target = File("target.csv", test::TargetText);
+    fileTypeButtons = {"btnSource", "btnTarget"};
+    std::vector<bool> proposedNorthingFirst;
+    dialogShown = [&proposedNorthingFirst](QDialog& dialog) {
+        if (dialog.objectName() != "frmQvlFtype") return;
+        auto* northingFirst = test::Child<QRadioButton>(dialog, "btnCommaNE");
+        EXPECT_FALSE(northingFirst->isHidden());
+        proposedNorthingFirst.push_back(northingFirst->isChecked());
+        if (proposedNorthingFirst.size() == 1) northingFirst->click();
+    };
+    Start({source, target});
+    EXPECT_EQ(proposedNorthingFirst, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(state.CommaNorthingFirst);
+    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
+    EXPECT_EQ(state.SourcePoints[1].Y[0], 2000.0);
+    EXPECT_EQ(state.TargetPoints[1].X[0], 8000.0);
+    EXPECT_EQ(LabelText("lblLoadSummary").substr(0, 36), "target.csv: comma delimited (PENZD),");
+    EXPECT_EQ(LabelText("lblCountCtl"), "4 Common Control Points in Memory");
+    // The exact fit takes point 5 to (7800, 1800).
+    Compute(true);
+    EXPECT_NEAR(state.SourcePoints[5].X[0], 7800.0, 1e-6);
+    EXPECT_NEAR(state.SourcePoints[5].Y[0], 1800.0, 1e-6);
 }
 
 TEST_F(MainWindowCommaOrder, ASettingsFileWithoutTheKeyReadsEastingFirst) {

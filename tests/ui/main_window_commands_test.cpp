@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QStatusBar>
 
 #include "core/settings.h"
 #include "ui/main_window_fixture.h"
@@ -72,8 +73,21 @@ TEST_F(MainWindowCommands, ExportAfterTransformWritesTheTransformedPoints) {
         ASSERT_TRUE(Enabled("btnExport"));
         Click("btnExport");
         EXPECT_EQ(Contents(out), e.contents);
+        // The status line tells how many points went to which file.
+        EXPECT_EQ(Child<QStatusBar>("staStatus")->currentMessage().toStdString(), "1 point exported to " + out);
     }
     EXPECT_TRUE(prompts.Messages.empty());
+    // With the control points included, five; a failed export leaves no success told.
+    Click("chkIncCtrl");
+    Click("btnExport");
+    EXPECT_EQ(Child<QStatusBar>("staStatus")->currentMessage().toStdString(), "5 points exported to " + out);
+    Type("xFileName", QString::fromStdString(dir.Path()));
+    Click("btnExport");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(Child<QStatusBar>("staStatus")->currentMessage(), "");
+    prompts.Messages.clear();
+    Click("btnClr");
+    EXPECT_EQ(Child<QStatusBar>("staStatus")->currentMessage(), "");
 }
 
 TEST_F(MainWindowCommands, TheExportNameDialogNamesTheFormatAndStartsInTheInputFolder) {

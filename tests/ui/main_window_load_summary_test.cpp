@@ -13,13 +13,14 @@ class MainWindowLoadSummary : public test::MainWindowTest {
 protected:
     std::string Summary() const { return LabelText("lblLoadSummary"); }
 
-    void ExpectWarning(std::size_t index, const std::string& text) const {
+    void ExpectWarning(std::size_t index, const std::string& text,
+                       QMessageBox::StandardButtons buttons = QMessageBox::Ok) const {
         ASSERT_GT(prompts.Messages.size(), index);
         const auto& message = prompts.Messages[index];
         EXPECT_EQ(message.Icon, QMessageBox::Warning);
         EXPECT_EQ(message.Title.toStdString(), "Quorvel Warning");
         EXPECT_EQ(message.Text.toStdString(), text);
-        EXPECT_EQ(message.Buttons, QMessageBox::Ok);
+        EXPECT_EQ(message.Buttons, buttons);
     }
 };
 
@@ -30,8 +31,8 @@ TEST_F(MainWindowLoadSummary, EachLoadIsSummedUpUnderTheFileListsUntilComputeOrC
     AddThroughDialog("btnAddOld", File("source.csv", "1,1000,2000,900\n2,1100,2100,901\n1,1000.01,2000.02,900\n9\n"));
     EXPECT_TRUE(Shown("lblLoadSummary"));
     EXPECT_EQ(Summary(),
-              "source.csv: comma delimited, 2 points added, 1 reading merged into points read before, 1 line skipped "
-              "as not valid");
+              "source.csv: comma delimited (PENZD), 2 points added, 1 reading merged into points "
+              "read before, 1 line skipped as not valid");
     AddThroughDialog("btnAddNew", File("target.sdms", "AC:SS\nPN:1\nYC:1500\nXC:8000\nZC:900\n"));
     EXPECT_EQ(Summary(),
               "target.sdms: SDMS, 1 point added, 0 readings merged into points read before, 0 lines skipped as not "
@@ -58,7 +59,8 @@ TEST_F(MainWindowLoadSummary, ALongFileNameIsCutToFitTheLines) {
     const std::string file = File(name, test::SourceText);
     AddThroughDialog("btnAddOld", file);
     const std::string rest =
-        ": comma delimited, 5 points added, 0 readings merged into points read before, 0 lines skipped as not valid";
+        ": comma delimited (PENZD), 5 points added, 0 readings merged into points read before, 0 "
+        "lines skipped as not valid";
     const QLabel* label = Child<QLabel>("lblLoadSummary");
     const QString text = label->text();
     EXPECT_TRUE(text.startsWith("survey_of_the_")) << text.toStdString();
@@ -88,14 +90,54 @@ TEST_F(MainWindowLoadSummary, ATargetLoadedAsASecondSourceIsAWarning) {
     AddThroughDialog("btnAddOld", source);
     AddThroughDialog("btnAddOld", target);
     EXPECT_EQ(Summary(),
-              "target.csv: comma delimited, 0 points added, 4 readings merged into points read before, 0 lines "
-              "skipped as not valid");
+              "target.csv: comma delimited (PENZD), 0 points added, 4 readings merged into "
+              "points read before, 0 lines skipped as not valid");
     ASSERT_EQ(prompts.Messages.size(), 1u);
     // The widest spread is point 1's: from (1000, 2000) to (8000, 1500), the square root of 7000^2 + 500^2.
-    ExpectWarning(0, "Warning: the readings of " + target +
-                         " merged into 4 source points lie farther apart than repeated shots of a point (up to "
-                         "7017.834 feet):\npoints 1, 2, 3 and 4, also read from " +
-                         source + "; is " + target + " a file of the target system?");
+    const std::string warning = "Warning: the readings of " + target +
+                                " merged into 4 source points lie farther apart than repeated shots of a point (up "
+                                "to 7017.834 feet):\npoints 1, 2, 3 and 4, also read from " +
+                                source + "; is " + target + " a file of the target system?";
+    ExpectWarning(0, warning + "\n\nUndo Last Load: Discard takes " + target + " out again; OK keeps it.",
+                  QMessageBox::Ok | QMessageBox::Discard);
+    // OK keeps the load, and Compute tells the warning again, in one line.
+    EXPECT_EQ(state.SourceFileNames.size(), 2u);
+    AddThroughDialog("btnAddNew", File("target2.csv", test::TargetText));
+    prompts.Messages.clear();
+    Compute(false);
+    ASSERT_FALSE(prompts.Messages.empty());
+    std::string oneLine = warning;
+    oneLine.replace(oneLine.find('\n'), 1, " ");
+    ExpectWarning(0, oneLine);
+}
+
+// Discard in the warning takes the load back: the lists, counts, control
+// points and summary are as before it, and Compute tells nothing.
+TEST_F(MainWindowLoadSummary, DiscardInTheWarningTakesTheLoadBack) {
+    Start();
+    const std::string source = File("source.csv", test::SourceText);
+    const std::string target = File("target.csv", test::TargetText);
+    AddThroughDialog("btnAddOld", source);
+    AddThroughDialog("btnAddNew", target);
+    const AppState before = state;
+    const std::string countBefore = LabelText("lblCountOld");
+    prompts.MessageAnswers = {QMessageBox::Discard};
+    AddThroughDialog("btnAddOld", target);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(state.SourceFileNames, before.SourceFileNames);
+    ASSERT_EQ(state.SourcePoints.Count(), before.SourcePoints.Count());
+    for (int n = 1; n <= state.SourcePoints.Count(); ++n) {
+        EXPECT_EQ(state.SourcePoints[n].ShotCount, before.SourcePoints[n].ShotCount);
+        EXPECT_EQ(state.SourcePoints[n].X[0], before.SourcePoints[n].X[0]);
+    }
+    EXPECT_EQ(state.ControlPoints.size(), before.ControlPoints.size());
+    EXPECT_TRUE(state.LoadWarnings.empty());
+    EXPECT_EQ(LabelText("lblCountOld"), countBefore);
+    EXPECT_EQ(Child<QComboBox>("oldSysFiles")->count(), 1);
+    EXPECT_EQ(Summary(), "");
+    prompts.Messages.clear();
+    Compute(false);
+    for (const auto& message : prompts.Messages) EXPECT_NE(message.Icon, QMessageBox::Warning);
 }
 
 TEST_F(MainWindowLoadSummary, ACommaFileTakenForGeopakSlashIsNamed) {
@@ -120,7 +162,7 @@ TEST_F(MainWindowLoadSummary, FilesNamedOnTheCommandLineAreSummedUpAndWarnedOfTo
     fileTypeButtons = {"btnSource", "btnSource"};
     Start({source, target});
     EXPECT_TRUE(Shown("lblLoadSummary"));
-    EXPECT_EQ(Summary().substr(0, 50), "target.csv: comma delimited, 0 points added, 4 rea");
+    EXPECT_EQ(Summary().substr(0, 50), "target.csv: comma delimited (PENZD), 0 points adde");
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Icon, QMessageBox::Warning);
     const std::string start = "Warning: the readings of " + target + " merged into 4 source points";

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
-// Renders the main window in its three looks (after start-up, with files
-// loaded, and in Computed mode after a Transform), the transformation dialog
+// Renders the main window in its four looks (after start-up, with files
+// loaded, in Computed mode after a Transform and after an export), the transformation dialog
 // and the report window, over the sample job, and the transformation dialog
 // over a grid with one planted blunder, before and after Disable Suggested. The pictures are written as PNG files into the
 // folder QUORVEL_SHOTS names, when it is set.
 #include <cstdlib>
 
+#include <QComboBox>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -47,6 +48,11 @@ TEST_F(Screenshots, MainWindowAtStartUpWithFilesAndComputed) {
     };
     Compute(true);
     Shoot("computed");
+    // An export tells in the status line how many points went to which file.
+    Child<QComboBox>("cbxFileFmt")->setCurrentIndex(0);
+    Type("xFileName", QString::fromStdString(dir.Path() + "/riverside_grid.csv"));
+    Click("btnExport");
+    Shoot("exported");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "input/prefixes.h"
 #include "ui/file_type_dialog.h"
@@ -34,10 +37,48 @@ TEST(FileTypeDialog, AnswersEachFileWithTheButtonPressedAndSkipForTheCloseBox) {
             if (c.button) Child<QPushButton>(d, c.button)->click();
             else d.close();
         };
-        EXPECT_EQ(dialog.Ask(prompts, std::string("/data/job ") + (c.button ? c.button : "x") + ".csv"), c.kind);
+        std::optional<bool> noCommaFile;
+        EXPECT_EQ(dialog.Ask(prompts, std::string("/data/job ") + (c.button ? c.button : "x") + ".csv", noCommaFile),
+                  c.kind);
         EXPECT_EQ(shownName, QString("/data/job ") + (c.button ? c.button : "x") + ".csv");
+        EXPECT_FALSE(noCommaFile.has_value());
     }
     EXPECT_EQ(dialog.windowTitle(), "Quorvel - Input File Type");
+}
+
+// The order row shows for comma files only, proposes the order given and
+// hands back the one chosen; the buttons move below it and back.
+TEST(FileTypeDialog, AsksTheOrderOfACommaFileOnly) {
+    ui::FileTypeDialog dialog;
+    test::ScriptedPrompts prompts;
+    struct Case {
+        std::optional<bool> proposed;
+        const char* option;  // the option button clicked, or null
+        std::optional<bool> chosen;
+    } const cases[] = {{false, nullptr, false}, {true, nullptr, true}, {false, "btnCommaNE", true},
+                       {true, "btnCommaEN", false}, {std::nullopt, nullptr, std::nullopt}};
+    for (const Case& c : cases) {
+        bool rowShown = false, northingFirstShown = false;
+        int buttonTop = 0, height = 0;
+        prompts.Dialog = [&](QDialog& d) {
+            rowShown = !Child<QWidget>(d, "btnCommaNE")->isHidden();
+            northingFirstShown = Child<QRadioButton>(d, "btnCommaNE")->isChecked();
+            if (c.option) Child<QRadioButton>(d, c.option)->click();
+            buttonTop = Child<QWidget>(d, "btnSource")->y();
+            height = d.height();
+            Child<QPushButton>(d, "btnTarget")->click();
+        };
+        std::optional<bool> order = c.proposed;
+        EXPECT_EQ(dialog.Ask(prompts, "/data/job.csv", order), FileKind::Target);
+        EXPECT_EQ(order, c.chosen);
+        EXPECT_EQ(rowShown, c.proposed.has_value());
+        if (c.proposed) {
+            EXPECT_EQ(northingFirstShown, *c.proposed);
+        }
+        // 1200 twips, or 1620 below the row; 1860 twips high, or 2280.
+        EXPECT_EQ(buttonTop, c.proposed ? 108 : 80);
+        EXPECT_EQ(height, c.proposed ? 152 : 124);
+    }
 }
 
 TEST(PrefixDialog, ChosenItemsJoinTheBoxWithCommasAndContinueHandsItBack) {

@@ -139,7 +139,8 @@ protected:
 TEST_F(TransformWindowTest, ControlsCarryTheirNamesCaptionsAndToolTips) {
     EXPECT_EQ(window.objectName(), "frmQvlTransform");
     EXPECT_EQ(window.windowTitle(), "Quorvel - Preliminary Transformation Summary");
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    // A fixed width; the height may grow (ATallerDialogShowsMoreRowsOfTheResidualTable).
+    EXPECT_EQ(window.minimumWidth(), window.maximumWidth());
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     struct Button {
@@ -619,6 +620,54 @@ TEST_F(TransformWindowTest, TheQualityAppendixBoxFollowsTheState) {
     });
     state.QualityAppendix = true;
     Run([](QDialog& d) { EXPECT_TRUE(Child<QCheckBox>(d, "chkQualityAppendix")->isChecked()); });
+}
+
+// Sorting moves the selected row; the table scrolls so that it stays in
+// view, whichever column sorts and in either direction.
+TEST_F(TransformWindowTest, SortingKeepsTheSelectedRowInView) {
+    state = test::StateWithPairs(test::NoisyGrid(10, 10));
+    SolveTransformation(state);
+    Run([](QDialog& d) {
+        QTableView* table = Residuals(d);
+        const auto inView = [table] {
+            QApplication::processEvents();
+            return table->viewport()->rect().contains(table->visualRect(table->currentIndex()));
+        };
+        ClickRow(d, 97);
+        ASSERT_EQ(Text(d, "lblPtNum"), "Number : P98");
+        ASSERT_TRUE(inView());
+        for (const int column : {PointColumn, PointColumn, DXColumn, TestColumn, TestColumn}) {
+            ClickHeader(d, column);
+            EXPECT_EQ(Cell(d, table->currentIndex().row(), PointColumn), "P98") << column;
+            EXPECT_TRUE(inView()) << column << " row " << table->currentIndex().row();
+        }
+        d.reject();
+    });
+}
+
+// The dialog keeps its width but may grow taller: the residual table takes
+// the height gained, with the appendix box below it inside its frame.
+TEST_F(TransformWindowTest, ATallerDialogShowsMoreRowsOfTheResidualTable) {
+    window.show();
+    const int width = window.width();
+    const int least = window.height();
+    EXPECT_EQ(window.minimumHeight(), least);
+    EXPECT_EQ(window.minimumWidth(), width);
+    EXPECT_EQ(window.maximumWidth(), width);
+    EXPECT_GT(window.maximumHeight(), least);
+    QTableView* table = Residuals(window);
+    const int tableHeight = table->height();
+    window.resize(width, least + 200);
+    EXPECT_EQ(window.height(), least + 200);
+    EXPECT_EQ(table->height(), tableHeight + 200);
+    QWidget* frame = Child<QGroupBox>(window, "frameResiduals");
+    EXPECT_TRUE(window.rect().contains(frame->geometry()));
+    const QWidget* box = Child<QWidget>(window, "chkQualityAppendix");
+    EXPECT_TRUE(frame->rect().contains(box->geometry()));
+    EXPECT_GE(box->y(), table->geometry().bottom());
+    window.resize(width, least);
+    EXPECT_EQ(table->height(), tableHeight);
+    window.hide();
 }
 
 // Ten thousand control points: the table holds them all, sorts them and
