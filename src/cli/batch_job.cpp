@@ -94,7 +94,8 @@ void NameLastFileStandardInput(AppState& state, FileKind kind) {
 }
 
 // Loads the files one after the other as the desktop program would, and
-// tells what each gave and whether readings it merged lie too far apart;
+// tells what each gave, the common points left without a position, readings
+// with one of X and Y 0, and whether readings it merged lie too far apart;
 // false when the loader told of a failure (a file that yields no points is
 // one), followed by the system's reason when there is one.
 // "-" stands for the copy of standard input.
@@ -113,6 +114,8 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const std::vector<std::str
         if (outcome != LoadOutcome::Loaded) continue;
         if (given == StandardStream) NameLastFileStandardInput(state, kind);
         ui.Note(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat, state.LastLoad));
+        for (const std::string& line : WithoutPositionNotes(state)) ui.Note(line);
+        for (const std::string& line : HalfPositionedWarnings(state.LastLoadHalfPositioned)) ui.Note(line);
         for (const std::string& line : spreadCheck.WarningLines(state)) ui.Note(line);
     }
     return true;

@@ -308,6 +308,7 @@ private:
         }
         const int pointsAdded = result.Addition.NewPoints();
         file_.Counts = {pointsAdded, result.Merged - static_cast<std::size_t>(pointsAdded), result.Taken - result.Merged};
+        file_.HalfPositioned = std::move(result.HalfPositioned);
         file_.MultiShot = result.MultiShot;
         file_.Points = std::move(result.Addition);
         return LoadOutcome::Loaded;
@@ -362,6 +363,7 @@ void CommitLoad(AppState& state, LoadedFile file) {
     if (file.SystemTurnsMetric) (file.Kind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
     PrepareSystem(state, file);
     state.LastLoad = file.Counts;
+    state.LastLoadHalfPositioned = std::move(file.HalfPositioned);
     if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
     AddToList(SystemList(state, file.Kind), std::move(file.Points));
     if (file.Kind == FileKind::Source) {

@@ -179,7 +179,8 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
 }
 
 // Loads LoadFileName into the system LoadKind names and tells what the load
-// gave: its summary under the file lists and, in a warning, readings merged
+// gave: its summary under the file lists and, in a warning, the common points
+// left without a position, readings with one of X and Y 0, readings merged
 // into points far apart and a Geopak delimited file that reads as comma-delimited.
 LoadOutcome MainWindow::LoadAndTell() {
     const MergeSpreadCheck spreadCheck(state_, state_.LoadKind);
@@ -188,7 +189,9 @@ LoadOutcome MainWindow::LoadAndTell() {
     const std::string& name = state_.LoadFileName;
     lastFile_ = name;
     ShowLoadSummary(lblLoadSummary_, name, state_.CurrentFormat, state_.LastLoad);
-    std::vector<std::string> warnings = spreadCheck.WarningLines(state_);
+    std::vector<std::string> warnings = WithoutPositionNotes(state_);
+    for (std::string& line : HalfPositionedWarnings(state_.LastLoadHalfPositioned)) warnings.push_back(std::move(line));
+    for (std::string& line : spreadCheck.WarningLines(state_)) warnings.push_back(std::move(line));
     if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
         warnings.push_back(std::move(note));
     if (!warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(warnings)));
