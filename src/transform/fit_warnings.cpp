@@ -60,6 +60,9 @@ std::string MirrorWarning(const SixParameterSolution& six) {
 std::vector<std::string> DeterminationWarnings(const FourParameterSolution& four, const SixParameterSolution& six,
                                                bool almostOnOneLine) {
     std::vector<std::string> warnings;
+    if (almostOnOneLine)
+        warnings.push_back(
+            "The control points lie almost on one line: the 6-parameter fit is poorly determined across it.");
     const auto differ = [](double a, double b) { return !(std::fabs(a / b - 1.0) <= ScaleAgreement); };
     const bool apart = differ(six.ScaleFactorY, six.ScaleFactorX);
     const bool fromFour = differ(six.ScaleFactorX, four.ScaleFactor) || differ(six.ScaleFactorY, four.ScaleFactor);
@@ -72,9 +75,6 @@ std::vector<std::string> DeterminationWarnings(const FourParameterSolution& four
                            " by more than 1 part in 1,000: the 6-parameter fit distorts the points, as when it "
                            "absorbs a blunder.");
     }
-    if (almostOnOneLine)
-        warnings.push_back(
-            "The control points lie almost on one line: the 6-parameter fit is poorly determined across it.");
     return warnings;
 }
 

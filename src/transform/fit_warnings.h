@@ -35,10 +35,10 @@ std::string MirrorWarning(const SixParameterSolution& six);
 // few parts in 10,000 at most.
 inline constexpr double ScaleAgreement = 0.001;
 
-// Warnings that the 6-parameter fit is poorly determined, in this order: its
-// scale factors differ from each other or from the 4-parameter scale factor
-// by more than ScaleAgreement (not told of a mirror image, which explains
-// them), and the control points lie almost on one line (AlmostOnOneLine).
+// Warnings that the 6-parameter fit is poorly determined, in this order: the
+// control points lie almost on one line (AlmostOnOneLine), and its scale
+// factors differ from each other or from the 4-parameter scale factor by
+// more than ScaleAgreement (not told of a mirror image, which explains them).
 // Either makes its result doubtful, whichever method is applied.
 std::vector<std::string> DeterminationWarnings(const FourParameterSolution& four, const SixParameterSolution& six,
                                                bool almostOnOneLine);

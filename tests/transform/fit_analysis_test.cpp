@@ -178,10 +178,10 @@ TEST(FitAnalysis, APoorlyDeterminedSixParameterFitIsWarnedOfUnderEitherMethod) {
     pairs[5].yTarget += 5.2;
     const AppState state = SolvedSite(pairs);
     const std::vector<std::string> warnings = {
+        "The control points lie almost on one line: the 6-parameter fit is poorly determined across it.",
         "The 6-parameter scale factors 0.988232 and 1.013027 differ from each other and from the 4-parameter scale "
         "factor 1.000229 by more than 1 part in 1,000: the 6-parameter fit distorts the points, as when it absorbs a "
-        "blunder.",
-        "The control points lie almost on one line: the 6-parameter fit is poorly determined across it."};
+        "blunder."};
     EXPECT_EQ(state.Fit.Six.Warnings, warnings);
     EXPECT_EQ(state.Fit.Four.Warnings, warnings);
     EXPECT_EQ(state.Fit.Six.Doubts, warnings);

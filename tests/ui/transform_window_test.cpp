@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -604,6 +605,29 @@ TEST_F(TransformWindowTest, TheFitsWarningsAreShownUnderTheSentence) {
     Run([](QDialog& d) {
         EXPECT_NE(Text(d, "lblFitWarnings").find("close to 0.3048, the metres in a foot"), std::string::npos)
             << Text(d, "lblFitWarnings");
+        d.reject();
+    });
+}
+
+// Three warnings under 6 parameters (feet against metres, X and Y swapped, a
+// weight of 1e12): the label shows what its two lines hold and says how many
+// more its tool tip holds, one a line.
+TEST_F(TransformWindowTest, WarningsBeyondTheLabelsLinesAreInItsToolTip) {
+    std::vector<test::PairCoordinates> pairs = test::FivePairsInMetres();
+    for (test::PairCoordinates& p : pairs) std::swap(p.xTarget, p.yTarget);
+    state = test::StateWithPairs(pairs);
+    state.UseWeights = true;
+    state.ControlPoints[0].Weight = 1e12;
+    state.TransformMethod = TransformKind::Six;
+    SolveTransformation(state);
+    ASSERT_EQ(state.Fit.Six.Warnings.size(), 3u);
+    Run([this](QDialog& d) {
+        const QLabel* label = Child<QLabel>(d, "lblFitWarnings");
+        const std::vector<std::string>& warnings = state.Fit.Six.Warnings;
+        EXPECT_EQ(label->toolTip().toStdString(), warnings[0] + "\n" + warnings[1] + "\n" + warnings[2]);
+        const std::string shown = label->text().toStdString();
+        EXPECT_TRUE(shown.starts_with(warnings[0])) << shown;
+        EXPECT_TRUE(shown.ends_with(warnings[2]) || shown.ends_with(" more: hold the pointer here)")) << shown;
         d.reject();
     });
 }
