@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -188,19 +187,13 @@ TEST(BatchPointTests, APlausibilityWarningIsToldAlways) {
 TEST(BatchPointTests, AFitsWarningsAreToldUnderEitherMethodAndADoubtfulResultFails) {
     const TempDir dir;
     std::string lineSource, lineTarget;
-    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
-    const double alongAcross[][2] = {{0, 0.3}, {112.5, -0.2}, {225, 0.1}, {337.5, -0.3}, {450, 0.2}, {225, 200}};
-    for (int n = 0; n < 6; ++n) {
-        const double x = 5000.0 + alongAcross[n][0] * c - alongAcross[n][1] * s;
-        const double y = 10000.0 + alongAcross[n][0] * s + alongAcross[n][1] * c;
-        char line[120];
-        std::snprintf(line, sizeof line, "%d,%.4f,%.4f,850.0\r\n", n + 1, x, y);
-        lineSource += line;
-        // A few hundredths of noise, which the tests take for measuring error.
-        std::snprintf(line, sizeof line, "%d,%.4f,%.4f,850.0\r\n", n + 1,
-                      1000.0 + 0.8 * x - 0.6 * y + 0.02 * std::sin(1.7 * n) + (n == 5 ? 2.0 : 0.0),
-                      2000.0 + 0.6 * x + 0.8 * y + 0.02 * std::cos(2.3 * n) + (n == 5 ? 5.2 : 0.0));
-        lineTarget += line;
+    const std::vector<PairCoordinates> pairs = LineAndOneOff(0.02);
+    for (std::size_t n = 0; n < pairs.size(); ++n) {
+        char text[120];
+        std::snprintf(text, sizeof text, "%zu,%.4f,%.4f,850.0\r\n", n + 1, pairs[n].xSource, pairs[n].ySource);
+        lineSource += text;
+        std::snprintf(text, sizeof text, "%zu,%.4f,%.4f,850.0\r\n", n + 1, pairs[n].xTarget, pairs[n].yTarget);
+        lineTarget += text;
     }
     const std::vector<std::string> line{"-s", dir.Write("line.csv", lineSource), "-t", dir.Write("line_grid.csv", lineTarget)};
     const std::vector<std::string> swapped{"-s", CliData("fixtures/local.csv"), "-t", CliData("fixtures/state.sdms"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "transform/control_geometry.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Points at along and across a line through (5000, 10000) at 30 degrees.
 std::vector<WeightedPosition> AlongLine(const std::vector<std::pair<double, double>>& alongAcross) {
-    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
     std::vector<WeightedPosition> points;
     for (const auto& [along, across] : alongAcross)
         points.push_back({5000.0 + along * c - across * s, 10000.0 + along * s + across * c, 1.0});

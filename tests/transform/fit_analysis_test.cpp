@@ -167,16 +167,7 @@ TEST(FitAnalysis, AMirroredSixParameterFitIsWarnedOf) {
 // closure of 0.005 against 1.56). Told under either method; a doubt of the
 // 6-parameter result only.
 TEST(FitAnalysis, APoorlyDeterminedSixParameterFitIsWarnedOfUnderEitherMethod) {
-    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
-    const double alongAcross[][2] = {{0, 0.3}, {112.5, -0.2}, {225, 0.1}, {337.5, -0.3}, {450, 0.2}, {225, 200}};
-    std::vector<PairCoordinates> pairs;
-    for (const auto& [along, across] : alongAcross) {
-        const double x = 5000.0 + along * c - across * s, y = 10000.0 + along * s + across * c;
-        pairs.push_back({x, y, 1000.0 + 0.8 * x - 0.6 * y, 2000.0 + 0.6 * x + 0.8 * y});
-    }
-    pairs[5].xTarget += 2.0;
-    pairs[5].yTarget += 5.2;
-    const AppState state = SolvedSite(pairs);
+    const AppState state = SolvedSite(test::LineAndOneOff(0.0));
     const std::vector<std::string> warnings = {
         "The control points lie almost on one line: the 6-parameter fit is poorly determined across it.",
         "The 6-parameter scale factors 0.988232 and 1.013027 differ from each other and from the 4-parameter scale "

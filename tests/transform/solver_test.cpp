@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "support/control_pairs.h"
@@ -478,7 +479,7 @@ TEST_F(UnavailableSolution, AllSourcePointsAtOnePlace) {
 // 30 degrees, whose D is not 0 but a rounding of sums of 10^8, or 0.1
 // micrometre off it.
 TEST_F(UnavailableSolution, SourcePointsOnOneLineLeaveOnlyTheSixParameterSolutionOut) {
-    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
     const double across[] = {0.0, 1e-7, -1e-7, 0.0};
     std::vector<std::array<double, 2>> turned, nearly;
     for (int n = 0; n < 4; ++n) {

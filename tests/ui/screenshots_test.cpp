@@ -6,7 +6,6 @@
 // and the report window, over the sample job, and the transformation dialog
 // over a grid with one planted blunder, before and after Disable Suggested. The pictures are written as PNG files into the
 // folder QUORVEL_SHOTS names, when it is set.
-#include <cmath>
 #include <cstdlib>
 
 #include <QLabel>
@@ -145,17 +144,8 @@ TEST(SuspectScreenshots, TransformDialogWithTheFitsWarnings) {
 // Five control points along a line and a sixth off it, 5.6 ft wrong, under
 // 4 parameters: the 6-parameter fit's poor determination is told too.
 TEST(SuspectScreenshots, TransformDialogWithAPoorlyDeterminedSixParameterFit) {
-    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
-    const double alongAcross[][2] = {{0, 0.3}, {112.5, -0.2}, {225, 0.1}, {337.5, -0.3}, {450, 0.2}, {225, 200}};
-    std::vector<test::PairCoordinates> pairs;
-    for (int n = 0; n < 6; ++n) {
-        const double x = 5000.0 + alongAcross[n][0] * c - alongAcross[n][1] * s;
-        const double y = 10000.0 + alongAcross[n][0] * s + alongAcross[n][1] * c;
-        pairs.push_back({x, y, 1000.0 + 0.8 * x - 0.6 * y + 0.02 * std::sin(1.7 * n) + (n == 5 ? 2.0 : 0.0),
-                         2000.0 + 0.6 * x + 0.8 * y + 0.02 * std::cos(2.3 * n) + (n == 5 ? 5.2 : 0.0)});
-    }
     ui::UseProgramFont();
-    AppState state = test::StateWithPairs(pairs);
+    AppState state = test::StateWithPairs(test::LineAndOneOff(0.02));
     state.TransformMethod = TransformKind::Four;
     SolveTransformation(state);
     test::ScriptedPrompts prompts;
