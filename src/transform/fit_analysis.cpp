@@ -97,16 +97,18 @@ void WarnOfFit(FitAnalysis& fit, const std::vector<ControlPoint>& controlPoints,
     const bool fourAvailable = fit.Available(TransformKind::Four);
     const bool sixAvailable = fit.Available(TransformKind::Six);
     std::vector<std::string> determination;
-    if (fourAvailable && sixAvailable)
-        determination = DeterminationWarnings(four, six, AlmostOnOneLine(EnabledPositions(fit, controlPoints, sourcePoints)));
+    if (fourAvailable && sixAvailable) {
+        const bool almostOnOneLine = AlmostOnOneLine(EnabledPositions(fit, controlPoints, sourcePoints));
+        determination = DeterminationWarnings(four, six, almostOnOneLine);
+    }
     std::string weight;
     if (const std::optional<std::size_t> n = DominantWeight(fit.Points))
         weight = DominantWeightWarning(sourcePoints[controlPoints[*n].SourceIndex].PointNumber.str());
 
     if (fourAvailable) {
         fit.Four.Warnings = FitWarnings(four);
-        if (sixAvailable)
-            if (std::string mirror = MirrorWarning(six); !mirror.empty()) fit.Four.Warnings.push_back(std::move(mirror));
+        std::string mirror = sixAvailable ? MirrorWarning(six) : std::string();
+        if (!mirror.empty()) fit.Four.Warnings.push_back(std::move(mirror));
         fit.Four.Warnings.insert(fit.Four.Warnings.end(), determination.begin(), determination.end());
     }
     if (sixAvailable) {
