@@ -193,17 +193,31 @@ bool HasMultiShot(const PointList& list) {
 
 // The control points a load leaves: every target point, in the target list's
 // order, paired with the first source point of the same number (exactly as
-// written); all enabled with weight 1, and exactly their records flagged.
+// written) when both carry a position; all enabled with weight 1, and
+// exactly their records flagged. The common numbers without a position in
+// one system or both are the points left out, in the same order.
 std::string ControlFault(const AppState& state) {
     const PointList& sources = state.SourcePoints;
     const PointList& targets = state.TargetPoints;
     std::unordered_map<std::string_view, int> firstSource;
     for (int i = 1; i <= sources.Count(); ++i) firstSource.emplace(sources[i].PointNumber.view(), i);
     std::vector<ControlPoint> expected;
-    for (int t : Chain(targets).value_or(std::vector<int>()))
-        if (const auto s = firstSource.find(targets[t].PointNumber.view()); s != firstSource.end())
+    std::vector<std::pair<int, int>> leftOut;
+    for (int t : Chain(targets).value_or(std::vector<int>())) {
+        const auto s = firstSource.find(targets[t].PointNumber.view());
+        if (s == firstSource.end()) continue;
+        if (sources[s->second].HorizontalShotCount > 0 && targets[t].HorizontalShotCount > 0)
             expected.push_back({true, 1.0, s->second, t});
+        else
+            leftOut.emplace_back(s->second, t);
+    }
     if (state.ControlPoints.size() != expected.size()) return "control points: not the pairs of common numbers";
+    if (state.CommonWithoutPosition.size() != leftOut.size())
+        return "common points without a position: not those left out";
+    for (std::size_t n = 0; n < leftOut.size(); ++n)
+        if (state.CommonWithoutPosition[n].SourceIndex != leftOut[n].first ||
+            state.CommonWithoutPosition[n].TargetIndex != leftOut[n].second)
+            return "common point without a position " + std::to_string(n + 1) + ": not the one left out";
     std::vector<bool> sourcePaired(sources.Records.size(), false);
     std::vector<bool> targetPaired(targets.Records.size(), false);
     for (std::size_t n = 0; n < expected.size(); ++n) {

@@ -102,7 +102,8 @@ std::optional<bool> FileCommaOrder(const BatchOptions& o, const std::string& giv
 
 // Loads the files one after the other as the desktop program would, each
 // comma file in the order given for it or else --comma-order's, and
-// tells what each gave and whether readings it merged lie too far apart;
+// tells what each gave, the common points left without a position, readings
+// with one of X and Y 0, and whether readings it merged lie too far apart;
 // false when the loader told of a failure (a file that yields no points is
 // one), followed by the system's reason when there is one.
 // "-" stands for the copy of standard input.
@@ -125,6 +126,8 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const BatchOptions& o, Fil
         if (given == StandardStream) NameLastFileStandardInput(state, kind);
         ui.Note(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat,
                             state.LastLoadCommaNorthingFirst, state.LastLoad));
+        for (const std::string& line : WithoutPositionNotes(state)) ui.Note(line);
+        for (const std::string& line : HalfPositionedWarnings(state.LastLoadHalfPositioned)) ui.Note(line);
         const std::vector<std::string> warning = spreadCheck.WarningLines(state);
         for (const std::string& line : warning) ui.Note(line);
         KeepLoadWarning(state, warning);

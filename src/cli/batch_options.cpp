@@ -102,7 +102,8 @@ Exit status:
   1  a file could not be read or written, or the transformation could not be computed
   2  a usage error
   3  an enabled control point closes by more than --max-closure, or a likely
-     blunder remains with --fail-on-suspect (the report is written)
+     blunder remains or the result is doubtful with --fail-on-suspect (the
+     report is written)
 
 Examples:
   quorvel-batch -s local.csv -t grid.sdms -m 4 --disable 7 --export grid.csv --format comma
@@ -159,7 +160,8 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     app.add_flag("--snoop", o.Snoop,
                  "disable the likely blunder and solve again while the tests name one, telling each step");
     app.add_flag("--fail-on-suspect", o.FailOnSuspect,
-                 "fail (status 3) while the tests name a likely blunder under the method");
+                 "fail (status 3) while the tests name a likely blunder under the method, or its result is "
+                 "doubtful (a poorly determined 6-parameter fit, a point of nearly all the weight)");
     app.add_flag("--quality-appendix", o.QualityAppendix,
                  "end the report with the point tests: a table of every control point and the fit's figures");
     app.add_option("--comma-order", commaOrder, "comma files are read, and the comma export is written, as point, "

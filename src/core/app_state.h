@@ -30,6 +30,16 @@ struct MainWindowState {
     bool OptionsMenuEnabled = true;  // false from a Compute until Clear All
 };
 
+// Readings of a file with exactly one of X and Y equal to 0: they carry no
+// position, so they were read as elevations only, or skipped when they carry
+// no elevation either. Counted, with the point numbers (as read) of the first few.
+struct HalfPositionedReadings {
+    std::size_t ReadAsElevations = 0;
+    std::size_t Skipped = 0;
+    std::vector<std::string> FirstReadAsElevations;
+    std::vector<std::string> FirstSkipped;
+};
+
 // What the last file loaded gave its system.
 struct LoadCounts {
     int PointsAdded = 0;          // points new to the system's list
@@ -48,6 +58,9 @@ struct AppState {
     PointList SourcePoints;
     PointList TargetPoints;
     std::vector<ControlPoint> ControlPoints;
+    // Points in both systems that are no control points because one of them,
+    // or both, carries no position (BuildControlPoints), in target list order.
+    std::vector<CommonPointWithoutPosition> CommonWithoutPosition;
 
     // Files loaded into each system, full names in load order
     std::vector<std::string> SourceFileNames;
@@ -78,6 +91,7 @@ struct AppState {
 
     // The settings file read, which counts as an input: no output replaces it
     std::string SettingsFileName;
+    HalfPositionedReadings LastLoadHalfPositioned;  // the last file's readings with one of X and Y 0
 
     // Units and options (settings)
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric

@@ -13,4 +13,13 @@ struct ControlPoint {
     int TargetIndex = 0;
 };
 
+// A point number of both systems whose source point, target point or both
+// carry no horizontal position (only elevations): no control point.
+struct CommonPointWithoutPosition {
+    int SourceIndex = 0;
+    int TargetIndex = 0;
+    bool SourcePositioned = false;
+    bool TargetPositioned = false;
+};
+
 }  // namespace qv

@@ -43,6 +43,7 @@ void ClearAll(AppState& state) {
     EmptyList(state.SourcePoints);
     EmptyList(state.TargetPoints);
     state.ControlPoints.clear();
+    state.CommonWithoutPosition.clear();
     state.SourceFileNames.clear();
     state.TargetFileNames.clear();
     state.TransformControlPoints = false;

@@ -43,4 +43,15 @@ std::string ToUpper(std::string_view text) {
     return upper;
 }
 
+std::string NamesOfCount(const std::vector<std::string>& firstNames, std::size_t count) {
+    std::string names;
+    const std::size_t named = firstNames.size();
+    for (std::size_t n = 0; n < named; ++n) {
+        if (n > 0) names += n + 1 == named && named == count ? " and " : ", ";
+        names += firstNames[n];
+    }
+    if (count > named) names += " and " + std::to_string(count - named) + " more";
+    return names;
+}
+
 }  // namespace qv

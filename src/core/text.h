@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -20,5 +21,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 std::string ToUpper(std::string_view text);
+
+// The first names of a count of them, as a message names them: "7", "7 and
+// 9", "1, 2 and 5", or with the count beyond the names "1, 2, 3, 4, 5 and 12 more".
+std::string NamesOfCount(const std::vector<std::string>& firstNames, std::size_t count);
 
 }  // namespace qv

@@ -112,7 +112,14 @@ struct MethodFit {
     FitStatistics Statistics;
     std::optional<std::size_t> Suspect;              // position in ControlPoints of the likely blunder
     std::optional<double> MeanClosureWithoutSuspect;  // of the solution made with the suspect disabled
-    std::vector<std::string> Warnings;               // plausibility warnings on the solution
+    // Plausibility warnings, told whichever method is applied: on this
+    // solution, on the 6-parameter fit's mirror image and determination, and
+    // on a point that carries nearly all the weight.
+    std::vector<std::string> Warnings;
+    // Those of the warnings that make this method's result doubtful (a poorly
+    // determined 6-parameter fit, a point that cannot be checked): a job that
+    // must not pass a suspect result fails on them.
+    std::vector<std::string> Doubts;
 };
 
 // The one analysis of the last solve that every view of a fit reads: the

@@ -309,6 +309,7 @@ private:
         }
         const int pointsAdded = result.Addition.NewPoints();
         file_.Counts = {pointsAdded, result.Merged - static_cast<std::size_t>(pointsAdded), result.Taken - result.Merged};
+        file_.HalfPositioned = std::move(result.HalfPositioned);
         file_.MultiShot = result.MultiShot;
         file_.Points = std::move(result.Addition);
         return LoadOutcome::Loaded;
@@ -364,6 +365,7 @@ void CommitLoad(AppState& state, LoadedFile file) {
     PrepareSystem(state, file);
     state.LastLoad = file.Counts;
     state.LastLoadCommaNorthingFirst = file.CommaNorthingFirst;
+    state.LastLoadHalfPositioned = std::move(file.HalfPositioned);
     if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
     AddToList(SystemList(state, file.Kind), std::move(file.Points));
     if (file.Kind == FileKind::Source) {

@@ -35,6 +35,7 @@ struct LoadedFile {
     ListAddition Points;         // what the file adds to its system's list
     bool MultiShot = false;      // a point of the system's list has more than one reading since one of the file
     LoadCounts Counts;
+    HalfPositionedReadings HalfPositioned;
     std::vector<std::string> DiscardPrefixes;  // as the prefix question left them
     bool SystemTurnsMetric = false;  // the first file named on the command line has suspect elevations
 };

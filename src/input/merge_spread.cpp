@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/text.h"
 
 namespace qv {
 namespace {
@@ -72,14 +73,10 @@ void KeepImplausible(std::vector<MergedPoint>& merged) {
 
 // "1, 2, 3, 4, 5 and 12 more", "7 and 9", "7".
 std::string PointNames(const PointList& list, const std::vector<MergedPoint>& points) {
-    std::string names;
-    const std::size_t named = std::min(points.size(), NamedPoints);
-    for (std::size_t n = 0; n < named; ++n) {
-        if (n > 0) names += n + 1 == named && named == points.size() ? " and " : ", ";
-        names += list[points[n].Index].PointNumber.str();
-    }
-    if (points.size() > named) names += " and " + std::to_string(points.size() - named) + " more";
-    return names;
+    std::vector<std::string> names;
+    for (std::size_t n = 0; n < std::min(points.size(), NamedPoints); ++n)
+        names.push_back(list[points[n].Index].PointNumber.str());
+    return NamesOfCount(names, points.size());
 }
 
 // "a.csv, b.csv".

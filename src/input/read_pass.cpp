@@ -34,8 +34,21 @@ void ReadPass::Take(const Reading& reading) {
     waiting_.pop_front();
 }
 
+// How many point numbers of half-positioned readings of each kind are kept to be named.
+static constexpr std::size_t NamedReadings = 5;
+
+// Counts a reading, and keeps its number while few are kept.
+static void CountReading(std::size_t& count, std::vector<std::string>& first, const Reading& reading) {
+    if (++count <= NamedReadings) first.push_back(reading.PointNumber);
+}
+
 void ReadPass::Merge(const Reading& reading, std::string storedNumber) {
-    if (merger_->MergeReading(reading, std::move(storedNumber))) ++result_.Merged;
+    const bool stored = merger_->MergeReading(reading, std::move(storedNumber));
+    if (stored) ++result_.Merged;
+    if ((reading.X == 0.0) == (reading.Y == 0.0) || reading.PointNumber.empty()) return;
+    HalfPositionedReadings& half = result_.HalfPositioned;
+    if (stored) CountReading(half.ReadAsElevations, half.FirstReadAsElevations, reading);
+    else CountReading(half.Skipped, half.FirstSkipped, reading);
 }
 
 void ReadPass::MergeWaiting() {

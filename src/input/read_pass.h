@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/point_list.h"
 #include "input/merge.h"
 #include "input/prefixes.h"
@@ -35,6 +36,7 @@ struct PassResult {
     bool MultiShot = false;       // a point of the list was read again in this pass
     std::size_t Taken = 0;        // readings handed to the pass
     std::size_t Merged = 0;       // readings merged into the list (passes that read)
+    HalfPositionedReadings HalfPositioned;  // readings with one of X and Y 0 (passes that read)
     bool UnitsSuspect = false;    // an elevation does not fit the system's units (passes that scan)
     std::vector<std::string> Prefixes;  // point-number prefixes, each once in the order found
 };

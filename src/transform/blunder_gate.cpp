@@ -11,6 +11,8 @@ std::string BlunderGateMessage(const AppState& state) {
     const TransformKind method = state.TransformMethod;
     if (!state.Fit.Available(method)) return {};
     const MethodFit& fit = state.Fit.Of(method);
+    if (!fit.Suspect && !fit.Doubts.empty())
+        return fit.Doubts.front() + " The result is doubtful, and --fail-on-suspect is given.";
     if (!fit.Suspect) return {};
     const std::string number = state.SourcePoints[state.ControlPoints[*fit.Suspect].SourceIndex].PointNumber.str();
     const PointStatistics& test = state.Fit.Points[*fit.Suspect].TestUnder(method);

@@ -10,7 +10,8 @@
 namespace qv {
 
 // The message of a job that must fail while the fit names a likely blunder
-// under the method applied; empty when it names none.
+// under the method applied, or else doubts its result (MethodFit::Doubts);
+// empty when it does neither.
 std::string BlunderGateMessage(const AppState& state);
 
 }  // namespace qv

@@ -31,6 +31,7 @@ bool SwitchControlPoint(AppState& state, int n, bool enabled) {
 
 void BuildControlPoints(AppState& state) {
     state.ControlPoints.clear();
+    state.CommonWithoutPosition.clear();
     const PointList& targets = state.TargetPoints;
     if (targets.Count() == 0) return;
 
@@ -48,6 +49,14 @@ void BuildControlPoints(AppState& state) {
     for (int t : Walk(targets)) {
         const int s = firstSource[static_cast<std::size_t>(targetIndex.Find(targets[t].PointNumber))];
         if (s == 0) continue;
+        // A point without a position (0 stands for none) would be paired at
+        // (0, 0); it is named instead.
+        const bool sourcePositioned = state.SourcePoints[s].HorizontalShotCount > 0;
+        const bool targetPositioned = targets[t].HorizontalShotCount > 0;
+        if (!sourcePositioned || !targetPositioned) {
+            state.CommonWithoutPosition.push_back({s, t, sourcePositioned, targetPositioned});
+            continue;
+        }
         state.ControlPoints.push_back(ControlPoint{true, 1.0, s, t});
         state.SourcePoints[s].IsControl = true;
         state.TargetPoints[t].IsControl = true;

@@ -10,8 +10,10 @@
 namespace qv {
 
 // Pairs every target point (in list order) with the first source point, by
-// index, that carries exactly the same point number; every pair starts
-// enabled with weight 1 and both records are flagged as control points.
+// index, that carries exactly the same point number, when both points carry
+// a horizontal position; every pair starts enabled with weight 1 and both
+// records are flagged as control points. The points of a number in both
+// systems of which one or both carry no position go to CommonWithoutPosition.
 void BuildControlPoints(AppState& state);
 
 

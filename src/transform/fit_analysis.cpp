@@ -4,7 +4,10 @@
 #include "transform/fit_analysis.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "transform/control_geometry.h"
 #include "transform/fit_statistics.h"
 #include "transform/fit_warnings.h"
 #include "transform/solver.h"
@@ -57,6 +60,70 @@ void TestPoints(FitAnalysis& fit, TransformKind method, const std::vector<Contro
     if (methodFit.Statistics.suspect) methodFit.Suspect = positions[*methodFit.Statistics.suspect];
 }
 
+// The source positions and weights of the enabled points.
+std::vector<WeightedPosition> EnabledPositions(const FitAnalysis& fit, const std::vector<ControlPoint>& controlPoints,
+                                               const PointList& sourcePoints) {
+    std::vector<WeightedPosition> positions;
+    for (std::size_t n = 0; n < fit.Points.size(); ++n) {
+        if (!fit.Points[n].Enabled) continue;
+        const PointRecord& source = sourcePoints[controlPoints[n].SourceIndex];
+        positions.push_back({source.X[0], source.Y[0], fit.Points[n].Weight});
+    }
+    return positions;
+}
+
+// The enabled point, by its position, whose weight leaves the others less
+// than RedundancyFloor of the weight sum. Its redundancy is at most the
+// others' share, whatever the geometry: below the floor it has no test, and
+// the fit follows it wherever its target lies, so a blunder in it shows, if
+// at all, spread over the other points.
+std::optional<std::size_t> DominantWeight(const std::vector<ControlPointFit>& points) {
+    double W = 0.0;
+    for (const ControlPointFit& point : points)
+        if (point.Enabled) W += point.Weight;
+    // W - weight is the others' sum to within a rounding of W, far below the floor.
+    for (std::size_t n = 0; n < points.size(); ++n)
+        if (points[n].Enabled && W - points[n].Weight < RedundancyFloor * W) return n;
+    return std::nullopt;
+}
+
+// The warnings of each available method and its doubts: the 6-parameter
+// fit's mirror image and poor determination and a dominant weight are told
+// under both methods; the determination makes the 6-parameter result
+// doubtful, a dominant weight either.
+void WarnOfFit(FitAnalysis& fit, const std::vector<ControlPoint>& controlPoints, const PointList& sourcePoints) {
+    const FourParameterSolution& four = fit.Parameters.FourParameter;
+    const SixParameterSolution& six = fit.Parameters.SixParameter;
+    const bool fourAvailable = fit.Available(TransformKind::Four);
+    const bool sixAvailable = fit.Available(TransformKind::Six);
+    std::vector<std::string> determination;
+    if (fourAvailable && sixAvailable) {
+        const bool almostOnOneLine = AlmostOnOneLine(EnabledPositions(fit, controlPoints, sourcePoints));
+        determination = DeterminationWarnings(four, six, almostOnOneLine);
+    }
+    std::string weight;
+    if (const std::optional<std::size_t> n = DominantWeight(fit.Points))
+        weight = DominantWeightWarning(sourcePoints[controlPoints[*n].SourceIndex].PointNumber.str());
+
+    if (fourAvailable) {
+        fit.Four.Warnings = FitWarnings(four);
+        std::string mirror = sixAvailable ? MirrorWarning(six) : std::string();
+        if (!mirror.empty()) fit.Four.Warnings.push_back(std::move(mirror));
+        fit.Four.Warnings.insert(fit.Four.Warnings.end(), determination.begin(), determination.end());
+    }
+    if (sixAvailable) {
+        fit.Six.Warnings = FitWarnings(six);
+        fit.Six.Warnings.insert(fit.Six.Warnings.end(), determination.begin(), determination.end());
+        fit.Six.Doubts = determination;
+    }
+    if (weight.empty()) return;
+    for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
+        if (!fit.Available(method)) continue;
+        fit.Of(method).Warnings.push_back(weight);
+        fit.Of(method).Doubts.push_back(weight);
+    }
+}
+
 }  // namespace
 
 FitAnalysis AnalyseFit(const std::vector<ControlPoint>& controlPoints, const PointList& sourcePoints,
@@ -84,8 +151,7 @@ FitAnalysis AnalyseFit(const std::vector<ControlPoint>& controlPoints, const Poi
         if (!fit.Available(method)) continue;
         TestPoints(fit, method, controlPoints, sourcePoints);
     }
-    if (fit.Available(TransformKind::Four)) fit.Four.Warnings = FitWarnings(solution.FourParameter);
-    if (fit.Available(TransformKind::Six)) fit.Six.Warnings = FitWarnings(solution.SixParameter);
+    WarnOfFit(fit, controlPoints, sourcePoints);
     return fit;
 }
 

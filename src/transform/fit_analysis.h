@@ -12,7 +12,8 @@
 namespace qv {
 
 // The analysis of a solve: the solutions, each method's degrees of freedom,
-// standard error of unit weight, point tests and plausibility warnings, and
+// standard error of unit weight, point tests, plausibility warnings and
+// doubts (told whichever method is applied, MethodFit::Warnings), and
 // every common control point's weight in use, closures under both methods
 // (target minus transformed, taken from slot 0 of its points) and test
 // figures. A method whose solution is unavailable is not tested. The point

@@ -47,11 +47,40 @@ std::vector<std::string> FitWarnings(const SixParameterSolution& six) {
     if (mismatchX && mismatchX == MismatchOfScale(six.ScaleFactorY))
         warnings.push_back(UnitWarning(
             "The scale factors " + Scale(six.ScaleFactorX) + " and " + Scale(six.ScaleFactorY) + " are", *mismatchX));
-    if (six.a1 * six.b2 - six.a2 * six.b1 < 0.0)
-        warnings.push_back(
-            "The 6-parameter fit is a mirror image (a1 b2 - a2 b1 is negative): X and Y of one system are "
-            "probably swapped.");
+    if (std::string mirror = MirrorWarning(six); !mirror.empty()) warnings.push_back(std::move(mirror));
     return warnings;
+}
+
+std::string MirrorWarning(const SixParameterSolution& six) {
+    if (!(six.a1 * six.b2 - six.a2 * six.b1 < 0.0)) return {};
+    return "The 6-parameter fit is a mirror image (a1 b2 - a2 b1 is negative): X and Y of one system are "
+           "probably swapped.";
+}
+
+std::vector<std::string> DeterminationWarnings(const FourParameterSolution& four, const SixParameterSolution& six,
+                                               bool almostOnOneLine) {
+    std::vector<std::string> warnings;
+    if (almostOnOneLine)
+        warnings.push_back(
+            "The control points lie almost on one line: the 6-parameter fit is poorly determined across it.");
+    const auto differ = [](double a, double b) { return !(std::fabs(a / b - 1.0) <= ScaleAgreement); };
+    const bool apart = differ(six.ScaleFactorY, six.ScaleFactorX);
+    const bool fromFour = differ(six.ScaleFactorX, four.ScaleFactor) || differ(six.ScaleFactorY, four.ScaleFactor);
+    if ((apart || fromFour) && MirrorWarning(six).empty()) {
+        const std::string from = apart && fromFour ? "from each other and from the 4-parameter scale factor "
+                                 : apart           ? "from each other"
+                                                   : "from the 4-parameter scale factor ";
+        warnings.push_back("The 6-parameter scale factors " + Scale(six.ScaleFactorX) + " and " +
+                           Scale(six.ScaleFactorY) + " differ " + from + (fromFour ? Scale(four.ScaleFactor) : "") +
+                           " by more than 1 part in 1,000: the 6-parameter fit distorts the points, as when it "
+                           "absorbs a blunder.");
+    }
+    return warnings;
+}
+
+std::string DominantWeightWarning(const std::string& pointNumber) {
+    return "Point " + pointNumber +
+           " carries nearly all the weight and cannot be checked: the fit follows it wherever its target lies.";
 }
 
 }  // namespace qv

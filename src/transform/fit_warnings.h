@@ -25,4 +25,25 @@ inline constexpr double UnitFactorTolerance = 0.005;
 std::vector<std::string> FitWarnings(const FourParameterSolution& four);
 std::vector<std::string> FitWarnings(const SixParameterSolution& six);
 
+// The mirror-image warning of a 6-parameter solution; empty when a1 b2 - a2 b1
+// is not negative. The 4-parameter fit, which cannot mirror, tells it too.
+std::string MirrorWarning(const SixParameterSolution& six);
+
+// The 6-parameter scale factors agree with each other and with the
+// 4-parameter one to within this share in a survey's data: grid, elevation
+// and project scales stretch X and Y alike, and differ from one another by a
+// few parts in 10,000 at most.
+inline constexpr double ScaleAgreement = 0.001;
+
+// Warnings that the 6-parameter fit is poorly determined, in this order: the
+// control points lie almost on one line (AlmostOnOneLine), and its scale
+// factors differ from each other or from the 4-parameter scale factor by
+// more than ScaleAgreement (not told of a mirror image, which explains them).
+// Either makes its result doubtful, whichever method is applied.
+std::vector<std::string> DeterminationWarnings(const FourParameterSolution& four, const SixParameterSolution& six,
+                                               bool almostOnOneLine);
+
+// The warning on an enabled control point that carries nearly all the weight.
+std::string DominantWeightWarning(const std::string& pointNumber);
+
 }  // namespace qv

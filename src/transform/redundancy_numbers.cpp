@@ -5,11 +5,10 @@
 
 #include <algorithm>
 
+#include "transform/control_geometry.h"
+
 namespace qv {
 namespace {
-
-// Below this share of Sxx Syy the determinant of M is lost in rounding.
-constexpr double CollinearShare = 1e-12;
 
 struct WeightedCentroid {
     double weightSum = 0.0;
@@ -60,7 +59,7 @@ std::optional<std::vector<double>> RedundancyNumbers(const std::vector<Statistic
     const SecondMoments m = MomentsAbout(points, c);
     const double polar = m.xx + m.yy;
     const double determinant = m.xx * m.yy - m.xy * m.xy;
-    if (parameters == 4 ? polar <= 0.0 : determinant <= CollinearShare * m.xx * m.yy) return std::nullopt;
+    if (parameters == 4 ? polar <= 0.0 : OnOneLine({m.xx, m.yy, m.xy})) return std::nullopt;
 
     std::vector<double> r;
     r.reserve(points.size());

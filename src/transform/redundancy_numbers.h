@@ -18,8 +18,8 @@ namespace qv {
 //   6 parameters: r = 1 - p (1 / sum(p) + D^T M^-1 D), D the reduced point,
 //                 M = sum of p D D^T.
 // Each is held to [0, 1] against rounding. Empty when the geometry fixes no
-// fit: all points at one place, or (6 parameters) on one line to within the
-// rounding of M's determinant. Weights must be positive.
+// fit: all points at one place, or (6 parameters) on one line (OnOneLine,
+// the solver's rule). Weights must be positive.
 std::optional<std::vector<double>> RedundancyNumbers(const std::vector<StatisticsPoint>& points, int parameters);
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/constants.h"
+#include "transform/control_geometry.h"
 #include "transform/fit_analysis.h"
 
 namespace qv {
@@ -139,11 +140,12 @@ bool SolveFourParameter(const std::vector<SolverPoint>& points, const ProductSum
     return true;
 }
 
-// The six-parameter solution; false when D is 0 or a result is not finite.
+// The six-parameter solution; false when the points lie on one line (D is 0
+// to within its rounding) or a result is not finite.
 bool SolveSixParameter(const std::vector<SolverPoint>& points, const ProductSums& s,
                        const Centroid& c, SixParameterSolution& six) {
+    if (OnOneLine({s.Sxx, s.Syy, s.Sxy})) return false;
     const double D = s.Syy * s.Sxx - s.Sxy * s.Sxy;
-    if (D == 0.0) return false;
     six.a1 = (s.Syy * s.SxX - s.Sxy * s.SyX) / D;
     six.a2 = (s.Sxx * s.SyX - s.Sxy * s.SxX) / D;
     six.b1 = (s.Syy * s.SxY - s.Sxy * s.SyY) / D;

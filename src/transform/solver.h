@@ -15,8 +15,9 @@ namespace qv {
 // from the enabled control points: rebuilds SolverPoints and sets
 // EnabledCount, then each solution with its closure statistics, scale
 // factors and rotation angles. A solution that cannot be computed (too few
-// enabled pairs, a zero weight sum, Srr or D, or results that are not
-// finite) keeps the values of the earlier solve and is marked unavailable.
+// enabled pairs, a zero weight sum or Srr, points on one line for 6
+// parameters (OnOneLine), or results that are not finite) keeps the values
+// of the earlier solve and is marked unavailable.
 // The result, with every control point's closures, is the state's Fit.
 void SolveTransformation(AppState& state);
 

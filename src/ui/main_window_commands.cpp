@@ -192,7 +192,8 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
 }
 
 // Loads LoadFileName into the system LoadKind names and tells what the load
-// gave: its summary under the file lists and, in a warning, readings merged
+// gave: its summary under the file lists and, in a warning, the common points
+// left without a position, readings with one of X and Y 0, readings merged
 // into points far apart and a Geopak delimited file that reads as comma-delimited.
 // Readings merged far apart suggest a file of the other system: the warning
 // offers to take the load back, which leaves the state as it was before it
@@ -206,7 +207,9 @@ LoadOutcome MainWindow::LoadAndTell() {
     lastFile_ = name;
     ShowLoadSummary(lblLoadSummary_, name, state_);
     const std::vector<std::string> spread = spreadCheck.WarningLines(state_);
-    std::vector<std::string> warnings = spread;
+    std::vector<std::string> warnings = WithoutPositionNotes(state_);
+    for (std::string& line : HalfPositionedWarnings(state_.LastLoadHalfPositioned)) warnings.push_back(std::move(line));
+    warnings.insert(warnings.end(), spread.begin(), spread.end());
     if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
         warnings.push_back(std::move(note));
     if (spread.empty()) {

@@ -4,9 +4,12 @@
 #include "ui/transform_window.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -67,6 +70,30 @@ QLabel* AddTwoLineLabel(QWidget* parent, const char* name, int left, int top, in
     label->setWordWrap(true);
     PlaceTwips(label, left, top, width, 450);
     return label;
+}
+
+// As many of the warnings as the label's lines hold, as running text, and
+// how many more there are; the tool tip holds them all, one a line.
+void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings) {
+    const QFontMetrics metrics(label->font());
+    const auto fits = [label, &metrics](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, label->width(), 0), Qt::TextWordWrap, text).height() <= label->height();
+    };
+    QString all, shown;
+    for (std::size_t n = 0; n < warnings.size(); ++n) {
+        const QString warning = FromLatin1(warnings[n]);
+        all += (n == 0 ? "" : "\n") + warning;
+        const std::size_t more = warnings.size() - n - 1;
+        const QString tail = more == 0 ? QString() : QString(" (%1 more: hold the pointer here)").arg(more);
+        const QString candidate = shown + (n == 0 ? "" : " ") + warning;
+        if (n > 0 && !fits(candidate + tail)) {
+            shown += QString(" (%1 more: hold the pointer here)").arg(warnings.size() - n);
+            break;
+        }
+        shown = candidate;
+    }
+    label->setText(shown);
+    label->setToolTip(all);
 }
 
 QRadioButton* AddOption(QWidget* parent, const char* name, const char* caption, const char* toolTip, int left,
@@ -325,9 +352,7 @@ void TransformWindow::ShowResidualTable() {
     residuals_->Show(state_);
     const ResidualTable& table = residuals_->Table();
     lblFitSentence_->setText(FromLatin1(table.Sentence));
-    std::string warnings;
-    for (const std::string& warning : table.Warnings) warnings += (warnings.empty() ? "" : "\n") + warning;
-    lblFitWarnings_->setText(FromLatin1(warnings));
+    ShowWarnings(lblFitWarnings_, table.Warnings);
     btnDisableSuggested_->setEnabled(table.Suspect.has_value());
 }
 

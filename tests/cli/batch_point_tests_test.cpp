@@ -178,5 +178,59 @@ TEST(BatchPointTests, APlausibilityWarningIsToldAlways) {
     EXPECT_EQ(RunBatch(quiet).Err, "");
 }
 
+// Five control points along a 450 ft line and one 200 ft off it with a
+// target 5.6 ft wrong, which the 6-parameter fit absorbs; and the sample
+// fixture with the source's X and Y swapped, or with a weight of 1e12 on
+// point 2. A fit's warnings are told under either method; --fail-on-suspect
+// fails on a poorly determined 6-parameter fit (the 4-parameter fit of the
+// same points finds point 6 a blunder) and on a point that cannot be checked.
+TEST(BatchPointTests, AFitsWarningsAreToldUnderEitherMethodAndADoubtfulResultFails) {
+    const TempDir dir;
+    std::string lineSource, lineTarget;
+    const std::vector<PairCoordinates> pairs = LineAndOneOff(0.02);
+    for (std::size_t n = 0; n < pairs.size(); ++n) {
+        char text[120];
+        std::snprintf(text, sizeof text, "%zu,%.4f,%.4f,850.0\r\n", n + 1, pairs[n].xSource, pairs[n].ySource);
+        lineSource += text;
+        std::snprintf(text, sizeof text, "%zu,%.4f,%.4f,850.0\r\n", n + 1, pairs[n].xTarget, pairs[n].yTarget);
+        lineTarget += text;
+    }
+    const std::vector<std::string> line{"-s", dir.Write("line.csv", lineSource), "-t", dir.Write("line_grid.csv", lineTarget)};
+    const std::vector<std::string> swapped{"-s", CliData("fixtures/local.csv"), "-t", CliData("fixtures/state.sdms"),
+                                           "--comma-order", "ne"};
+    const std::vector<std::string> heavy{"-s", CliData("fixtures/local.csv"), "-t", CliData("fixtures/state.sdms"),
+                                         "--weight", "2=1e12"};
+    const std::string poorly = "The control points lie almost on one line: the 6-parameter fit is poorly determined "
+                               "across it.";
+    const std::string mirror = "The 6-parameter fit is a mirror image (a1 b2 - a2 b1 is negative): X and Y of one "
+                               "system are probably swapped.";
+    struct Case {
+        const char* what;
+        std::vector<std::string> job;
+        const char* method;
+        int status;
+        std::string told;  // a warning told
+    } const cases[] = {
+        {"weak geometry, 6 parameters", line, "6", 3, poorly},
+        {"weak geometry, 4 parameters", line, "4", 0, poorly},
+        {"swapped axes, 4 parameters", swapped, "4", 0, mirror},
+        {"swapped axes, 6 parameters", swapped, "6", 0, mirror},
+        {"a point of nearly all the weight", heavy, "4", 3,
+         "Point 2 carries nearly all the weight and cannot be checked: the fit follows it wherever its target lies."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<std::string> options = k.job;
+        for (const char* more : {"-m", k.method, "--no-report"}) options.push_back(more);
+        if (k.status == 3) options.push_back("--fail-on-suspect");
+        const BatchRun run = RunBatch(options);
+        EXPECT_EQ(run.Status, k.status) << run.Err;
+        EXPECT_NE(run.Err.find("quorvel-batch: " + k.told + "\n"), std::string::npos) << run.Err;
+        if (k.status == 3) {
+            EXPECT_TRUE(run.Err.ends_with(" The result is doubtful, and --fail-on-suspect is given.\n")) << run.Err;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -223,6 +223,37 @@ TEST(BatchScripting, TheResultsDocumentHoldsTheReportsClosures) {
     EXPECT_NEAR(results["four_parameter"]["mean_closure_error"].get<double>(), 0.0135, 0.00005);
 }
 
+// A position of 0 means none. Point 7 has only an elevation in the target
+// file and point 8, on the local grid's baseline N = 0, only one in the
+// source file: neither is a control point (at 0, 0 both were, with closures of
+// hundreds of feet), both are named, and point 8's reading is warned of.
+TEST(BatchScripting, CommonPointsWithoutAPositionAreNamedAndLeftOut) {
+    const TempDir dir;
+    const std::string source =
+        dir.Write("local.csv", FileBytes(LocalSource) + "7,5100.000,10400.000,850.000\r\n8,5000.000,0,851.000\r\n");
+    const std::string levels = dir.Write("levels.csv", "7,0,0,812.33\r\n8,2099700.000,724500.000,851.000\r\n");
+    const BatchRun run = RunBatch({"-s", source, "-t", StateTarget, "-t", levels, "-m", "4", "--no-report",
+                                   "--results", "-"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "quorvel-batch: " + source +
+                           ": comma delimited (PENZD), 9 points added, 0 readings merged into points read before, "
+                           "0 lines skipped as not valid\n"
+                           "quorvel-batch: Warning: 1 reading has X or Y of 0 and was read as an elevation only: 8.\n"
+                           "quorvel-batch: " + StateTarget +
+                           ": SDMS, 6 points added, 0 readings merged into points read before, "
+                           "0 lines skipped as not valid\n"
+                           "quorvel-batch: " + levels +
+                           ": comma delimited (PENZD), 2 points added, 0 readings merged into points read before, "
+                           "0 lines skipped as not valid\n"
+                           "quorvel-batch: Point 7 is in both systems but has no position in the target file: "
+                           "not a control point.\n"
+                           "quorvel-batch: Point 8 is in both systems but has no position in the source file: "
+                           "not a control point.\n");
+    const nlohmann::json results = nlohmann::json::parse(run.Out);
+    ASSERT_EQ(results["control_points"].size(), 5u);
+    EXPECT_NEAR(results["four_parameter"]["mean_closure_error"].get<double>(), 0.0135, 0.00005);
+}
+
 TEST(BatchScripting, CommaOrderNeReadsTheNorthingFirst) {
     const TempDir dir;
     const std::string source = dir.Write("ne.csv", "7,2000.5,1000.25,30,HUB\r\n");

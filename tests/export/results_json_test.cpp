@@ -575,7 +575,13 @@ TEST(ResultsJson, GhilaniExampleHasRedundancyButNoTest) {
     EXPECT_TRUE(four.at("global_test").is_null());
     EXPECT_TRUE(four.at("suspect").is_null());
     EXPECT_EQ(four.at("locatable"), false);
-    EXPECT_EQ(four.at("warnings"), json::array());
+    // The 6-parameter fit of three points, exact whatever their errors, has a
+    // scale factor 1.05 parts in 1,000 from the 4-parameter one (numpy:
+    // 4.514875, 4.519149 against 4.519621), which is told under either method.
+    EXPECT_EQ(four.at("warnings"),
+              json::array({"The 6-parameter scale factors 4.514875 and 4.519149 differ from the 4-parameter scale "
+                           "factor 4.519621 by more than 1 part in 1,000: the 6-parameter fit distorts the points, "
+                           "as when it absorbs a blunder."}));
     const double published[] = {0.0221, 0.4108, 0.5671};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

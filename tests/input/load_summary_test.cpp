@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/file_format.h"
 #include "input/load_summary.h"
 
@@ -37,6 +40,42 @@ TEST(LoadSummary, NamesTheFormatAndCountsInTheSingularAndPlural) {
          "f: 80-column, 7 points added, 0 readings merged into points read before, 0 lines skipped as not valid"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadSummary("f", c.format, c.northingFirst, c.counts), c.summary);
+}
+
+TEST(LoadSummary, ReadingsWithOneOfXAndYZeroAreCountedAndTheFirstNamed) {
+    struct Case {
+        HalfPositionedReadings readings;
+        std::vector<std::string> warnings;
+    } const cases[] = {
+        {{}, {}},
+        {{3, 0, {"1", "2", "5"}, {}},
+         {"Warning: 3 readings have X or Y of 0 and were read as elevations only: 1, 2 and 5."}},
+        {{1, 1, {"7"}, {"A9"}},
+         {"Warning: 1 reading has X or Y of 0 and was read as an elevation only: 7.",
+          "Warning: 1 reading has X or Y of 0 and no elevation and was skipped: A9."}},
+        {{0, 12, {}, {"1", "2", "3", "4", "5"}},
+         {"Warning: 12 readings have X or Y of 0 and no elevation and were skipped: 1, 2, 3, 4, 5 and 7 more."}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HalfPositionedWarnings(c.readings), c.warnings);
+}
+
+// Points 7 and 9 lack a position in the target list, 12 in the source list,
+// 3 in both; the target list's order is kept within each line.
+TEST(LoadSummary, CommonPointsWithoutAPositionAreNamedBySystemLacking) {
+    AppState state;
+    for (const char* number : {"3", "7", "9", "12"}) {
+        PointRecord point;
+        point.PointNumber = number;
+        state.SourcePoints.Records.push_back(point);
+        state.TargetPoints.Records.push_back(point);
+    }
+    EXPECT_TRUE(WithoutPositionNotes(state).empty());
+    state.CommonWithoutPosition = {{2, 2, true, false}, {4, 4, false, true}, {3, 3, true, false}, {1, 1, false, false}};
+    EXPECT_EQ(WithoutPositionNotes(state),
+              (std::vector<std::string>{
+                  "Points 7 and 9 are in both systems but have no position in the target file: not control points.",
+                  "Point 12 is in both systems but has no position in the source file: not a control point.",
+                  "Point 3 is in both systems but has no position in either file: not a control point."}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,25 @@ inline std::vector<PairCoordinates> NoisyGrid(int columns, int rows, const std::
         pairs[b.position].xTarget += b.dX;
         pairs[b.position].yTarget += b.dY;
     }
+    return pairs;
+}
+
+// Five points along a 450 ft line at 30 degrees, up to 0.3 ft off it, and a
+// sixth 200 ft off it, their targets under X = 1000 + 0.8 x - 0.6 y,
+// Y = 2000 + 0.6 x + 0.8 y with noise times a fixed pattern, the sixth
+// target 5.6 ft wrong: the 6-parameter fit absorbs that error.
+inline std::vector<PairCoordinates> LineAndOneOff(double noise) {
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    const double alongAcross[][2] = {{0, 0.3}, {112.5, -0.2}, {225, 0.1}, {337.5, -0.3}, {450, 0.2}, {225, 200}};
+    std::vector<PairCoordinates> pairs;
+    for (int n = 0; n < 6; ++n) {
+        const double x = 5000.0 + alongAcross[n][0] * c - alongAcross[n][1] * s;
+        const double y = 10000.0 + alongAcross[n][0] * s + alongAcross[n][1] * c;
+        pairs.push_back({x, y, 1000.0 + 0.8 * x - 0.6 * y + noise * std::sin(1.7 * n),
+                         2000.0 + 0.6 * x + 0.8 * y + noise * std::cos(2.3 * n)});
+    }
+    pairs[5].xTarget += 2.0;
+    pairs[5].yTarget += 5.2;
     return pairs;
 }
 

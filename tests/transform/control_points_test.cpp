@@ -69,5 +69,42 @@ TEST(BuildControlPoints, NoTargetPointsNoPairs) {
     EXPECT_FALSE(state.SourcePoints[1].IsControl);
 }
 
+// A point read with an elevation only (a position of 0, 0 means none) is no
+// control point: it is named, with the system that lacks its position.
+TEST(BuildControlPoints, PointsWithoutAPositionInEitherSystemAreNamedNotPaired) {
+    struct Case {
+        bool sourcePositioned;
+        bool targetPositioned;
+    } const cases[] = {{true, false}, {false, true}, {false, false}, {true, true}};
+    for (const Case& c : cases) {
+        AppState state = test::StateWithPairs(test::FivePairs);
+        AppendPoint(state.SourcePoints, "7", 1500.0, 1500.0, 812.33);
+        AppendPoint(state.TargetPoints, "7", 5500.0, 7500.0, 812.33);
+        for (auto [list, positioned] : {std::pair{&state.SourcePoints, c.sourcePositioned},
+                                        std::pair{&state.TargetPoints, c.targetPositioned}}) {
+            if (positioned) continue;
+            PointRecord& point = (*list)[list->Count()];
+            point.HorizontalShotCount = 0;
+            point.X = {0.0, 0.0};
+            point.Y = {0.0, 0.0};
+        }
+        BuildControlPoints(state);
+        const bool paired = c.sourcePositioned && c.targetPositioned;
+        EXPECT_EQ(state.ControlPoints.size(), paired ? 6u : 5u);
+        EXPECT_EQ(state.SourcePoints[6].IsControl, paired);
+        EXPECT_EQ(state.TargetPoints[6].IsControl, paired);
+        if (paired) {
+            EXPECT_TRUE(state.CommonWithoutPosition.empty());
+            continue;
+        }
+        ASSERT_EQ(state.CommonWithoutPosition.size(), 1u);
+        const CommonPointWithoutPosition& left = state.CommonWithoutPosition[0];
+        EXPECT_EQ(left.SourceIndex, 6);
+        EXPECT_EQ(left.TargetIndex, 6);
+        EXPECT_EQ(left.SourcePositioned, c.sourcePositioned);
+        EXPECT_EQ(left.TargetPositioned, c.targetPositioned);
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "support/control_pairs.h"
@@ -154,6 +155,60 @@ TEST(FitAnalysis, AMirroredSixParameterFitIsWarnedOf) {
     for (const PairCoordinates& p : Site) pairs.push_back({p.xSource, p.ySource, p.ySource, p.xSource});  // X and Y swapped
     const AppState state = SolvedSite(pairs);
     EXPECT_EQ(state.Fit.Six.Warnings.size(), 1u);
+    // The 4-parameter fit of swapped axes closes badly with a scale far from
+    // 1; it tells the mirror image too, which explains its scale.
+    EXPECT_EQ(state.Fit.Four.Warnings, state.Fit.Six.Warnings);
+}
+
+// Five points along a 450 ft line up to 0.3 ft off it and one 200 ft off
+// it, whose target is 5.6 ft wrong (numpy: the 6-parameter fit takes it up
+// with scale factors 0.988232 and 1.013027, the 4-parameter one's is
+// 1.000229, and puts the point 5.57 ft from its true place with a mean
+// closure of 0.005 against 1.56). Told under either method; a doubt of the
+// 6-parameter result only.
+TEST(FitAnalysis, APoorlyDeterminedSixParameterFitIsWarnedOfUnderEitherMethod) {
+    const AppState state = SolvedSite(test::LineAndOneOff(0.0));
+    const std::vector<std::string> warnings = {
+        "The control points lie almost on one line: the 6-parameter fit is poorly determined across it.",
+        "The 6-parameter scale factors 0.988232 and 1.013027 differ from each other and from the 4-parameter scale "
+        "factor 1.000229 by more than 1 part in 1,000: the 6-parameter fit distorts the points, as when it absorbs a "
+        "blunder."};
+    EXPECT_EQ(state.Fit.Six.Warnings, warnings);
+    EXPECT_EQ(state.Fit.Four.Warnings, warnings);
+    EXPECT_EQ(state.Fit.Six.Doubts, warnings);
+    EXPECT_TRUE(state.Fit.Four.Doubts.empty());
+    EXPECT_LT(state.Fit.Parameters.SixParameter.MeanClosureError, 0.01);
+    EXPECT_GT(state.Fit.Parameters.FourParameter.MeanClosureError, 1.5);
+}
+
+// A weight that leaves the other points less than a millionth of the weight
+// sum takes the point's redundancy below the floor where it has no test: the
+// fit follows it, so its blunder of 0.2 ft hides. A weight of 1e5 among five
+// points leaves it a redundancy up to 4e-5 and a test.
+TEST(FitAnalysis, APointOfNearlyAllTheWeightIsNamedUnderEitherMethod) {
+    struct Case {
+        double weight;
+        bool named;
+    } const cases[] = {{1e12, true}, {1e7, true}, {1e5, false}, {1.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        std::vector<PairCoordinates> pairs = test::FivePairs;
+        pairs[1].xTarget += 0.2;
+        AppState state = test::StateWithPairs(pairs);
+        state.UseWeights = true;
+        state.ControlPoints[1].Weight = c.weight;
+        SolveTransformation(state);
+        const std::vector<std::string> named = {
+            "Point P2 carries nearly all the weight and cannot be checked: the fit follows it wherever its target "
+            "lies."};
+        for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
+            EXPECT_EQ(state.Fit.Of(method).Warnings, c.named ? named : std::vector<std::string>{});
+            EXPECT_EQ(state.Fit.Of(method).Doubts, state.Fit.Of(method).Warnings);
+        }
+        if (c.named) {
+            EXPECT_FALSE(state.Fit.Points[1].FourTest.testStatistic.has_value());
+        }
+    }
 }
 
 }  // namespace

@@ -74,5 +74,40 @@ TEST(FitWarnings, SixParameterFitWarnsOfFeetAndOfAMirrorImage) {
     for (const SixCase& c : cases) EXPECT_EQ(FitWarnings(Six(c.a1, c.a2, c.b1, c.b2)), c.warnings) << c.what;
 }
 
+// Scale factors within 1 part in 1,000 of each other and of the 4-parameter
+// one are a survey's; beyond, the fit distorts. A mirror image explains its
+// scales and is told instead (FitWarnings).
+TEST(FitWarnings, APoorlyDeterminedSixParameterFitIsWarnedOf) {
+    const std::string line =
+        "The control points lie almost on one line: the 6-parameter fit is poorly determined across it.";
+    const std::string distorts =
+        " by more than 1 part in 1,000: the 6-parameter fit distorts the points, as when it absorbs a blunder.";
+    struct Case {
+        const char* what;
+        double four;
+        double a1, a2, b1, b2;
+        bool almostOnOneLine;
+        std::vector<std::string> warnings;
+    } const cases[] = {
+        {"a survey's scales", 0.99997, 0.99992, 0.0, 0.0, 1.00001, false, {}},
+        {"0.9 parts in 1,000 apart", 1.0, 0.99955, 0.0, 0.0, 1.00045, false, {}},
+        {"apart", 1.0, 0.9985, 0.0, 0.0, 1.0015, false,
+         {"The 6-parameter scale factors 0.998500 and 1.001500 differ from each other and from the 4-parameter "
+          "scale factor 1.000000" + distorts}},
+        {"alike, but not the 4-parameter one", 1.0, 1.0012, 0.0, 0.0, 1.0012, false,
+         {"The 6-parameter scale factors 1.001200 and 1.001200 differ from the 4-parameter scale factor 1.000000" +
+          distorts}},
+        {"apart around the 4-parameter one within it", 1.0, 0.99951, 0.0, 0.0, 1.00051, false,
+         {"The 6-parameter scale factors 0.999510 and 1.000510 differ from each other" + distorts}},
+        {"on a line, scales alike", 1.0, 1.0, 0.0, 0.0, 1.0, true, {line}},
+        {"a mirror image", 0.72, 0.0, 1.0, 1.0, 0.0, false, {}},
+    };
+    for (const Case& c : cases) {
+        FourParameterSolution four;
+        four.ScaleFactor = c.four;
+        EXPECT_EQ(DeterminationWarnings(four, Six(c.a1, c.a2, c.b1, c.b2), c.almostOnOneLine), c.warnings) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "support/control_pairs.h"
@@ -474,17 +475,31 @@ TEST_F(UnavailableSolution, AllSourcePointsAtOnePlace) {
     ExpectEarlierSix();
 }
 
+// On a line exactly, or to within rounding: a line of survey coordinates at
+// 30 degrees, whose D is not 0 but a rounding of sums of 10^8, or 0.1
+// micrometre off it.
 TEST_F(UnavailableSolution, SourcePointsOnOneLineLeaveOnlyTheSixParameterSolutionOut) {
-    KeepOnly({1, 2, 3, 4});
-    const double line[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    const double across[] = {0.0, 1e-7, -1e-7, 0.0};
+    std::vector<std::array<double, 2>> turned, nearly;
     for (int n = 0; n < 4; ++n) {
-        PointRecord& source = state.SourcePoints[state.ControlPoints[static_cast<std::size_t>(n)].SourceIndex];
-        source.X[0] = line[n][0];
-        source.Y[0] = line[n][1];
+        const double along = 150.0 * n;
+        turned.push_back({5000.0 + along * c, 10000.0 + along * s});
+        nearly.push_back({5000.0 + along * c - across[n] * s, 10000.0 + along * s + across[n] * c});
     }
-    SolveTransformation(state);
-    EXPECT_TRUE(state.Fit.Parameters.FourParameter.Available);
-    ExpectEarlierSix();
+    for (const auto& line : {std::vector<std::array<double, 2>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}, turned, nearly}) {
+        state = NoisyState(true);
+        SetUp();
+        KeepOnly({1, 2, 3, 4});
+        for (int n = 0; n < 4; ++n) {
+            PointRecord& source = state.SourcePoints[state.ControlPoints[static_cast<std::size_t>(n)].SourceIndex];
+            source.X[0] = line[static_cast<std::size_t>(n)][0];
+            source.Y[0] = line[static_cast<std::size_t>(n)][1];
+        }
+        SolveTransformation(state);
+        EXPECT_TRUE(state.Fit.Parameters.FourParameter.Available);
+        ExpectEarlierSix();
+    }
 }
 
 TEST_F(UnavailableSolution, ResultsBeyondTheRangeOfADouble) {

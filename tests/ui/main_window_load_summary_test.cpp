@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: the Quorvel developers
 
 // After each load the main window tells what the file gave under the file
-// lists, and warns of readings merged far apart and of a Geopak delimited file
+// lists, and warns of common points without a position, of readings with one
+// of X and Y 0, of readings merged far apart and of a Geopak delimited file
 // that reads as comma-delimited.
 #include "ui/main_window_fixture.h"
 
@@ -138,6 +139,21 @@ TEST_F(MainWindowLoadSummary, DiscardInTheWarningTakesTheLoadBack) {
     prompts.Messages.clear();
     Compute(false);
     for (const auto& message : prompts.Messages) EXPECT_NE(message.Icon, QMessageBox::Warning);
+}
+
+// Point 3 of the target has only an elevation (0, 0 is no position) and
+// point 4's reading has N = 0: neither is a control point, and the warning
+// after the load names both.
+TEST_F(MainWindowLoadSummary, CommonPointsWithoutAPositionAndReadingsWithXOrYZeroAreNamed) {
+    Start();
+    AddThroughDialog("btnAddOld", File("source.csv", "1,1000,2000,900\n2,1100,2100,901\n3,1200,1900,902\n"
+                                                     "4,1300,2000,903\n"));
+    EXPECT_TRUE(prompts.Messages.empty());
+    AddThroughDialog("btnAddNew", File("target.csv", "1,5000,7000,900\n2,5100,7100,901\n3,0,0,902\n"
+                                                     "4,5300,0,903\n"));
+    ExpectWarning(0, "Points 3 and 4 are in both systems but have no position in the target file: not control "
+                     "points.\nWarning: 1 reading has X or Y of 0 and was read as an elevation only: 4.");
+    EXPECT_EQ(state.ControlPoints.size(), 2u);
 }
 
 TEST_F(MainWindowLoadSummary, ACommaFileTakenForGeopakSlashIsNamed) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -141,6 +142,24 @@ TEST(SuspectScreenshots, TransformDialogWithTheFitsWarnings) {
     ui::TransformWindow window(state, [] {}, prompts);
     prompts.Dialog = [](QDialog& dialog) {
         ShootDialog(dialog, "transform_dialog_warnings");
+        dialog.reject();
+    };
+    window.Run();
+}
+
+// Five control points along a line and a sixth off it, 5.6 ft wrong, under
+// 4 parameters: the 6-parameter fit's poor determination is told too.
+TEST(SuspectScreenshots, TransformDialogWithAPoorlyDeterminedSixParameterFit) {
+    ui::UseProgramFont();
+    AppState state = test::StateWithPairs(test::LineAndOneOff(0.02));
+    state.TransformMethod = TransformKind::Four;
+    SolveTransformation(state);
+    test::ScriptedPrompts prompts;
+    ui::TransformWindow window(state, [] {}, prompts);
+    prompts.Dialog = [](QDialog& dialog) {
+        ShootDialog(dialog, "transform_dialog_weak_geometry");
+        const QString warnings = test::Child<QLabel>(dialog, "lblFitWarnings")->text();
+        EXPECT_TRUE(warnings.contains("lie almost on one line")) << warnings.toStdString();
         dialog.reject();
     };
     window.Run();

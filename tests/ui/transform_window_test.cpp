@@ -609,6 +609,30 @@ TEST_F(TransformWindowTest, TheFitsWarningsAreShownUnderTheSentence) {
     });
 }
 
+// Three warnings under 4 parameters (a scale of 0.3048, control almost on
+// one line, 6-parameter scale factors apart): the label shows what its two
+// lines hold and says how many more its tool tip holds, one a line.
+TEST_F(TransformWindowTest, WarningsBeyondTheLabelsLinesAreInItsToolTip) {
+    std::vector<test::PairCoordinates> pairs = test::LineAndOneOff(0.02);
+    for (test::PairCoordinates& p : pairs) {
+        p.xTarget *= 0.3048;
+        p.yTarget *= 0.3048;
+    }
+    state = test::StateWithPairs(pairs);
+    state.TransformMethod = TransformKind::Four;
+    SolveTransformation(state);
+    ASSERT_EQ(state.Fit.Four.Warnings.size(), 3u);
+    Run([this](QDialog& d) {
+        const QLabel* label = Child<QLabel>(d, "lblFitWarnings");
+        const std::vector<std::string>& warnings = state.Fit.Four.Warnings;
+        EXPECT_EQ(label->toolTip().toStdString(), warnings[0] + "\n" + warnings[1] + "\n" + warnings[2]);
+        const std::string shown = label->text().toStdString();
+        EXPECT_TRUE(shown.starts_with(warnings[0])) << shown;
+        EXPECT_TRUE(shown.ends_with(warnings[2]) || shown.ends_with(" more: hold the pointer here)")) << shown;
+        d.reject();
+    });
+}
+
 TEST_F(TransformWindowTest, TheQualityAppendixBoxFollowsTheState) {
     Run([this](QDialog& d) {
         EXPECT_FALSE(Child<QCheckBox>(d, "chkQualityAppendix")->isChecked());
