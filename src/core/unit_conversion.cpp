@@ -23,4 +23,8 @@ UnitConversion UnitConversionOfWord(std::string_view word) {
     return UnitConversion::Ask;
 }
 
+double UnitFactorInto(bool englishUnits) {
+    return englishUnits ? 39.37 / 12 : 12 / 39.37;
+}
+
 }  // namespace qv

@@ -237,7 +237,7 @@ private:
             return true;
         }
         if (state_.UnitConv == UnitConversion::Never) return true;
-        unitFactor_ = EnglishSystem() ? 39.37 / 12 : 12 / 39.37;
+        unitFactor_ = UnitFactorInto(EnglishSystem());
         if (state_.UnitConv != UnitConversion::Ask) return true;
         switch (ui_.AskUnits(UnitQuestion(file_.FileName, EnglishSystem()))) {
         case UnitAnswer::Yes:

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#include "report/applied_report.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
+#include "core/file_io.h"
+#include "report/report_layout.h"
+#include "report/transform_summary.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view RowIndent = "          ";  // ten spaces
+constexpr std::string_view ValueIndent = "            ";  // twelve spaces
+
+const char* UnitsName(bool english) { return english ? "feet" : "meters"; }
+
+std::string Title(const AppliedTransformation& applied) {
+    std::string title = "        APPLIED ";
+    title += applied.Saved.Method == TransformKind::Four ? "FOUR" : "SIX";
+    title += "-PARAMETER TRANSFORMATION, ";
+    title += applied.Direction == ApplyDirection::Forward ? "SOURCE TO TARGET" : "INVERSE: TARGET TO SOURCE";
+    return title;
+}
+
+void AppendLine(AppState& state, std::string_view line) {
+    state.ReportText += CrLf;
+    if (!line.empty()) state.ReportText += PadTo80(line);
+    ++state.Report.PageLineCount;
+}
+
+std::string DateText(const std::optional<CalendarDate>& date) {
+    if (!date) return "unknown";
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date->Month, date->Day, date->Year);
+    return text;
+}
+
+// "Source System:  feet    HD:...  CS:...  VD:...".
+std::string SystemLine(std::string_view label, const SavedSystem& system) {
+    std::string line(RowIndent);
+    line += label;
+    line += LeftAligned(UnitsName(system.English), 8);
+    if (!system.HzDat.empty()) line += "HD:" + system.HzDat + "  ";
+    if (!system.Coord.empty()) line += "CS:" + system.Coord + "  ";
+    if (!system.VtDat.empty()) line += "VD:" + system.VtDat;
+    return line.substr(0, ReportWidth);
+}
+
+std::string OriginLine(const SavedTransformation& saved) {
+    std::string line(RowIndent);
+    line += "Created: " + DateText(saved.Created);
+    line += "   Control Points: " + std::to_string(saved.ControlPoints.size());
+    line += "   Mean Closure Error: " + FormatCoordinate(saved.MeanClosureError, 4, false);
+    return line;
+}
+
+// The job texts of the saved header, when it has any.
+std::string JobLine(const SavedTransformation& saved) {
+    std::string job;
+    if (!saved.THNumber.empty()) job += "T.H.:" + saved.THNumber + "   ";
+    if (!saved.SPNumber.empty()) job += "S.P.:" + saved.SPNumber + "   ";
+    if (!saved.Comments.empty()) job += "Desc:" + saved.Comments;
+    if (job.empty()) return {};
+    return (std::string(RowIndent) + "Job:  " + job).substr(0, ReportWidth);
+}
+
+std::vector<std::pair<const char*, double>> Parameters(const SavedTransformation& saved) {
+    if (saved.Method == TransformKind::Four) {
+        const FourParameterSolution& p = saved.Parameters.FourParameter;
+        return {{"a0 =", p.a0}, {"a1 =", p.a1}, {"b0 =", p.b0}, {"b1 =", p.b1}};
+    }
+    const SixParameterSolution& p = saved.Parameters.SixParameter;
+    return {{"a0 =", p.a0}, {"a1 =", p.a1}, {"a2 =", p.a2}, {"b0 =", p.b0}, {"b1 =", p.b1}, {"b2 =", p.b2}};
+}
+
+std::string ParameterLine(const char* label, double value) {
+    std::string line(ValueIndent);
+    line += label;
+    line += RightAligned("        ", FormatCoordinate(value, 10, false), 24);
+    return line;
+}
+
+}  // namespace
+
+void WriteAppliedTransformation(AppState& state, const AppliedTransformation& applied,
+                                std::optional<bool> convertedFromEnglish) {
+    const SavedTransformation& saved = applied.Saved;
+    state.Report.SectionHeading =
+        PadTo80(Title(applied)) + std::string(CrLf) + std::string(CrLf) +
+        PadTo80(std::string(RowIndent) + "Saved Transformation:  " + FileNamePart(applied.FileName));
+    BreakPage(state, ColumnHeaderKind::NoColumns);
+    AppendLine(state, OriginLine(saved));
+    if (const std::string job = JobLine(saved); !job.empty()) AppendLine(state, job);
+    AppendLine(state, SystemLine("Source System:  ", saved.Source));
+    AppendLine(state, SystemLine("Target System:  ", saved.Target));
+    if (convertedFromEnglish) {
+        AppendLine(state, std::string(RowIndent) + "The points read were converted from " +
+                              UnitsName(*convertedFromEnglish) + " to " + UnitsName(!*convertedFromEnglish) + ".");
+    }
+    AppendLine(state, "");
+    AppendLine(state, std::string(RowIndent) + "Transformation Parameters:");
+    for (const auto& [label, value] : Parameters(saved)) AppendLine(state, ParameterLine(label, value));
+    AppendLine(state, "");
+    AppendLine(state, std::string(RowIndent) + "Point Transformation Calculations:");
+    AppendLine(state, std::string(ValueIndent) + std::string(TransformationFormula(saved.Method)));
+    if (applied.Direction == ApplyDirection::Inverse)
+        AppendLine(state, std::string(ValueIndent) + "applied inversely: xSource, ySource from X', Y'");
+}
+
+std::string ReadListHeading(ApplyDirection direction) {
+    return direction == ApplyDirection::Forward ? "SOURCE POINTS COORDINATE LIST"
+                                                : "TARGET POINTS COORDINATE LIST";
+}
+
+std::string TransformedListHeading(ApplyDirection direction) {
+    return direction == ApplyDirection::Forward ? "TRANSFORMED POINTS COORDINATE LIST"
+                                                : "INVERSELY TRANSFORMED POINTS COORDINATE LIST";
+}
+
+}  // namespace qv
