@@ -244,10 +244,10 @@ std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     if (given("--format") && !o.Export) return "--format needs --export";
     const bool reportOut = !o.NoReport && o.Report == StandardStream;
     if (o.Append && reportOut) return "--append does not go with the report on standard output";
-    const int onStandardOutput = reportOut + (o.Export == StandardStream) + (o.Results == StandardStream) +
-                                 (o.SaveTransformation == StandardStream);
-    if (onStandardOutput > 1)
-        return "only one of the report, --export, --results and --save-transformation can go to standard output";
+    const int onStandardOutput = reportOut + (o.Export == StandardStream) + (o.Results == StandardStream);
+    if (onStandardOutput > 1) return "only one of the report, --export and --results can go to standard output";
+    if (onStandardOutput > 0 && o.SaveTransformation == StandardStream)
+        return "--save-transformation to standard output needs the report, --export and --results elsewhere";
     if (o.Apply == StandardStream) return "--apply needs a file; standard input ('-') is for the --source files";
     if (const std::string shared = OutputsSharingAFile(o); !shared.empty()) return shared;
     if (const std::string pn = PointWeightedTwice(o); !pn.empty()) return "--weight gives point " + pn + " two weights";
