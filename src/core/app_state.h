@@ -109,6 +109,7 @@ struct AppState {
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve
     FitAnalysis Fit;                        // the solutions of the last solve and their closures
     bool PointsTransformed = false;  // SourcePoints hold the transformed points since the last load
+    bool SavedTransformationApplied = false;  // they were carried by a saved transformation, not a solve
 
     MainWindowState Window;
 };

@@ -47,6 +47,7 @@ std::string ExportRefusal(const AppState& state) {
 void ReturnToSettingsMode(AppState& state) {
     state.ReportComputed = false;
     state.PointsTransformed = false;
+    state.SavedTransformationApplied = false;
     state.Window.ExportEnabled = false;
     state.Window.Mode = WindowMode::Settings;
 }

@@ -17,7 +17,7 @@ namespace qv {
 namespace {
 
 constexpr std::string_view RowIndent = "          ";  // ten spaces
-constexpr std::string_view ValueIndent = "            ";  // twelve spaces
+constexpr std::string_view ValueIndent = "  ";  // of a parameter and the formulas, after the row's
 
 const char* UnitsName(bool english) { return english ? "feet" : "meters"; }
 
@@ -44,18 +44,16 @@ std::string DateText(const std::optional<CalendarDate>& date) {
 
 // "Source System:  feet    HD:...  CS:...  VD:...".
 std::string SystemLine(std::string_view label, const SavedSystem& system) {
-    std::string line(RowIndent);
-    line += label;
+    std::string line(label);
     line += LeftAligned(UnitsName(system.English), 8);
     if (!system.HzDat.empty()) line += "HD:" + system.HzDat + "  ";
     if (!system.Coord.empty()) line += "CS:" + system.Coord + "  ";
     if (!system.VtDat.empty()) line += "VD:" + system.VtDat;
-    return line.substr(0, ReportWidth);
+    return line.substr(0, ReportWidth - RowIndent.size());
 }
 
 std::string OriginLine(const SavedTransformation& saved) {
-    std::string line(RowIndent);
-    line += "Created: " + DateText(saved.Created);
+    std::string line = "Created: " + DateText(saved.Created);
     line += "   Control Points: " + std::to_string(saved.ControlPoints.size());
     line += "   Mean Closure Error: " + FormatCoordinate(saved.MeanClosureError, 4, false);
     return line;
@@ -68,7 +66,7 @@ std::string JobLine(const SavedTransformation& saved) {
     if (!saved.SPNumber.empty()) job += "S.P.:" + saved.SPNumber + "   ";
     if (!saved.Comments.empty()) job += "Desc:" + saved.Comments;
     if (job.empty()) return {};
-    return (std::string(RowIndent) + "Job:  " + job).substr(0, ReportWidth);
+    return ("Job:  " + job).substr(0, ReportWidth - RowIndent.size());
 }
 
 std::vector<std::pair<const char*, double>> Parameters(const SavedTransformation& saved) {
@@ -89,29 +87,37 @@ std::string ParameterLine(const char* label, double value) {
 
 }  // namespace
 
+std::vector<std::string> SavedTransformationLines(const SavedTransformation& saved) {
+    std::vector<std::string> lines{OriginLine(saved)};
+    if (std::string job = JobLine(saved); !job.empty()) lines.push_back(std::move(job));
+    lines.push_back(SystemLine("Source System:  ", saved.Source));
+    lines.push_back(SystemLine("Target System:  ", saved.Target));
+    lines.push_back("");
+    lines.push_back("Transformation Parameters:");
+    for (const auto& [label, value] : Parameters(saved)) lines.push_back(ParameterLine(label, value));
+    lines.push_back("");
+    lines.push_back("Point Transformation Calculations:");
+    lines.push_back(std::string(ValueIndent) + std::string(TransformationFormula(saved.Method)));
+    return lines;
+}
+
 void WriteAppliedTransformation(AppState& state, const AppliedTransformation& applied,
                                 std::optional<bool> convertedFromEnglish) {
-    const SavedTransformation& saved = applied.Saved;
     state.Report.SectionHeading =
         PadTo80(Title(applied)) + std::string(CrLf) + std::string(CrLf) +
         PadTo80(std::string(RowIndent) + "Saved Transformation:  " + FileNamePart(applied.FileName));
     BreakPage(state, ColumnHeaderKind::NoColumns);
-    AppendLine(state, OriginLine(saved));
-    if (const std::string job = JobLine(saved); !job.empty()) AppendLine(state, job);
-    AppendLine(state, SystemLine("Source System:  ", saved.Source));
-    AppendLine(state, SystemLine("Target System:  ", saved.Target));
-    if (convertedFromEnglish) {
-        AppendLine(state, std::string(RowIndent) + "The points read were converted from " +
-                              UnitsName(*convertedFromEnglish) + " to " + UnitsName(!*convertedFromEnglish) + ".");
-    }
-    AppendLine(state, "");
-    AppendLine(state, std::string(RowIndent) + "Transformation Parameters:");
-    for (const auto& [label, value] : Parameters(saved)) AppendLine(state, ParameterLine(label, value));
-    AppendLine(state, "");
-    AppendLine(state, std::string(RowIndent) + "Point Transformation Calculations:");
-    AppendLine(state, std::string(ValueIndent) + std::string(TransformationFormula(saved.Method)));
+    const auto appendRow = [&state](std::string_view text) {
+        AppendLine(state, text.empty() ? std::string() : std::string(RowIndent) + std::string(text));
+    };
+    for (const std::string& line : SavedTransformationLines(applied.Saved)) appendRow(line);
     if (applied.Direction == ApplyDirection::Inverse)
-        AppendLine(state, std::string(ValueIndent) + "applied inversely: xSource, ySource from X', Y'");
+        appendRow(std::string(ValueIndent) + "applied inversely: xSource, ySource from X', Y'");
+    if (convertedFromEnglish) {
+        appendRow("");
+        appendRow(std::string("The points read were converted from ") + UnitsName(*convertedFromEnglish) + " to " +
+                  UnitsName(!*convertedFromEnglish) + ".");
+    }
 }
 
 std::string ReadListHeading(ApplyDirection direction) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "transform/saved_transformation.h"
@@ -27,6 +28,12 @@ struct AppliedTransformation {
 // line is 80 characters unless a value is longer than its field.
 void WriteAppliedTransformation(AppState& state, const AppliedTransformation& applied,
                                 std::optional<bool> convertedFromEnglish);
+
+// The saved transformation as the report and the dialog that applies one
+// show it, one text a line: where it came from (date, control points, mean
+// closure error, the job's texts, the systems with their units), the
+// parameters and the formulas.
+std::vector<std::string> SavedTransformationLines(const SavedTransformation& saved);
 
 // The headings of the lists of the points as read and as transformed.
 std::string ReadListHeading(ApplyDirection direction);

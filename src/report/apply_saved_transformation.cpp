@@ -69,7 +69,7 @@ void TransformSourcePoints(AppState& state, const AppliedTransformation& applied
 }  // namespace
 
 std::string ApplySavedTransformation(AppState& state, const AppliedTransformation& applied, Interaction& ui) {
-    if (state.SourcePoints.Count() == 0) return "No Points To Transform.";
+    if (std::string refusal = SavedTransformationRefusal(state); !refusal.empty()) return refusal;
     const std::optional<InverseTransformation> inverse = InverseOf(applied.Saved);
     if (applied.Direction == ApplyDirection::Inverse && !inverse)
         return "The transformation in " + applied.FileName + "\nis singular and has no inverse.";
@@ -99,6 +99,7 @@ std::string ApplySavedTransformation(AppState& state, const AppliedTransformatio
     }
     state.ReportComputed = true;
     state.PointsTransformed = true;
+    state.SavedTransformationApplied = true;
     return {};
 }
 

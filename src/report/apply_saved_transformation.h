@@ -22,10 +22,10 @@ namespace qv {
 // become the units taken and TgtUnits the units given. When a report is
 // wanted it is built anew: header, the applied transformation, the points
 // as read and the points transformed. The report counts as computed and the
-// points as transformed, for the export.
+// points as transformed, for the export, and SavedTransformationApplied is set.
 //
-// Returns the refusal (no points, units refused, a transformation without
-// inverse applied inversely) and then changes nothing.
+// Returns the refusal (SavedTransformationRefusal, units refused, a
+// transformation without inverse applied inversely) and then changes nothing.
 std::string ApplySavedTransformation(AppState& state, const AppliedTransformation& applied, Interaction& ui);
 
 }  // namespace qv

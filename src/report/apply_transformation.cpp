@@ -27,6 +27,7 @@ std::string ApplyTransformation(AppState& state) {
     }
     state.ReportComputed = true;
     state.PointsTransformed = true;
+    state.SavedTransformationApplied = false;
     return {};
 }
 

@@ -22,6 +22,7 @@ std::vector<SavedControlPoint> EnabledControlPoints(const AppState& state) {
 
 std::optional<SavedTransformation> SavedTransformationOf(const AppState& state) {
     const TransformKind method = state.TransformMethod;
+    if (!state.PointsTransformed || state.SavedTransformationApplied) return std::nullopt;
     if (method == TransformKind::None || !MethodAvailable(state, method)) return std::nullopt;
     SavedTransformation saved;
     saved.Method = method;
@@ -59,6 +60,16 @@ AffineParameters AffineOf(const SavedTransformation& saved) {
 PlanePoint ApplyForward(const SavedTransformation& saved, double x, double y) {
     if (saved.Method == TransformKind::Four) return ApplyFourParameter(saved.Parameters.FourParameter, x, y);
     return ApplySixParameter(saved.Parameters.SixParameter, x, y);
+}
+
+std::string SavedTransformationRefusal(const AppState& state) {
+    if (state.SourcePoints.Count() == 0) return "No Source Points To Transform.";
+    if (state.TargetPoints.Count() > 0)
+        return "A saved transformation carries the source points alone:\nClear All, then load only the points to "
+               "transform.";
+    if (state.PointsTransformed)
+        return "The points are transformed already:\nClear All, then load the points to transform.";
+    return {};
 }
 
 bool TakesEnglishUnits(const SavedTransformation& saved, ApplyDirection direction) {

@@ -53,9 +53,15 @@ struct SavedTransformation {
 };
 
 // The transformation the last Transform applied, with the job's date, units,
-// header texts and the enabled control points; nothing when the method
-// chosen has no solution.
+// header texts and the enabled control points; nothing before a Transform
+// (or after a saved transformation was applied) and when the method chosen
+// has no solution.
 std::optional<SavedTransformation> SavedTransformationOf(const AppState& state);
+
+// Why a saved transformation cannot carry the points loaded now, or "" when
+// it can: it needs source points, no target points, and points not yet
+// transformed.
+std::string SavedTransformationRefusal(const AppState& state);
 
 // The saved method's parameters in the matrix form of both methods:
 // X' = a0 + a1 x + a2 y, Y' = b0 + b1 x + b2 y (four parameters: a2 = -b1,

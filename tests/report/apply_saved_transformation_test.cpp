@@ -58,7 +58,12 @@ TEST(ApplySavedTransformation, GivesTheCoordinatesOfTheTransformThatSavedIt) {
 TEST(ApplySavedTransformation, InverseCarriesTheTransformedPointsBack) {
     for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
         const AppState job = TransformedJob(method);
-        AppState stakeout = job;  // the transformed points, read as target-system points
+        // The transformed points, read as target-system points.
+        AppState stakeout = PointsOnly();
+        for (int i = 1; i <= stakeout.SourcePoints.Count(); ++i) {
+            stakeout.SourcePoints[i].X[0] = job.SourcePoints[i].X[0];
+            stakeout.SourcePoints[i].Y[0] = job.SourcePoints[i].Y[0];
+        }
         test::ScriptedInteraction ui;
         const AppliedTransformation inverse{*SavedTransformationOf(job), "site.qvtrf", ApplyDirection::Inverse};
         EXPECT_EQ(ApplySavedTransformation(stakeout, inverse, ui), "");
@@ -133,13 +138,32 @@ TEST(ApplySavedTransformation, ReportHoldsTheOriginTheParametersAndBothListsIn80
     EXPECT_EQ(report.substr(report.size() - 3), "   ");  // ends with the last point line, blank elevation
 }
 
-TEST(ApplySavedTransformation, RefusesAJobWithoutPoints) {
-    AppState empty;
-    test::ScriptedInteraction ui;
+TEST(ApplySavedTransformation, RefusesPointsItCannotCarry) {
     const AppState job = TransformedJob(TransformKind::Four);
-    EXPECT_EQ(ApplySavedTransformation(empty, {*SavedTransformationOf(job), "site.qvtrf"}, ui),
-              "No Points To Transform.");
-    EXPECT_FALSE(empty.ReportComputed);
+    const SavedTransformation saved = *SavedTransformationOf(job);
+    AppState withTargets = PointsOnly();
+    test::AppendPoint(withTargets.TargetPoints, "1", 5000, 7000);
+    AppState again = PointsOnly();
+    test::ScriptedInteraction ui;
+    ASSERT_EQ(ApplySavedTransformation(again, {saved, "site.qvtrf"}, ui), "");
+    const std::string transformedOnce = again.ReportText;
+    struct Case {
+        const char* name;
+        AppState state;
+        const char* refusal;
+    } cases[] = {
+        {"no points", AppState(), "No Source Points To Transform."},
+        {"target points", withTargets, "A saved transformation carries the source points alone"},
+        {"transformed already", again, "The points are transformed already"},
+    };
+    for (Case& c : cases) {
+        const bool computed = c.state.ReportComputed;
+        EXPECT_EQ(ApplySavedTransformation(c.state, {saved, "site.qvtrf"}, ui).rfind(c.refusal, 0), 0u) << c.name;
+        EXPECT_EQ(c.state.ReportComputed, computed) << c.name;
+    }
+    EXPECT_EQ(cases[2].state.ReportText, transformedOnce);
+    // Nothing to save from a job that applied a saved transformation.
+    EXPECT_FALSE(SavedTransformationOf(again));
 }
 
 }  // namespace

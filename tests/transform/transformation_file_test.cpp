@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "support/control_pairs.h"
 #include "support/temp_dir.h"
+#include "report/apply_transformation.h"
 #include "transform/control_points.h"
 #include "transform/proj_pipeline.h"
 #include "transform/solver.h"
@@ -35,7 +36,8 @@ AppState SolvedJob(TransformKind method) {
     SetControlPointWeight(state, 2, "2");
     DisableControlPoint(state, 4);
     state.TransformMethod = method;
-    SolveTransformation(state);
+    state.Report.Wanted = false;
+    EXPECT_EQ(ApplyTransformation(state), "");
     return state;
 }
 
@@ -224,9 +226,16 @@ TEST(TransformationFile, NeverWritesOverAnInputFile) {
     EXPECT_EQ(*ReadFileBytes(input), "1,100,200,0\r\n");
 }
 
-TEST(TransformationFile, NothingToSaveWithoutASolution) {
+TEST(TransformationFile, NothingToSaveWithoutATransform) {
     AppState state = test::StateWithPairs(test::FivePairs);
     EXPECT_FALSE(SavedTransformationOf(state));
+    // Solved, but not transformed (a Compute cancelled in the dialog).
+    state.TransformMethod = TransformKind::Four;
+    SolveTransformation(state);
+    EXPECT_FALSE(SavedTransformationOf(state));
+    // Transformed, but the method's solution left unavailable by a later solve.
+    state.PointsTransformed = true;
+    ASSERT_TRUE(SavedTransformationOf(state));
     state.TransformMethod = TransformKind::Six;
     for (int n = 1; n <= 3; ++n) DisableControlPoint(state, n);
     SolveTransformation(state);
