@@ -230,6 +230,11 @@ std::string OtherKeysOfFile(const std::string& path) {
 
 }  // namespace
 
+std::string WithTransformationSuffix(const std::string& path) {
+    if (FileNamePart(path).find('.') != std::string::npos) return path;
+    return path + TransformationFileSuffix;
+}
+
 std::string TransformationDocument(const SavedTransformation& saved) {
     Json document;
     document["format"] = TransformationFormat;

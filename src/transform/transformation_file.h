@@ -42,6 +42,10 @@ inline constexpr const char* TransformationFormat = "quorvel-transformation";
 inline constexpr int TransformationVersion = 1;
 inline constexpr const char* TransformationFileSuffix = ".qvtrf";
 
+// The name with the suffix TransformationFileSuffix when its file name has
+// no suffix of its own.
+std::string WithTransformationSuffix(const std::string& path);
+
 // The document, ending with a newline.
 std::string TransformationDocument(const SavedTransformation& saved);
 
