@@ -104,6 +104,13 @@ std::optional<double> NumberAt(const Json& object, const char* key) {
     return found->get<double>();
 }
 
+// A whole number of a count; 0 when it is missing or none.
+int CountAt(const Json& object, const char* key) {
+    const std::optional<double> value = NumberAt(object, key);
+    if (!value || !(*value >= 0.0 && *value <= 1e9) || *value != std::trunc(*value)) return 0;
+    return static_cast<int>(*value);
+}
+
 const Json& MemberOr(const Json& object, const char* key, const Json& missing) {
     if (!object.is_object()) return missing;
     const auto found = object.find(key);
@@ -155,7 +162,7 @@ void ReadOrigin(const Json& document, SavedTransformation& saved) {
     saved.ControlPoints = ControlPointsOf(document);
     saved.MeanClosureError = NumberAt(document, "mean_closure_error").value_or(0.0);
     saved.StandardErrorOfUnitWeight = NumberAt(document, "standard_error_of_unit_weight");
-    saved.DegreesOfFreedom = static_cast<int>(NumberAt(document, "degrees_of_freedom").value_or(0.0));
+    saved.DegreesOfFreedom = CountAt(document, "degrees_of_freedom");
     saved.Parameters.EnabledCount = static_cast<int>(saved.ControlPoints.size());
 }
 
