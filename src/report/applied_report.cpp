@@ -3,7 +3,6 @@
 
 #include "report/applied_report.h"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +17,6 @@ namespace {
 
 constexpr std::string_view RowIndent = "          ";  // ten spaces
 constexpr std::string_view ValueIndent = "  ";  // of a parameter and the formulas, after the row's
-
-const char* UnitsName(bool english) { return english ? "feet" : "meters"; }
 
 std::string Title(const AppliedTransformation& applied) {
     std::string title = "        APPLIED ";
@@ -36,10 +33,7 @@ void AppendLine(AppState& state, std::string_view line) {
 }
 
 std::string DateText(const std::optional<CalendarDate>& date) {
-    if (!date) return "unknown";
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date->Month, date->Day, date->Year);
-    return text;
+    return date ? FormatReportDate(*date) : "unknown";
 }
 
 // "Source System:  feet    HD:...  CS:...  VD:...".

@@ -12,8 +12,6 @@
 namespace qv {
 namespace {
 
-const char* UnitsName(bool english) { return english ? "feet" : "meters"; }
-
 // Whether the points, in the units they have, may be converted into the
 // units the transformation takes; asks when the choice is the user's.
 bool ConversionAccepted(const AppState& state, const std::string& fileName, bool takesEnglish, Interaction& ui) {
