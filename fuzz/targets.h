@@ -51,4 +51,7 @@ std::string SettingsFault(std::string_view input);
 // Reads the input as a number by each of the number readers.
 std::string NumberFault(std::string_view input);
 
+// Reads the input as a transformation file, writes what it read and reads it back.
+std::string TransformationFault(std::string_view input);
+
 }  // namespace qv::fuzz

@@ -29,6 +29,7 @@
 #include "input/merge_spread.h"
 #include "input/prefixes.h"
 #include "export/results_json.h"
+#include "report/apply_saved_transformation.h"
 #include "report/apply_transformation.h"
 #include "report/compute_report.h"
 #include "report/report_file.h"
@@ -37,6 +38,7 @@
 #include "transform/fit_sentence.h"
 #include "transform/snooping.h"
 #include "transform/blunder_gate.h"
+#include "transform/transformation_file.h"
 
 namespace qv::batch {
 namespace {
@@ -251,6 +253,32 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
     return reportFailure.empty() && exportFailure.empty();
 }
 
+// Writes the transformation of the last solve where --save-transformation
+// names; "" on success, else the message.
+std::string WriteTransformation(const AppState& state, const std::string& name, std::ostream& out) {
+    const std::optional<SavedTransformation> saved = SavedTransformationOf(state);
+    if (!saved) return "No transformation to save.";
+    if (name == StandardStream) {
+        out << TransformationDocument(*saved);
+        return {};
+    }
+    const std::string failure = SaveTransformationFile(name, *saved, InputFileNames(state));
+    return WithSystemReason(failure, errno);
+}
+
+// The job of --apply, after the source files are loaded: the saved
+// transformation carries them, unit discrepancies converted or refused as
+// --convert-units says; then the report and the export.
+int RunAppliedJob(AppState& state, BatchInteraction& ui, const BatchOptions& o, const AppliedTransformation& applied,
+                  bool convert, int formatCode, std::ostream& out) {
+    state.UnitConv = convert ? UnitConversion::Always : UnitConversion::Never;
+    if (const std::string refusal = ApplySavedTransformation(state, applied, ui); !refusal.empty()) {
+        ui.Fail(refusal);
+        return 1;
+    }
+    return WriteReportAndExport(state, ui, o, formatCode, true, out) ? 0 : 1;
+}
+
 }  // namespace
 
 int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream& out, std::ostream& errors) {
@@ -263,6 +291,19 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
             return 1;
         }
         ReadSettings(state, *o.SettingsFile);
+    }
+    std::optional<AppliedTransformation> applied;
+    if (o.Apply) {
+        TransformationRead read = LoadTransformationFile(*o.Apply);
+        if (!read.Saved) {
+            BatchInteraction(state, false, o.Quiet, errors).Fail(read.Refusal);
+            return 1;
+        }
+        applied = AppliedTransformation{std::move(*read.Saved), *o.Apply,
+                                        o.Inverse ? ApplyDirection::Inverse : ApplyDirection::Forward};
+        // The points are taken in the units the transformation takes, unless --source-units says otherwise.
+        state.SrcUnits = TakesEnglishUnits(applied->Saved, applied->Direction);
+        state.TgtUnits = GivesEnglishUnits(applied->Saved, applied->Direction);
     }
     ApplyOptions(state, o);
     const int formatCode = ExportFormatCode(state, o);
@@ -282,6 +323,7 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         ListPoints(state.TargetPoints, "target", out);
         return 0;
     }
+    if (applied) return RunAppliedJob(state, ui, o, *applied, convert, formatCode, out);
     if (!ComputeAvailable(state)) {
         ui.ShowError(ControlPointCountText(state) + ": at least 3 common control points are needed.");
         return 1;
@@ -303,6 +345,11 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     if (o.Results) {
         const std::string failure =
             WriteResults(ResultsJson(state, snooping), *o.Results, InputFileNames(state), out);
+        if (!failure.empty()) ui.Fail(failure);
+        written = written && failure.empty();
+    }
+    if (o.SaveTransformation && gates.empty()) {
+        const std::string failure = WriteTransformation(state, *o.SaveTransformation, out);
         if (!failure.empty()) ui.Fail(failure);
         written = written && failure.empty();
     }

@@ -109,6 +109,9 @@ Examples:
   quorvel-batch -s local.csv -t grid.sdms -m 4 --disable 7 --export grid.csv --format comma
   cat field.csv | quorvel-batch -q -s - -t grid.sdms -m 6 --no-report --results -
   quorvel-batch -s local.csv -t grid.sdms -m 4 --sigma 0.01 --snoop --quality-appendix --report job.txt
+  quorvel-batch -s local.csv -t grid.sdms -m 4 --save-transformation site.qvtrf --no-report
+  quorvel-batch --apply site.qvtrf -s field.csv --export grid.csv --format comma
+  quorvel-batch --apply site.qvtrf --inverse -s design.csv --export stakeout.csv --format comma
 )";
 
 // The options' texts before they become BatchOptions.
@@ -146,6 +149,12 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     app.add_flag("--include-control", o.IncludeControl, "include the enabled control points in the export");
     app.add_option("--results", o.Results,
                    "write the parameters and closure errors as JSON to FILE, '-' for standard output");
+    app.add_option("--save-transformation", o.SaveTransformation,
+                   "after the solve, write the transformation to FILE (.qvtrf), '-' for standard output");
+    app.add_option("--apply", o.Apply,
+                   "transform the --source files with the transformation saved in FILE: no --target, no solve");
+    app.add_flag("--inverse", o.Inverse,
+                 "with --apply: carry target-system points back into the source system (stakeout)");
     app.add_option("--max-closure", o.MaxClosure,
                    "fail (status 3) when an enabled control point's closure length exceeds LENGTH")
         ->check(MaxClosureCheck)
@@ -198,7 +207,14 @@ void ApplyTexts(BatchOptions& o, const OptionTexts& t) {
 constexpr const char* JobOptions[] = {"--method", "--disable", "--weight", "--transform-control", "--hdec",
                                       "--vdec", "--report", "--append", "--no-report", "--export", "--format",
                                       "--export-decimals", "--include-control", "--results", "--max-closure",
-                                      "--sigma", "--alpha", "--snoop", "--fail-on-suspect", "--quality-appendix"};
+                                      "--sigma", "--alpha", "--snoop", "--fail-on-suspect", "--quality-appendix",
+                                      "--save-transformation", "--apply", "--inverse"};
+
+// The options that ask for a solve or describe the target system, which a
+// job applying a saved transformation has not.
+constexpr const char* SolveOptions[] = {"--target", "--target-units", "--method", "--disable", "--weight",
+                                        "--transform-control", "--results", "--max-closure", "--sigma", "--alpha",
+                                        "--snoop", "--fail-on-suspect", "--quality-appendix"};
 
 // The point number given two weights; empty when none is.
 std::string PointWeightedTwice(const BatchOptions& o) {
@@ -209,13 +225,16 @@ std::string PointWeightedTwice(const BatchOptions& o) {
 }
 
 // "--report and --export name the same file" for the first two of the files
-// the report, the export and the results are written to that are one file;
-// empty when each goes to a file of its own or to standard output.
+// the report, the export, the results and the transformation are written to,
+// and the transformation applied is read from, that are one file; empty when
+// each is a file of its own or standard output.
 std::string OutputsSharingAFile(const BatchOptions& o) {
     std::vector<std::pair<const char*, std::string>> outputs;
     if (!o.NoReport) outputs.emplace_back("--report", o.Report);
     if (o.Export) outputs.emplace_back("--export", *o.Export);
     if (o.Results) outputs.emplace_back("--results", *o.Results);
+    if (o.SaveTransformation) outputs.emplace_back("--save-transformation", *o.SaveTransformation);
+    if (o.Apply) outputs.emplace_back("--apply", *o.Apply);
     for (std::size_t a = 0; a < outputs.size(); ++a)
         for (std::size_t b = a + 1; b < outputs.size(); ++b) {
             const std::string& first = outputs[a].second;
@@ -245,7 +264,7 @@ std::string FileCommaOrderProblem(const BatchOptions& o) {
 std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
     if (o.Sources.empty()) return "--source is required";
-    if (o.Targets.empty()) return "--target is required";
+    if (o.Targets.empty() && !o.Apply) return "--target is required";
     const auto& inputs = {o.Sources, o.Targets};
     std::size_t fromStandardInput = 0;
     for (const auto& names : inputs) fromStandardInput += std::count(names.begin(), names.end(), StandardStream);
@@ -256,13 +275,23 @@ std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
             if (given(option)) return std::string("--list-points does not go with ") + option;
         return {};
     }
-    if (o.Method == 0) return "--method is required";
+    if (given("--save-transformation") && o.Method == 0) return "--save-transformation needs --method";
+    if (given("--inverse") && !o.Apply) return "--inverse needs --apply";
+    if (o.Apply) {
+        for (const char* option : SolveOptions)
+            if (given(option)) return std::string("--apply does not go with ") + option;
+    } else if (o.Method == 0) {
+        return "--method is required";
+    }
     if (given("--report") && o.NoReport) return "--report does not go with --no-report";
     if (given("--format") && !o.Export) return "--format needs --export";
     const bool reportOut = !o.NoReport && o.Report == StandardStream;
     if (o.Append && reportOut) return "--append does not go with the report on standard output";
     const int onStandardOutput = reportOut + (o.Export == StandardStream) + (o.Results == StandardStream);
     if (onStandardOutput > 1) return "only one of the report, --export and --results can go to standard output";
+    if (onStandardOutput > 0 && o.SaveTransformation == StandardStream)
+        return "--save-transformation to standard output needs the report, --export and --results elsewhere";
+    if (o.Apply == StandardStream) return "--apply needs a file; standard input ('-') is for the --source files";
     if (const std::string shared = OutputsSharingAFile(o); !shared.empty()) return shared;
     if (const std::string pn = PointWeightedTwice(o); !pn.empty()) return "--weight gives point " + pn + " two weights";
     return {};

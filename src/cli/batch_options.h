@@ -37,6 +37,9 @@ struct BatchOptions {
     std::optional<int> ExportDecimals;
     bool IncludeControl = false;
     std::optional<std::string> Results;
+    std::optional<std::string> SaveTransformation;  // the transformation file to write after the solve
+    std::optional<std::string> Apply;  // the transformation file to apply instead of a solve
+    bool Inverse = false;              // apply it from the target into the source system
     std::optional<double> MaxClosure;
     std::optional<double> Sigma;  // a-priori standard deviation of a target coordinate at weight 1
     std::optional<double> Alpha;  // overall significance level of the point tests

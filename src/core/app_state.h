@@ -137,6 +137,7 @@ struct AppState {
     bool PointsTransformed = false;  // SourcePoints hold the transformed points since the last load
     // While PointsTransformed: slot 0 of X and Y of each source record as read, by record index.
     std::vector<PlanePoint> SourcePositionsAsRead;
+    bool SavedTransformationApplied = false;  // they were carried by a saved transformation, not a solve
 
     MainWindowState Window;
 };

@@ -49,6 +49,7 @@ std::string ExportRefusal(const AppState& state) {
 void ReturnToSettingsMode(AppState& state) {
     state.ReportComputed = false;
     RestoreSourcePositionsAsRead(state);
+    state.SavedTransformationApplied = false;
     state.Window.ExportEnabled = false;
     state.Window.Mode = WindowMode::Settings;
 }

@@ -44,4 +44,10 @@ std::string FormatMmDdYy(const CalendarDate& date) {
     return text;
 }
 
+std::string FormatReportDate(const CalendarDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.Month, date.Day, date.Year);
+    return text;
+}
+
 }  // namespace qv

@@ -25,4 +25,7 @@ CalendarDate DateFromEpoch(long long seconds);
 // "mmddyy": two-digit month, day and year.
 std::string FormatMmDdYy(const CalendarDate& date);
 
+// "mm/dd/yyyy", the date as the report writes it.
+std::string FormatReportDate(const CalendarDate& date);
+
 }  // namespace qv

@@ -23,4 +23,12 @@ UnitConversion UnitConversionOfWord(std::string_view word) {
     return UnitConversion::Ask;
 }
 
+const char* UnitsName(bool englishUnits) {
+    return englishUnits ? "feet" : "meters";
+}
+
+double UnitFactorInto(bool englishUnits) {
+    return englishUnits ? 39.37 / 12 : 12 / 39.37;
+}
+
 }  // namespace qv

@@ -13,28 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants.h"
+#include "core/latin1_utf8.h"
 
 namespace qv {
 namespace {
 
 // Keeps the keys in the order they are set.
 using Json = nlohmann::ordered_json;
-
-// The program's texts are 8-bit Latin-1; a JSON document is UTF-8.
-std::string Utf8OfLatin1(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 Json Number(double value) {
     return std::isfinite(value) ? Json(value) : Json(nullptr);

@@ -147,8 +147,8 @@ struct PassOutcome {
 
 std::string UnitQuestion(const std::string& fileName, bool english) {
     const char* system = english ? "English" : "Metric";
-    const char* from = english ? "meters" : "feet";
-    const char* to = english ? "feet" : "meters";
+    const char* from = UnitsName(!english);
+    const char* to = UnitsName(english);
     return "The units in " + fileName + "\nmay not match the specified " + system + " units.\n\n" +
            "Convert this file's coordinates from " + from + " to " + to + "?\n" +
            "(Yes = convert. No = read as is. Cancel = skip file.)";
@@ -238,7 +238,7 @@ private:
             return true;
         }
         if (state_.UnitConv == UnitConversion::Never) return true;
-        unitFactor_ = EnglishSystem() ? 39.37 / 12 : 12 / 39.37;
+        unitFactor_ = UnitFactorInto(EnglishSystem());
         if (state_.UnitConv != UnitConversion::Ask) return true;
         switch (ui_.AskUnits(UnitQuestion(file_.FileName, EnglishSystem()))) {
         case UnitAnswer::Yes:

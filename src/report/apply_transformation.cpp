@@ -26,6 +26,7 @@ std::string ApplyTransformation(AppState& state) {
         TransformPoints(state);
     }
     state.ReportComputed = true;
+    state.SavedTransformationApplied = false;
     return {};
 }
 

@@ -80,4 +80,11 @@ void WriteTransformedList(AppState& state) {
     WritePointLines(state, state.SourcePoints, !state.TransformControlPoints);
 }
 
+void WritePointList(AppState& state, const PointList& points, const std::string& heading) {
+    ReserveReportLines(state, static_cast<std::size_t>(points.Count()));
+    state.Report.SectionHeading = heading;
+    StartList(state, points.Count());
+    WritePointLines(state, points, false);
+}
+
 }  // namespace qv

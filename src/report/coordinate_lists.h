@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include "core/app_state.h"
 
 namespace qv {
@@ -19,5 +21,11 @@ void WriteCoordinateLists(AppState& state);
 // out unless TransformControlPoints is set, in which case they are marked as
 // changed. The report ends with the last point line.
 void WriteTransformedList(AppState& state);
+
+// Appends the list of the points under the heading, one line per point in
+// list order in the units of CurrentUnits: after two empty lines on the
+// current page when it fits there, else from a new page. The list ends with
+// its last point line.
+void WritePointList(AppState& state, const PointList& points, const std::string& heading);
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include "report/report_header.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "core/aligned_fields.h"
@@ -18,14 +17,12 @@ static constexpr std::string_view ContinuationIndent = "          ";  // ten spa
 static constexpr char ForcedBreak = '`';
 
 std::string MakeReportTitleLine(const CalendarDate& date) {
-    char dateText[32];
-    std::snprintf(dateText, sizeof dateText, "%02d/%02d/%04d", date.Month, date.Day, date.Year);
     std::string line(FirstIndent);
     line += ProgramName;
     line += " (";
     line += ProgramVersion;
     line += ")  Korvid Coordinate Transformation  ";
-    line += dateText;
+    line += FormatReportDate(date);
     return line;
 }
 

@@ -141,11 +141,15 @@ void WriteAnalysis(AppState& state) {
     AppendBodyLine(state, "");
     AppendBodyLine(state, PadTo80(CalculationsHeading));
     std::string formula(RowIndent);
-    formula += IsFour(state) ? FourParameterFormula : SixParameterFormula;
+    formula += TransformationFormula(state.TransformMethod);
     AppendBodyLine(state, formula);
 }
 
 }  // namespace
+
+std::string_view TransformationFormula(TransformKind method) {
+    return method == TransformKind::Four ? FourParameterFormula : SixParameterFormula;
+}
 
 std::string FormatWeight(double weight) {
     if (weight == std::trunc(weight)) return Fixed(weight, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/app_state.h"
 
@@ -20,6 +21,10 @@ namespace qv {
 // SectionHeading and PageLineCount advanced. Writes nothing when the last
 // solve left the chosen method unavailable (or none is chosen).
 void WriteTransformationSummary(AppState& state);
+
+// The method's formulas as the report writes them: "X'= a0 + a1*xSource
+// - b1*ySource   Y'= ..." (six parameters for any method but Four).
+std::string_view TransformationFormula(TransformKind method);
 
 // A control point's weight as the report writes it: a whole weight without
 // decimals, any other with one to ten decimals, trailing zeros dropped.

@@ -103,6 +103,10 @@ private:
     void PressCompute();
     void RunCompute();
     void ReopenTransformation();
+
+    // The transformation file (main_window_transformation_file.cpp)
+    void SaveTransformation();
+    void ApplySavedTransformation();
     void PressExport();
     void ChooseExportFileName();
     void PressClearAll();
@@ -158,6 +162,7 @@ private:
     QMenu *mnuOptions_ = nullptr, *mnuReport_ = nullptr;
     QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilTransform_ = nullptr,
             *mnuFilClr_ = nullptr, *mnuFilExit_ = nullptr;
+    QAction *mnuFilSaveTrf_ = nullptr, *mnuFilApplyTrf_ = nullptr;
     QAction *mnuSrcEngU_ = nullptr, *mnuSrcMetU_ = nullptr, *mnuTgtEngU_ = nullptr, *mnuTgtMetU_ = nullptr;
     QAction *mnuDoSort_ = nullptr, *mnuCommaNE_ = nullptr;
     QAction *mnuConvert_ = nullptr, *mnuConfirm_ = nullptr, *mnuIgnore_ = nullptr, *mnuSaveAll_ = nullptr;

@@ -108,6 +108,8 @@ void MainWindow::ConnectCommands() {
     connect(btnCompute_, &QPushButton::clicked, this, &MainWindow::PressCompute);
     ConnectMenuToButton(mnuFilCmp_, btnCompute_);
     connect(mnuFilTransform_, &QAction::triggered, this, &MainWindow::ReopenTransformation);
+    connect(mnuFilSaveTrf_, &QAction::triggered, this, &MainWindow::SaveTransformation);
+    connect(mnuFilApplyTrf_, &QAction::triggered, this, &MainWindow::ApplySavedTransformation);
     connect(btnExport_, &QPushButton::clicked, this, &MainWindow::PressExport);
     connect(btnGetXName_, &QPushButton::clicked, this, &MainWindow::ChooseExportFileName);
     connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAll);
@@ -357,6 +359,8 @@ void MainWindow::ShowState() {
     frameInput_->setGeometry(frameInput_->x(), Px(view.frameInputTop), frameInput_->width(), Px(view.frameInputHeight));
     btnCompute_->setEnabled(view.btnCompute);
     mnuFilTransform_->setEnabled(view.mnuFilTransform);
+    mnuFilSaveTrf_->setEnabled(view.mnuFilSaveTrf);
+    mnuFilApplyTrf_->setEnabled(view.mnuFilApplyTrf);
     mnuFilCmp_->setEnabled(view.btnCompute);
     btnCompute_->setText(FromLatin1(view.btnComputeCaption));
     btnCompute_->setToolTip(FromLatin1(view.btnComputeToolTip));

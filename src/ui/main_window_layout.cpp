@@ -207,6 +207,8 @@ void MainWindow::BuildMenus() {
     AddSeparator(file, "sep11");
     mnuFilCmp_ = AddItem(file, "mnuFilCmp", "Compute");
     mnuFilTransform_ = AddItem(file, "mnuFilTransform", "Transformation...");
+    mnuFilSaveTrf_ = AddItem(file, "mnuFilSaveTrf", "Save Transformation...");
+    mnuFilApplyTrf_ = AddItem(file, "mnuFilApplyTrf", "Apply Saved Transformation...");
     AddSeparator(file, "sep12");
     mnuFilClr_ = AddItem(file, "mnuFilClr", "Clear All Data");
     AddSeparator(file, "sep13");

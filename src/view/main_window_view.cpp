@@ -11,6 +11,7 @@
 #include "core/report_decimals.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "transform/saved_transformation.h"
 
 namespace qv {
 
@@ -52,7 +53,9 @@ MainWindowView MakeMainWindowView(const AppState& state) {
     view.btnComputeCaption = state.ReportComputed ? "Report" : "Compute";
     view.btnComputeToolTip =
         state.ReportComputed ? "Open the previously-computed report dialog." : "Do the multi-shot computation as specified.";
-    view.mnuFilTransform = computed && state.ReportComputed;
+    view.mnuFilTransform = computed && state.ReportComputed && !state.SavedTransformationApplied;
+    view.mnuFilSaveTrf = SavedTransformationOf(state).has_value();
+    view.mnuFilApplyTrf = SavedTransformationRefusal(state).empty();
     view.btnExport = state.Window.ExportEnabled;
     view.btnAddOld = AddButtonCaption(state, FileKind::Source);
     view.mnuOldFileAdd = AddMenuCaption(state, FileKind::Source);

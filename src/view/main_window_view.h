@@ -33,6 +33,8 @@ struct MainWindowView {
     std::string btnComputeCaption;
     std::string btnComputeToolTip;
     bool mnuFilTransform = false;  // enabled: the transformation dialog opens again after a Compute
+    bool mnuFilSaveTrf = false;    // enabled: a Transform gave a transformation to save
+    bool mnuFilApplyTrf = false;   // enabled: a saved transformation can carry the points loaded
     bool btnExport = false;
     std::string btnAddOld, mnuOldFileAdd, btnAddNew, mnuNewFileAdd;
     bool unitOptions = true;  // Frame1, Frame3 and the four unit menu items enabled

@@ -138,6 +138,27 @@ TEST(BatchFailures, UsageErrorsEndWithStatusTwoAndTheUsage) {
         {"alpha nan", {"-s", Source, "-t", Target, "-m", "4", "--alpha", "nan"}, 2, "--alpha"},
         {"list points with snooping", {"-s", Source, "-t", Target, "--list-points", "--snoop"}, 2,
          "--list-points does not go with --snoop"},
+        {"apply with a target file", {"-s", Source, "-t", Target, "--apply", "site.qvtrf"}, 2,
+         "--apply does not go with --target"},
+        {"apply with a method", {"-s", Source, "--apply", "site.qvtrf", "-m", "4"}, 2,
+         "--apply does not go with --method"},
+        {"apply with a test of the control", {"-s", Source, "--apply", "site.qvtrf", "--sigma", "0.01"}, 2,
+         "--apply does not go with --sigma"},
+        {"inverse without apply", {"-s", Source, "-t", Target, "-m", "4", "--inverse"}, 2, "--inverse needs --apply"},
+        {"save transformation without a method", {"-s", Source, "-t", Target, "--save-transformation", "a.qvtrf"}, 2,
+         "--save-transformation needs --method"},
+        {"save transformation of an applied one",
+         {"-s", Source, "--apply", "site.qvtrf", "--save-transformation", "a.qvtrf"}, 2,
+         "--save-transformation needs --method"},
+        {"export over the transformation applied",
+         {"-s", Source, "--apply", dir.Path() + "/site.qvtrf", "--export", dir.Path() + "/site.qvtrf", "--format",
+          "comma"},
+         2, "--export and --apply name the same file"},
+        {"transformation and report on standard output",
+         {"-s", Source, "-t", Target, "-m", "4", "--save-transformation", "-"}, 2,
+         "--save-transformation to standard output needs the report, --export and --results elsewhere"},
+        {"list points with apply", {"-s", Source, "--list-points", "--apply", "site.qvtrf"}, 2,
+         "--list-points does not go with --apply"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +174,18 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
     const std::string noPoints = dir.Write("zeros.csv", "1,0,0,0,NOTHING\r\n2,0,5000,0\r\n");
     const std::string twoCommon = dir.Write("two.csv", "1,5000,10000,852\r\n2,5600,10050,850\r\n9,5100,10100,851\r\n");
     const std::string missingSettings = dir.Path() + "/Quorvel.ini";
+    const std::string transformation = R"("method": "four_parameter", "units": {"source": "english", "target": "english"},
+        "parameters": {"a0": 2095000, "a1": 1, "b0": 715000, "b1": )";
+    const std::string notJson = dir.Write("notes.qvtrf", "a0 = 2095000\r\n");
+    const std::string otherFormat = dir.Write("other.qvtrf", R"({"format": "geojson", "version": 1})");
+    const std::string newer =
+        dir.Write("newer.qvtrf", R"({"format": "quorvel-transformation", "version": 2, )" + transformation + "0}}");
+    const std::string singular = dir.Write(
+        "singular.qvtrf", R"({"format": "quorvel-transformation", "version": 1, "method": "six_parameter",
+        "units": {"source": "english", "target": "english"},
+        "parameters": {"a0": 1, "a1": 2, "a2": 4, "b0": 0, "b1": 1, "b2": 2}})");
+    const std::string feet =
+        dir.Write("feet.qvtrf", R"({"format": "quorvel-transformation", "version": 1, )" + transformation + "0}}");
     const std::vector<FailureCase> cases{
         {"source cannot be opened", {"-s", missing, "-t", Target, "-m", "4"}, 1,
          "Unable To Open Specified File:\n" + missing + "\nNo such file or directory\n"},
@@ -178,6 +211,21 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
         {"six parameters from two points",
          {"-s", Source, "-t", Target, "-m", "6", "--disable", "3", "--disable", "4", "--disable", "5"}, 1,
          "The 6-parameter transformation cannot be computed from the enabled control points.\n"},
+        {"transformation file not JSON", {"-s", Source, "--apply", notJson}, 1,
+         "Unable To Read Transformation File:\n" + notJson + "\nIt is not a JSON document.\n"},
+        {"transformation file of another format", {"-s", Source, "--apply", otherFormat}, 1,
+         "Unable To Read Transformation File:\n" + otherFormat +
+             "\nIt is not a transformation file: its format is \"geojson\".\n"},
+        {"transformation file of a later version", {"-s", Source, "--apply", newer}, 1,
+         "Unable To Read Transformation File:\n" + newer + "\nIt is of version 2; this program reads version 1.\n"},
+        {"singular transformation", {"-s", Source, "--apply", singular, "--inverse"}, 1,
+         "Unable To Read Transformation File:\n" + singular +
+             "\nIts parameters give a singular transformation, which has no inverse.\n"},
+        {"transformation file missing", {"-s", Source, "--apply", missing}, 1,
+         "Unable To Read Transformation File:\n" + missing + "\nNo such file or directory\n"},
+        {"points in other units than the transformation takes",
+         {"-s", Source, "--apply", feet, "--source-units", "metric"}, 1,
+         "The transformation in " + feet + "\ntakes points in feet; the points are in meters and were not converted.\n"},
         {"four parameters from one point",
          {"-s", Source, "-t", Target, "-m", "4", "--disable", "2", "--disable", "3", "--disable", "4", "--disable",
           "5"},

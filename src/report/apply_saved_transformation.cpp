@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#include "report/apply_saved_transformation.h"
+
+#include <optional>
+
+#include "report/coordinate_lists.h"
+#include "report/report_header.h"
+#include "transform/inverse_transformation.h"
+
+namespace qv {
+namespace {
+
+// Whether the points, in the units they have, may be converted into the
+// units the transformation takes; asks when the choice is the user's.
+bool ConversionAccepted(const AppState& state, const std::string& fileName, bool takesEnglish, Interaction& ui) {
+    switch (state.UnitConv) {
+    case UnitConversion::Always:
+        return true;
+    case UnitConversion::Never:
+        return false;
+    case UnitConversion::Ask:
+        break;
+    }
+    const std::string question = std::string("The transformation in ") + fileName + "\ntakes points in " +
+                                 UnitsName(takesEnglish) + "; the points are in " + UnitsName(!takesEnglish) +
+                                 ".\n\nConvert the points from " + UnitsName(!takesEnglish) + " to " +
+                                 UnitsName(takesEnglish) + "?\n(Yes = convert. No or Cancel = do not transform.)";
+    return ui.AskUnits(question) == UnitAnswer::Yes;
+}
+
+std::string UnitsRefusal(const std::string& fileName, bool takesEnglish) {
+    return std::string("The transformation in ") + fileName + "\ntakes points in " + UnitsName(takesEnglish) +
+           "; the points are in " + UnitsName(!takesEnglish) + " and were not converted.";
+}
+
+// Every reading and the point's value, in the other units.
+void ConvertPoints(PointList& points, double factor) {
+    for (int i = 1; i <= points.Count(); ++i) {
+        PointRecord& point = points[i];
+        for (ShotSlots* slots : {&point.X, &point.Y, &point.Elevation})
+            for (double& value : *slots) value *= factor;
+    }
+}
+
+template <class Carry>
+void CarryPoints(PointList& points, Carry carry) {
+    for (int i = 1; i <= points.Count(); ++i) {
+        PointRecord& point = points[i];
+        const PlanePoint carried = carry(point.X[0], point.Y[0]);
+        point.X[0] = carried.X;
+        point.Y[0] = carried.Y;
+    }
+}
+
+void TransformSourcePoints(AppState& state, const AppliedTransformation& applied,
+                           const std::optional<InverseTransformation>& inverse) {
+    if (applied.Direction == ApplyDirection::Forward) {
+        CarryPoints(state.SourcePoints,
+                    [&saved = applied.Saved](double x, double y) { return ApplyForward(saved, x, y); });
+    } else {
+        CarryPoints(state.SourcePoints, [&inverse](double x, double y) { return ApplyInverse(*inverse, x, y); });
+    }
+}
+
+}  // namespace
+
+std::string ApplySavedTransformation(AppState& state, const AppliedTransformation& applied, Interaction& ui) {
+    if (std::string refusal = SavedTransformationRefusal(state); !refusal.empty()) return refusal;
+    const std::optional<InverseTransformation> inverse = InverseOf(applied.Saved);
+    if (applied.Direction == ApplyDirection::Inverse && !inverse)
+        return "The transformation in " + applied.FileName + "\nis singular and has no inverse.";
+    const bool takesEnglish = TakesEnglishUnits(applied.Saved, applied.Direction);
+    std::optional<bool> convertedFrom;
+    if (state.SrcUnits != takesEnglish) {
+        if (!ConversionAccepted(state, applied.FileName, takesEnglish, ui))
+            return UnitsRefusal(applied.FileName, takesEnglish);
+        ConvertPoints(state.SourcePoints, UnitFactorInto(takesEnglish));
+        convertedFrom = state.SrcUnits;
+        state.SrcUnits = takesEnglish;
+    }
+    state.TgtUnits = GivesEnglishUnits(applied.Saved, applied.Direction);
+    state.Window.Mode = WindowMode::Computed;
+    if (state.Report.Wanted) {
+        BuildReportHeader(state);
+        state.ReportText.clear();
+        state.Report.PageNumber = 0;
+        WriteAppliedTransformation(state, applied, convertedFrom);
+        state.CurrentUnits = state.SrcUnits;
+        WritePointList(state, state.SourcePoints, ReadListHeading(applied.Direction));
+        TransformSourcePoints(state, applied, inverse);
+        state.CurrentUnits = state.TgtUnits;
+        WritePointList(state, state.SourcePoints, TransformedListHeading(applied.Direction));
+    } else {
+        TransformSourcePoints(state, applied, inverse);
+    }
+    state.ReportComputed = true;
+    state.PointsTransformed = true;
+    state.SavedTransformationApplied = true;
+    return {};
+}
+
+}  // namespace qv
