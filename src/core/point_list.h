@@ -34,6 +34,12 @@ struct PointRecord {
     ShotSlots Elevation;
 };
 
+// A point has a horizontal position when a reading gave it one (both X and Y
+// non-zero); files give 0 for "no position", so X and Y of 0 are no place.
+inline bool HasPosition(const PointRecord& point) {
+    return point.HorizontalShotCount > 0;
+}
+
 using PointRecords = std::vector<PointRecord, RoomAllocator<PointRecord>>;
 
 // A list of points: Records[0] is the header (first link and the file's header

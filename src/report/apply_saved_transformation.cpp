@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/source_positions.h"
 #include "report/coordinate_lists.h"
 #include "report/report_header.h"
 #include "transform/inverse_transformation.h"
@@ -44,10 +45,12 @@ void ConvertPoints(PointList& points, double factor) {
     }
 }
 
+// A point without a position keeps X and Y of 0: it has no place to carry.
 template <class Carry>
 void CarryPoints(PointList& points, Carry carry) {
     for (int i = 1; i <= points.Count(); ++i) {
         PointRecord& point = points[i];
+        if (!HasPosition(point)) continue;
         const PlanePoint carried = carry(point.X[0], point.Y[0]);
         point.X[0] = carried.X;
         point.Y[0] = carried.Y;
@@ -56,6 +59,7 @@ void CarryPoints(PointList& points, Carry carry) {
 
 void TransformSourcePoints(AppState& state, const AppliedTransformation& applied,
                            const std::optional<InverseTransformation>& inverse) {
+    KeepSourcePositionsAsRead(state);
     if (applied.Direction == ApplyDirection::Forward) {
         CarryPoints(state.SourcePoints,
                     [&saved = applied.Saved](double x, double y) { return ApplyForward(saved, x, y); });

@@ -51,8 +51,8 @@ void BuildControlPoints(AppState& state) {
         if (s == 0) continue;
         // A point without a position (0 stands for none) would be paired at
         // (0, 0); it is named instead.
-        const bool sourcePositioned = state.SourcePoints[s].HorizontalShotCount > 0;
-        const bool targetPositioned = targets[t].HorizontalShotCount > 0;
+        const bool sourcePositioned = HasPosition(state.SourcePoints[s]);
+        const bool targetPositioned = HasPosition(targets[t]);
         if (!sourcePositioned || !targetPositioned) {
             state.CommonWithoutPosition.push_back({s, t, sourcePositioned, targetPositioned});
             continue;

@@ -10,13 +10,15 @@ namespace qv {
 namespace {
 
 // Each point is transformed on its own, so the records are taken in memory
-// order rather than list order: the same result, read in sequence.
+// order rather than list order: the same result, read in sequence. A point
+// without a position keeps X and Y of 0: it has no place to carry.
 template <class Transform>
 void TransformSourcePoints(AppState& state, Transform transform) {
     PointList& list = state.SourcePoints;
     for (int i = 1; i <= list.Count(); ++i) {
         PointRecord& point = list[i];
         if (!state.TransformControlPoints && point.IsControl) continue;
+        if (!HasPosition(point)) continue;
         const PlanePoint t = transform(point.X[0], point.Y[0]);
         point.X[0] = t.X;
         point.Y[0] = t.Y;

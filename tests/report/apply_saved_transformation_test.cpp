@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/session.h"
 #include "report/apply_transformation.h"
 #include "report/compute_report.h"
 #include "support/control_pairs.h"
@@ -52,6 +53,26 @@ TEST(ApplySavedTransformation, GivesTheCoordinatesOfTheTransformThatSavedIt) {
             EXPECT_EQ(applied.SourcePoints[i].Y[0], job.SourcePoints[i].Y[0]);
             EXPECT_EQ(applied.SourcePoints[i].Elevation[0], job.SourcePoints[i].Elevation[0]);
         }
+    }
+}
+
+// A point without a position keeps none; a load after the apply (a return to
+// Settings mode) brings back every position as read.
+TEST(ApplySavedTransformation, LeavesAPointWithoutAPositionAndALoadFindsThePointsAsRead) {
+    const AppState job = TransformedJob(TransformKind::Four);
+    AppState applied = PointsOnly();
+    test::AppendPoint(applied.SourcePoints, "902", 0, 0, 99.5);
+    applied.SourcePoints[8].HorizontalShotCount = 0;
+    const AppState asRead = applied;
+    test::ScriptedInteraction ui;
+    ASSERT_EQ(ApplySavedTransformation(applied, {*SavedTransformationOf(job), "site.qvtrf"}, ui), "");
+    EXPECT_EQ(applied.SourcePoints[8].X[0], 0.0);
+    EXPECT_EQ(applied.SourcePoints[8].Y[0], 0.0);
+    ASSERT_NE(applied.SourcePoints[6].X[0], asRead.SourcePoints[6].X[0]);
+    ReturnToSettingsMode(applied);
+    for (int i = 1; i <= asRead.SourcePoints.Count(); ++i) {
+        EXPECT_EQ(applied.SourcePoints[i].X[0], asRead.SourcePoints[i].X[0]) << i;
+        EXPECT_EQ(applied.SourcePoints[i].Y[0], asRead.SourcePoints[i].Y[0]) << i;
     }
 }
 

@@ -122,6 +122,26 @@ TEST_F(TransformPointsTest, EveryTransformationStartsFromThePositionsAsRead) {
     ExpectUntouchedExceptSlotZero(original);
 }
 
+// A point read with only an elevation (X and Y of 0: no position) has no
+// place to carry: it keeps X and Y of 0 under every method and setting,
+// rather than landing at the image of the origin, (a0, b0).
+TEST_F(TransformPointsTest, APointWithoutAPositionKeepsNone) {
+    AppendPoint(state.SourcePoints, "5", 0, 0, 812.33);
+    state.SourcePoints[5].HorizontalShotCount = 0;
+    const AppState original = state;
+    for (const auto& c : TransformCases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.transformControlPoints);
+        state = original;
+        state.TransformMethod = c.method;
+        state.TransformControlPoints = c.transformControlPoints;
+        EXPECT_TRUE(TransformPoints(state));
+        ExpectSource(c.expected);
+        EXPECT_EQ(state.SourcePoints[5].X[0], 0.0);
+        EXPECT_EQ(state.SourcePoints[5].Y[0], 0.0);
+        EXPECT_EQ(state.SourcePoints[5].Elevation[0], 812.33);
+    }
+}
+
 TEST_F(TransformPointsTest, UnavailableOrUnchosenMethodChangesNothing) {
     const AppState original = state;
     state.Fit.Parameters.SixParameter.Available = false;
