@@ -76,6 +76,9 @@ std::string StatisticsSentence(const FitStatistics& fit, std::string_view suspec
         case StatisticsStatus::TooFewPoints:
             return "With " + Points(fit.pointCount) + " there is no fit to check; " + Points(fit.pointsToLocate) +
                    " are needed to locate a blunder.";
+        case StatisticsStatus::OutOfRange:
+            return "The points cannot be tested: the closures or weights are too large, or the standard deviation too "
+                   "small, for the range of the numbers.";
         case StatisticsStatus::NoGeometry:
             return fit.parameters == 4 ? "The source points lie at one place: the fit cannot be checked."
                                        : "The source points lie on one line: the fit cannot be checked.";
