@@ -149,7 +149,7 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
     app.add_option("--comma-order", commaOrder, "comma files as point, easting, northing (en, default) or "
                                                 "point, northing, easting (ne)")
         ->check(CLI::IsMember({"en", "ne"}));
-    app.add_flag("-q,--quiet", o.Quiet, "no load summaries and warnings; errors are still told");
+    app.add_flag("-q,--quiet", o.Quiet, "no load summaries or sentence on the point tests; warnings and errors are still told");
     app.footer(HelpFooter);
     app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
 }

@@ -14,6 +14,8 @@
 #include "report/report_layout.h"
 #include "report/transform_summary.h"
 #include "transform/fit_sentence.h"
+#include "transform/point_flags.h"
+#include "transform/snooping.h"
 
 namespace qv {
 namespace {
@@ -92,19 +94,11 @@ std::string ColumnHeader(const AppState& state) {
 
 constexpr int ColumnHeaderLines = 3;
 
-std::string PValue(double p) {
-    if (p > 0.0 && p < 0.00005) return "<0.0001";
-    return Fixed(p, 4);
-}
-
-std::string Flag(const ControlPointFit& fit, const PointStatistics& test, bool suspect) {
+std::string Flag(const PointFlags& flags) {
     std::string flag;
-    if (suspect) {
-        flag += 'B';
-    } else if (test.pValue && test.significant) {
-        flag += 'S';
-    }
-    if (fit.Enabled && test.redundancy && test.weaklyChecked) flag += 'W';
+    if (flags.Mark == PointMark::Suspect) flag += 'B';
+    if (flags.Mark == PointMark::Significant) flag += 'S';
+    if (flags.WeaklyChecked) flag += 'W';
     return flag;
 }
 
@@ -127,8 +121,8 @@ std::string PointLine(const AppState& state, std::size_t n, TransformKind method
     } else if (test.pValue) {
         cells[7] = "inf";  // the other points fit exactly
     }
-    if (test.pValue) cells[8] = PValue(*test.pValue);
-    cells[9] = Flag(fit, test, state.Fit.Of(method).Suspect == n);
+    if (test.pValue) cells[8] = PValueText(*test.pValue);
+    cells[9] = Flag(FlagsOf(state.Fit, n, method));
     const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
     return TableLine(TrimBlanks(source.PointNumber), cells);
 }
@@ -190,6 +184,21 @@ std::string GlobalTestText(const GlobalTest& test) {
            (test.passed ? "passed" : "failed");
 }
 
+// Each step of the search, and why it failed when it did.
+std::vector<std::string> SearchLogLines(const BlunderSearch& search) {
+    std::vector<std::string> lines;
+    const auto addWrapped = [&lines](std::string_view text) {
+        for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
+    };
+    for (const SnoopStep& step : search.Steps) addWrapped(SnoopStepText(step));
+    if (search.Steps.empty()) addWrapped("None.");
+    if (const std::string failure = SearchFailure(search); !failure.empty()) {
+        lines.push_back("");
+        addWrapped("Warning: " + failure);
+    }
+    return lines;
+}
+
 // The figures of the fit, its warnings, the sentence and the key to the flags.
 std::vector<std::string> SummaryLines(const AppState& state, TransformKind method) {
     const MethodFit& fit = state.Fit.Of(method);
@@ -214,6 +223,11 @@ std::vector<std::string> SummaryLines(const AppState& state, TransformKind metho
     };
     for (const std::string& warning : fit.Warnings) addWrapped("Warning: " + warning);
     addWrapped(FitSentence(state, method));
+    if (state.Search) {
+        lines.push_back("");
+        lines.push_back(PadTo80(std::string(LineIndent) + "Points disabled by the search for blunders:"));
+        for (const std::string& line : SearchLogLines(*state.Search)) lines.push_back(line);
+    }
     addWrapped(FlagKey());
     return lines;
 }
@@ -255,6 +269,25 @@ std::vector<std::string> WrapWords(std::string_view text, std::string_view inden
     }
     if (lineHasWord) lines.push_back(line);
     return lines;
+}
+
+void WriteSearchLog(AppState& state) {
+    if (!state.Search) return;
+    const std::string title = PadTo80("        POINTS DISABLED BY THE SEARCH FOR BLUNDERS");
+    const std::vector<std::string> lines = SearchLogLines(*state.Search);
+    ReportState& report = state.Report;
+    report.SectionHeading = title;
+    if (report.PageLineCount + 3 + static_cast<int>(lines.size()) > LastPageLine) {
+        BreakPageWithoutColumns(state);
+    } else {
+        AppendBodyLine(state, "");
+        AppendBodyLine(state, title);
+        AppendBodyLine(state, "");
+    }
+    for (const std::string& line : lines) {
+        if (report.PageLineCount > LastPageLine) BreakPageWithoutColumns(state);
+        AppendBodyLine(state, line);
+    }
 }
 
 void WriteQualityAppendix(AppState& state) {

@@ -4,13 +4,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 
 namespace qv {
 
-// The message of a job that must fail while the fit names a likely blunder
-// under the method applied; empty when it names none.
-std::string BlunderGateMessage(const AppState& state);
+// The messages of a job that must fail under --fail-on-suspect, one for each
+// reason that holds for the method applied: a likely blunder is named, a
+// blunder is detected but cannot be located, the global test fails, or the
+// search for blunders failed. Empty when none holds.
+std::vector<std::string> BlunderGateMessages(const AppState& state);
 
 }  // namespace qv

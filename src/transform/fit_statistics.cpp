@@ -37,13 +37,20 @@ double WeightedSquare(const StatisticsPoint& p) {
     return p.weight * (p.dx * p.dx + p.dy * p.dy);
 }
 
-// The weighted moments of the source points and their products (the
-// determinant of the 6-parameter geometry) stay finite while
-// sum p (x^2 + y^2) stays below the square root of the largest number.
+// The weighted moments of the source points, the squares of the points
+// reduced to their centroid (at most 4 (x^2 + y^2)) and the products of two
+// of these (the determinant and the leverages of the 6-parameter geometry)
+// stay finite while sum p (x^2 + y^2) and every 4 (x^2 + y^2) stay below the
+// square root of the largest number.
 bool GeometryWithinRange(const std::vector<StatisticsPoint>& points) {
+    const double limit = std::sqrt(std::numeric_limits<double>::max());
     double moment = 0.0;
-    for (const StatisticsPoint& p : points) moment += p.weight * (p.xSource * p.xSource + p.ySource * p.ySource);
-    return moment < std::sqrt(std::numeric_limits<double>::max());
+    for (const StatisticsPoint& p : points) {
+        const double square = p.xSource * p.xSource + p.ySource * p.ySource;
+        if (!(4.0 * square < limit)) return false;
+        moment += p.weight * square;
+    }
+    return moment < limit;
 }
 
 // Every q = p |e|^2 / r of a tested point is at most W / RedundancyFloor,
@@ -101,19 +108,22 @@ std::optional<double> BlunderNoncentralityAt(double pointAlpha) {
 }
 
 // T, its p-value and significance from q = p |e|^2 / r; rest = W - q is the
-// sum of squares of the fit without the point.
+// sum of squares of the fit without the point. A T beyond the range of the
+// numbers (the others fit closer than that) is taken as infinite, as when
+// they fit exactly.
 void SetPointTest(PointStatistics& s, double q, double rest, const FitStatistics& fit,
                   const StatisticsOptions& options, const PointTestDistribution& test) {
     double t = 0.0;
     if (options.sigma) {
         t = q / (2.0 * *options.sigma * *options.sigma);
     } else if (q > 0.0) {
-        if (OthersFitExactly(rest, q, *s.redundancy, fit)) {
+        const bool exact = OthersFitExactly(rest, q, *s.redundancy, fit);
+        if (!exact) t = q * (fit.degreesOfFreedom - 2) / (2.0 * rest);
+        if (exact || !std::isfinite(t)) {
             s.pValue = 0.0;
             s.significant = true;
             return;
         }
-        t = q * (fit.degreesOfFreedom - 2) / (2.0 * rest);
     }
     s.testStatistic = t;
     s.pValue = test.PValue(t);

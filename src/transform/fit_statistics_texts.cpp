@@ -22,13 +22,6 @@ std::string NeededToLocate(const FitStatistics& fit) {
     return Points(fit.pointsToLocate) + " are needed to locate it.";
 }
 
-// The global test's verdict, when it failed: "the closures are too large ...".
-std::optional<std::string> GlobalTestFailure(const FitStatistics& fit) {
-    if (!fit.globalTest || fit.globalTest->passed) return std::nullopt;
-    return "the closures are too large for the standard deviation given (chi-square " +
-           OneDecimal(fit.globalTest->statistic) + ", critical " + OneDecimal(fit.globalTest->criticalValue) + ")";
-}
-
 std::string WithoutRedundancy(const FitStatistics& fit) {
     const std::string start = "With " + Points(fit.pointCount) + " ";
     if (fit.degreesOfFreedom == 0)
@@ -60,6 +53,12 @@ std::string NoSuspectSentence(const FitStatistics& fit) {
 }
 
 }  // namespace
+
+std::optional<std::string> GlobalTestFailure(const FitStatistics& fit) {
+    if (!fit.globalTest || fit.globalTest->passed) return std::nullopt;
+    return "the closures are too large for the standard deviation given (chi-square " +
+           OneDecimal(fit.globalTest->statistic) + ", critical " + OneDecimal(fit.globalTest->criticalValue) + ")";
+}
 
 std::string SuspectTestText(std::optional<double> testStatistic, double criticalValue) {
     if (!testStatistic) return "the other points fit exactly";
