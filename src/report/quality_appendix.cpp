@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 #include "core/aligned_fields.h"
@@ -199,6 +201,20 @@ std::vector<std::string> SearchLogLines(const BlunderSearch& search) {
     return lines;
 }
 
+// The point number and size of the largest minimal detectable blunder among
+// the enabled points; none when no point has one.
+std::optional<std::pair<std::string, double>> LargestDetectableBlunder(const AppState& state,
+                                                                       TransformKind method) {
+    std::optional<std::pair<std::string, double>> largest;
+    for (std::size_t n = 0; n < state.Fit.Points.size(); ++n) {
+        const std::optional<double>& blunder = state.Fit.Points[n].TestUnder(method).minimalDetectableBlunder;
+        if (!blunder || (largest && *blunder <= largest->second)) continue;
+        const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
+        largest = std::make_pair(std::string(TrimBlanks(source.PointNumber)), *blunder);
+    }
+    return largest;
+}
+
 // The figures of the fit, its warnings, the sentence and the key to the flags.
 std::vector<std::string> SummaryLines(const AppState& state, TransformKind method) {
     const MethodFit& fit = state.Fit.Of(method);
@@ -217,12 +233,20 @@ std::vector<std::string> SummaryLines(const AppState& state, TransformKind metho
         if (statistics.globalTest)
             lines.push_back(LabelLine("Global test (chi-square):", GlobalTestText(*statistics.globalTest)));
     }
+    if (const auto largest = LargestDetectableBlunder(state, method))
+        lines.push_back(LabelLine("Largest detectable blunder:", Fixed(largest->second, 4) + " (point " +
+                                                                      largest->first + ")"));
     const auto addWrapped = [&lines](std::string_view text) {
         lines.push_back("");
         for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
     };
     for (const std::string& warning : fit.Warnings) addWrapped("Warning: " + warning);
     addWrapped(FitSentence(state, method));
+    if (statistics.blunderNoncentrality)
+        addWrapped("A detectable blunder is the smallest error in a point that its test finds with a power of " +
+                   Fixed(BlunderTestPower, 2) + ": the non-centrality " + Fixed(*statistics.blunderNoncentrality, 2) +
+                   " of chi-square with 2 degrees of freedom at the level " +
+                   Significant(statistics.alpha / statistics.pointCount) + " (alpha / n).");
     if (state.Search) {
         lines.push_back("");
         lines.push_back(PadTo80(std::string(LineIndent) + "Points disabled by the search for blunders:"));

@@ -16,8 +16,9 @@ namespace qv {
 // closure if disabled, T, its p-value and a flag: B the likely blunder, S
 // significant, W weakly checked), then the degrees of freedom, the standard
 // error of unit weight, the level and critical value of the point tests,
-// the global test when a standard deviation is given, the plausibility
-// warnings, the sentence on the suspect and the key to the flags. Every
+// the global test when a standard deviation is given, the largest minimal
+// detectable blunder, the plausibility warnings, the sentence on the
+// suspect, how the detectable blunder is sized and the key to the flags. Every
 // non-empty line is 80 characters unless a number is longer than its field.
 // Leaves PageLineCount advanced; writes nothing when the method applied is
 // unavailable.

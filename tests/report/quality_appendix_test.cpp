@@ -154,6 +154,12 @@ TEST(QualityAppendix, WritesTheGlobalTestAndTheWarnings) {
     EXPECT_NE(text.find("          Global test (chi-square):           "), std::string::npos) << text;
     EXPECT_NE(text.find("          Warning: The scale factor 0.30"), std::string::npos)
         << text;
+    // The detectable blunder, sized for the point test at 0.05 / 9 with a
+    // power of 0.80: lambda = 15.3816 (Python: the non-central chi-square of 2
+    // degrees of freedom as a Poisson mixture of central ones, by bisection);
+    // at a corner r = 1 - 1/9 - 5000/30000, so 0.002 sqrt(15.3816 / r) = 0.0092.
+    EXPECT_NE(text.find("          Largest detectable blunder:         0.0092 (point P"), std::string::npos) << text;
+    EXPECT_NE(text.find("the non-centrality 15.38 of chi-square"), std::string::npos) << text;
 }
 
 TEST(QualityAppendix, IsWrittenOnlyWhenAsked) {
