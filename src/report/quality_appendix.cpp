@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <string_view>
@@ -173,9 +174,15 @@ std::string LabelLine(std::string_view label, std::string_view value) {
 }
 
 // A positive value with three significant digits (at least one decimal, at
-// most ten), trailing zeros dropped.
+// most ten), trailing zeros dropped; below 1e-8, where ten decimals would
+// lose them, in the exponent form ("1e-160").
 std::string Significant(double value) {
-    const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(value))), 1, 10);
+    const int decimals = std::max(2 - static_cast<int>(std::floor(std::log10(value))), 1);
+    if (decimals > 10) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3g", value);
+        return text;
+    }
     std::string text = Fixed(value, decimals);
     text.erase(std::max(text.find_last_not_of('0'), text.find('.') + 1) + 1);
     return text;

@@ -162,6 +162,23 @@ TEST(QualityAppendix, WritesTheGlobalTestAndTheWarnings) {
     EXPECT_NE(text.find("the non-centrality 15.38 of chi-square"), std::string::npos) << text;
 }
 
+// A standard deviation and a level too small for ten decimals keep their
+// digits, and the tests left out say why.
+TEST(QualityAppendix, TinyFiguresKeepTheirDigits) {
+    AppState state = test::WithEmptyHeader(test::StateWithPairs(test::NoisyGrid(3, 3)));
+    state.TransformMethod = TransformKind::Four;
+    state.FitTests.Sigma = 1e-160;
+    state.FitTests.Alpha = 2e-9;
+    SolveTransformation(state);
+    WriteQualityAppendix(state);
+    const std::string& text = state.ReportText;
+    EXPECT_NE(text.find(Pad("          A-priori standard deviation:        1e-160")), std::string::npos) << text;
+    EXPECT_NE(text.find(Pad("          Significance level:                 2e-09")), std::string::npos) << text;
+    EXPECT_NE(text.find("          The points cannot be tested: the closures or weights are too large"),
+              std::string::npos)
+        << text;
+}
+
 TEST(QualityAppendix, IsWrittenOnlyWhenAsked) {
     AppState plain = test::StateWithPairs(test::NoisyGrid(4, 3, {{6, 0.10, -0.08}}));
     BuildReportHeader(plain);
