@@ -184,6 +184,43 @@ TEST(BatchPointTests, ASearchThatStopsAtItsLimitIsToldAndFailsTheGate) {
     EXPECT_EQ(FileBytes(job.report).find("SEARCH FOR BLUNDERS"), std::string::npos);
 }
 
+// The sample survey's ten control points under a sigma far below their
+// closures, and with the axes of the comma file swapped: the search stops
+// after two points (a fifth) instead of stripping seven, and says why.
+TEST(BatchPointTests, TheSampleSurveyKeepsFourFifthsOfItsControl) {
+    const std::string samples = QUORVEL_SAMPLES;
+    const struct {
+        const char* what;
+        std::vector<std::string> more;
+        const char* disabled;  // the steps told, in order
+    } cases[] = {
+        {"sigma 0.002", {"--sigma", "0.002"}, "78"},
+        {"axes swapped, sigma 0.015", {"--comma-order", "ne", "--sigma", "0.015"}, "18"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool gate : {false, true}) {
+            std::vector<std::string> options = {"-q", "-s", samples + "/riverside_local.csv", "-t",
+                                                samples + "/riverside_stateplane.sdms", "-m", "4", "--no-report",
+                                                "--snoop"};
+            options.insert(options.end(), c.more.begin(), c.more.end());
+            if (gate) options.push_back("--fail-on-suspect");
+            const BatchRun run = RunBatch(options);
+            EXPECT_EQ(run.Status, gate ? 3 : 0) << run.Err;
+            std::string told;
+            for (std::size_t at = run.Err.find("Disabled point "); at != std::string::npos;
+                 at = run.Err.find("Disabled point ", at + 1))
+                told += run.Err[at + 15];
+            EXPECT_EQ(told, c.disabled) << run.Err;
+            EXPECT_NE(run.Err.find("The search for blunders disabled 2 of 10 points, as many as it may (a fifth), and "
+                                   "stopped with the global test failing: the closures are larger than sigma for "
+                                   "most points"),
+                      std::string::npos)
+                << run.Err;
+        }
+    }
+}
+
 // A sigma whose square underflows, or a typed coordinate whose square
 // overflows, ends the job with the tests left out, never an abort; the
 // results hold no NaN or infinity.
