@@ -88,8 +88,8 @@ Exit status:
   2  a usage error
   3  an enabled control point closes by more than --max-closure, or with
      --fail-on-suspect a likely blunder remains, a blunder is detected but
-     cannot be located, the global test fails or the search for blunders
-     failed (the report is written)
+     cannot be located, the global test fails, the tests cannot be made or
+     the search for blunders failed (the report is written)
 
 Examples:
   quorvel-batch -s local.csv -t grid.sdms -m 4 --disable 7 --export grid.csv --format comma
@@ -147,7 +147,7 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                  "points, leaving enough to locate a blunder), telling each step");
     app.add_flag("--fail-on-suspect", o.FailOnSuspect,
                  "fail (status 3) while the tests name a likely blunder under the method, detect one they cannot "
-                 "locate or fail the global test, or when the search for blunders failed");
+                 "locate, fail the global test or cannot be made, or when the search for blunders failed");
     app.add_flag("--quality-appendix", o.QualityAppendix,
                  "end the report with the point tests: a table of every control point and the fit's figures");
     app.add_option("--comma-order", commaOrder, "comma files as point, easting, northing (en, default) or "

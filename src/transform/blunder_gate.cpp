@@ -43,6 +43,14 @@ std::string GlobalTestFails(const AppState&, const MethodFit& fit) {
     return failure;
 }
 
+// The tests could not be made at all: the gate cannot vouch for the fit.
+std::string Untested(const AppState&, const MethodFit& fit) {
+    if (fit.Statistics.status == StatisticsStatus::Computed) return {};
+    std::string sentence = StatisticsSentence(fit.Statistics, "", std::nullopt, 0);
+    sentence.pop_back();  // its full stop
+    return sentence;
+}
+
 std::string SearchFailed(const AppState& state, const MethodFit&) {
     if (!state.Search) return {};
     std::string failure = SearchFailure(*state.Search);
@@ -50,7 +58,8 @@ std::string SearchFailed(const AppState& state, const MethodFit&) {
     return failure;
 }
 
-constexpr std::array<GateReason, 4> Reasons = {LikelyBlunder, BlunderNotLocated, GlobalTestFails, SearchFailed};
+constexpr std::array<GateReason, 5> Reasons = {LikelyBlunder, BlunderNotLocated, GlobalTestFails, Untested,
+                                               SearchFailed};
 
 }  // namespace
 

@@ -12,8 +12,9 @@ namespace qv {
 
 // The messages of a job that must fail under --fail-on-suspect, one for each
 // reason that holds for the method applied: a likely blunder is named, a
-// blunder is detected but cannot be located, the global test fails, or the
-// search for blunders failed. Empty when none holds.
+// blunder is detected but cannot be located, the global test fails, the
+// points could not be tested at all, or the search for blunders failed.
+// Empty when none holds.
 std::vector<std::string> BlunderGateMessages(const AppState& state);
 
 }  // namespace qv

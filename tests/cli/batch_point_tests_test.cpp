@@ -235,7 +235,12 @@ TEST(BatchPointTests, StatisticsBeyondTheRangeOfTheNumbersEndTheJob) {
     const std::string document = FileBytes(results);
     EXPECT_TRUE(nlohmann::json::accept(document));
     for (const char* word : {"NaN", "nan", "Infinity", "inf"}) EXPECT_EQ(document.find(word), std::string::npos);
-    EXPECT_EQ(RunBatch(job.Options({"-q", "--sigma", "1e-300", "--snoop", "--fail-on-suspect"})).Status, 0);
+    // The gate cannot vouch for a fit it could not test.
+    const BatchRun gated = RunBatch(job.Options({"-q", "--sigma", "1e-300", "--snoop", "--fail-on-suspect"}));
+    EXPECT_EQ(gated.Status, 3);
+    EXPECT_EQ(gated.Err, "quorvel-batch: The points cannot be tested: the closures or weights are too large, or the "
+                         "standard deviation too small, for the range of the numbers, and --fail-on-suspect is "
+                         "given.\n");
 }
 
 // --fail-on-suspect fails when a blunder is detected but cannot be located:
