@@ -40,8 +40,9 @@ struct PointStatistics {
     // s0 of the fit without this point: sqrt((W - p |e|^2 / r) / (f - 2)).
     std::optional<double> sigma0Without;
     // T = p |e|^2 / (2 r s^2), s = sigma when given, else sigma0Without.
-    // Empty also when the other points fit exactly (no finite T): the point
-    // is then significant with a p-value of 0.
+    // Empty also when the other points fit exactly, to the rounding of the
+    // sums, or T lies beyond the range of the numbers (no finite T): the
+    // point is then significant with a p-value of 0.
     std::optional<double> testStatistic;
     std::optional<double> pValue;  // of the single test, before the division of alpha over the points
     bool significant = false;      // T above the critical value

@@ -13,10 +13,11 @@
 namespace qv {
 namespace {
 
-// W - q keeps the digits of W and q down to their rounding, about
-// epsilon (n W + q / r): the rounding of the n terms of W and of the
-// redundancy number q is divided by. A rest within this many times that is
-// rounding: the other points fit exactly and the point's T has no finite value.
+// rest = W - q is known only to the rounding of its terms, about
+// epsilon (n W + q / r): epsilon n W from the sum of n terms and epsilon q / r
+// from the redundancy number r that q is divided by. A rest within this many
+// times that rounding is none: the other points fit exactly and the point's T
+// has no finite value.
 constexpr double ExactFitRoundings = 16.0;
 
 bool ValidOptions(const StatisticsOptions& options) {
