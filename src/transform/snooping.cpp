@@ -22,10 +22,6 @@ int RemovalLimit(int enabled) {
     return std::max(1, enabled / 5);
 }
 
-bool GlobalTestFailed(const FitStatistics& statistics) {
-    return statistics.globalTest && !statistics.globalTest->passed;
-}
-
 // Why the search stops at the state's last solve; none while it goes on.
 std::optional<SearchEnd> EndOf(const AppState& state, TransformKind method, const BlunderSearch& search) {
     const MethodFit& fit = state.Fit.Of(method);
@@ -59,7 +55,7 @@ BlunderSearch SnoopBlunders(AppState& state, TransformKind method) {
         DisableControlPoint(state, static_cast<int>(suspect + 1));
         SolveTransformation(state);
     }
-    search.GlobalTestFailed = GlobalTestFailed(state.Fit.Of(method).Statistics);
+    search.GlobalTestFailed = GlobalTestFailure(state.Fit.Of(method).Statistics).has_value();
     return search;
 }
 
