@@ -54,4 +54,13 @@ std::string NumberFault(std::string_view input);
 // Reads the input as a transformation file, writes what it read and reads it back.
 std::string TransformationFault(std::string_view input);
 
+// Runs the statistics of a fit over the input: byte 0 chooses 6 parameters
+// (bit 0) and a sigma (bit 1); bytes 1-2 give sigma, 10^e for e from -300 to
+// 300; bytes 3-4 alpha, from 1 down to the smallest number above 0; then
+// each point takes 14 bytes: source x and y, its weight (two bytes, as
+// sigma) and its closure dx and dy, each of those four in three bytes: a
+// mantissa in (-1, 1) and a scale 10^e for e from -100 to 155. Every
+// statistic must be finite or absent, nothing may throw.
+std::string StatisticsFault(std::string_view input);
+
 }  // namespace qv::fuzz

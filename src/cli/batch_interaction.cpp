@@ -25,6 +25,10 @@ void BatchInteraction::Tell(const std::string& message) {
 }
 
 void BatchInteraction::Note(const std::string& message) {
+    Tell(message);
+}
+
+void BatchInteraction::Summary(const std::string& message) {
     if (!quiet_) Tell(message);
 }
 

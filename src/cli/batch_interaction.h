@@ -30,8 +30,13 @@ public:
     // breaks) after the program's name.
     void Tell(const std::string& message);
 
-    // Tells a warning or a summary, unless the user asked for quiet.
+    // Tells a warning: always, quiet or not. Every warning of the batch
+    // program goes through here.
     void Note(const std::string& message);
+
+    // Tells a summary (a load summary, the sentence on the point tests),
+    // unless the user asked for quiet.
+    void Summary(const std::string& message);
 
     // Tells a failure.
     void Fail(const std::string& message);

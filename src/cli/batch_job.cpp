@@ -80,14 +80,15 @@ bool TestsAsked(const BatchOptions& o) {
 // command line asks about them.
 void TellFit(const AppState& state, BatchInteraction& ui, const BatchOptions& o) {
     for (const std::string& warning : state.Fit.Of(state.TransformMethod).Warnings) ui.Note(warning);
-    if (TestsAsked(o)) ui.Note(FitSentence(state, state.TransformMethod));
+    if (TestsAsked(o)) ui.Summary(FitSentence(state, state.TransformMethod));
 }
 
-// Disables the likely blunders one after the other, telling each.
-std::vector<SnoopStep> Snoop(AppState& state, BatchInteraction& ui) {
-    std::vector<SnoopStep> steps = SnoopBlunders(state, state.TransformMethod);
-    for (const SnoopStep& step : steps) ui.Note(SnoopStepText(step));
-    return steps;
+// Disables the likely blunders one after the other, telling each and why
+// the search failed when it did.
+void Snoop(AppState& state, BatchInteraction& ui) {
+    state.Search = SnoopBlunders(state, state.TransformMethod);
+    for (const SnoopStep& step : state.Search->Steps) ui.Note(SnoopStepText(step));
+    if (const std::string failure = SearchFailure(*state.Search); !failure.empty()) ui.Note(failure);
 }
 
 // The report names the file loaded from standard input so.
@@ -126,8 +127,8 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const BatchOptions& o, Fil
         }
         if (outcome != LoadOutcome::Loaded) continue;
         if (given == StandardStream) NameLastFileStandardInput(state, kind);
-        ui.Note(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat,
-                            state.LastLoadCommaNorthingFirst, state.LastLoad));
+        ui.Summary(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat,
+                               state.LastLoadCommaNorthingFirst, state.LastLoad));
         for (const std::string& line : WithoutPositionNotes(state)) ui.Note(line);
         for (const std::string& line : HalfPositionedWarnings(state.LastLoadHalfPositioned)) ui.Note(line);
         const std::vector<std::string> warning = spreadCheck.WarningLines(state);
@@ -330,8 +331,7 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;
     BeginCompute(state);
-    std::optional<std::vector<SnoopStep>> snooping;
-    if (o.Snoop) snooping = Snoop(state, ui);
+    if (o.Snoop) Snoop(state, ui);
     if (const std::string refusal = ApplyTransformation(state); !refusal.empty()) {
         ui.Fail(refusal);
         return 1;
@@ -339,12 +339,13 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     TellFit(state, ui, o);
     std::vector<std::string> gates;
     if (o.MaxClosure) gates.push_back(ClosureGateMessage(state, *o.MaxClosure));
-    if (o.FailOnSuspect) gates.push_back(BlunderGateMessage(state));
+    if (o.FailOnSuspect)
+        for (const std::string& reason : BlunderGateMessages(state)) gates.push_back(reason);
     std::erase(gates, std::string());
     bool written = WriteReportAndExport(state, ui, o, formatCode, gates.empty(), out);
     if (o.Results) {
         const std::string failure =
-            WriteResults(ResultsJson(state, snooping), *o.Results, InputFileNames(state), out);
+            WriteResults(ResultsJson(state), *o.Results, InputFileNames(state), out);
         if (!failure.empty()) ui.Fail(failure);
         written = written && failure.empty();
     }

@@ -101,9 +101,11 @@ Exit status:
   0  done
   1  a file could not be read or written, or the transformation could not be computed
   2  a usage error
-  3  an enabled control point closes by more than --max-closure, or a likely
-     blunder remains or the result is doubtful with --fail-on-suspect (the
-     report is written)
+  3  an enabled control point closes by more than --max-closure, or with
+     --fail-on-suspect a likely blunder remains, a blunder is detected but
+     cannot be located, the global test fails, the tests cannot be made,
+     the search for blunders failed or the result is doubtful (the report
+     is written)
 
 Examples:
   quorvel-batch -s local.csv -t grid.sdms -m 4 --disable 7 --export grid.csv --format comma
@@ -167,10 +169,12 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
         ->check(AlphaCheck)
         ->type_name("A");
     app.add_flag("--snoop", o.Snoop,
-                 "disable the likely blunder and solve again while the tests name one, telling each step");
+                 "disable the likely blunder and solve again while the tests name one (at most a fifth of the "
+                 "points, leaving enough to locate a blunder), telling each step");
     app.add_flag("--fail-on-suspect", o.FailOnSuspect,
-                 "fail (status 3) while the tests name a likely blunder under the method, or its result is "
-                 "doubtful (a poorly determined 6-parameter fit, a point of nearly all the weight)");
+                 "fail (status 3) while the tests name a likely blunder under the method, detect one they cannot "
+                 "locate, fail the global test or cannot be made, when the search for blunders failed, or when the "
+                 "result is doubtful (a poorly determined 6-parameter fit, a point of nearly all the weight)");
     app.add_flag("--quality-appendix", o.QualityAppendix,
                  "end the report with the point tests: a table of every control point and the fit's figures");
     app.add_option("--comma-order", commaOrder, "comma files are read, and the comma export is written, as point, "
@@ -181,7 +185,7 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                    "--comma-order's (FILE=en or FILE=ne); repeatable")
         ->check(FileCommaOrderCheck)
         ->type_name("FILE=ORDER");
-    app.add_flag("-q,--quiet", o.Quiet, "no load summaries and warnings; errors are still told");
+    app.add_flag("-q,--quiet", o.Quiet, "no load summaries or sentence on the point tests; warnings and errors are still told");
     app.footer(HelpFooter);
     app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/blunder_search.h"
 #include "core/control_point.h"
 #include "core/file_format.h"
 #include "core/file_kind.h"
@@ -134,6 +135,7 @@ struct AppState {
     TransformKind TransformMethod = TransformKind::None;
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the last solve
     FitAnalysis Fit;                        // the solutions of the last solve and their closures
+    std::optional<BlunderSearch> Search;    // the search for blunders before the transformation, when one was made
     bool PointsTransformed = false;  // SourcePoints hold the transformed points since the last load
     // While PointsTransformed: slot 0 of X and Y of each source record as read, by record index.
     std::vector<PlanePoint> SourcePositionsAsRead;

@@ -16,6 +16,7 @@ enum class StatisticsStatus {
     NoGeometry,        // all source points at one place (4-parameter) or on one line (6-parameter)
     InvalidPoints,     // a weight that is not positive, or a value that is not finite
     InvalidOptions,    // parameters not 4 or 6, alpha not in (0, 1), sigma not positive
+    OutOfRange,        // a sum of squares or a test beyond the range of the numbers (huge closures or weights, tiny sigma)
 };
 
 // A closure error vector and its length.
@@ -39,13 +40,15 @@ struct PointStatistics {
     // s0 of the fit without this point: sqrt((W - p |e|^2 / r) / (f - 2)).
     std::optional<double> sigma0Without;
     // T = p |e|^2 / (2 r s^2), s = sigma when given, else sigma0Without.
-    // Empty also when the other points fit exactly (no finite T): the point
-    // is then significant with a p-value of 0.
+    // Empty also when the other points fit exactly, to the rounding of the
+    // sums, or T lies beyond the range of the numbers (no finite T): the
+    // point is then significant with a p-value of 0.
     std::optional<double> testStatistic;
     std::optional<double> pValue;  // of the single test, before the division of alpha over the points
     bool significant = false;      // T above the critical value
-    // The smallest error in this point that the geometry would reveal:
-    // s sqrt(17.075 / r), s = (sigma or s0) / sqrt(p).
+    // The smallest error in this point that its test would reveal with the
+    // power BlunderTestPower: s sqrt(lambda / r), s = (sigma or s0) /
+    // sqrt(p), lambda the fit's blunderNoncentrality.
     std::optional<double> minimalDetectableBlunder;
     bool weaklyChecked = false;  // redundancy below WeakRedundancy
 };
@@ -72,6 +75,10 @@ struct FitStatistics {
     // no point can be tested.
     std::optional<double> pointAlpha;
     std::optional<double> criticalValue;
+    // The non-centrality lambda of chi-square(2) that exceeds its upper
+    // alpha / n quantile with the probability BlunderTestPower: a blunder of
+    // the minimal detectable size gives 2T this non-centrality.
+    std::optional<double> blunderNoncentrality;
     std::optional<GlobalTest> globalTest;  // with sigma and f > 0
     std::vector<PointStatistics> points;   // in the order given
     // Whether one point's blunder can be told from the others' (f > 2): with
@@ -90,7 +97,7 @@ inline constexpr double WeakRedundancy = 0.3;
 // its closure tells nothing, and it has no test.
 inline constexpr double RedundancyFloor = 1e-6;
 
-// The non-centrality for a blunder found with a test at 0.001 with a power of 0.8.
-inline constexpr double BlunderNoncentrality = 17.075;
+// The chance with which the point test finds a blunder of the minimal detectable size.
+inline constexpr double BlunderTestPower = 0.80;
 
 }  // namespace qv

@@ -187,10 +187,10 @@ Json ControlPointsJson(const AppState& state) {
 }
 
 // The points disabled in the search for blunders; null when there was none.
-Json SnoopingJson(const std::optional<std::vector<SnoopStep>>& snooping) {
-    if (!snooping) return nullptr;
+Json SnoopingJson(const std::optional<BlunderSearch>& search) {
+    if (!search) return nullptr;
     Json steps = Json::array();
-    for (const SnoopStep& step : *snooping) {
+    for (const SnoopStep& step : search->Steps) {
         Json entry;
         entry["point"] = Utf8OfLatin1(step.PointNumber);
         entry["T"] = Number(step.TestStatistic);
@@ -202,7 +202,7 @@ Json SnoopingJson(const std::optional<std::vector<SnoopStep>>& snooping) {
 
 }  // namespace
 
-std::string ResultsJson(const AppState& state, const std::optional<std::vector<SnoopStep>>& snooping) {
+std::string ResultsJson(const AppState& state) {
     Json document;
     document["method"] = MethodJson(state.TransformMethod);
     document["weights_used"] = state.UseWeights;
@@ -211,7 +211,7 @@ std::string ResultsJson(const AppState& state, const std::optional<std::vector<S
     document["four_parameter"] = fit.Available(TransformKind::Four) ? FourParameterJson(state) : Json(nullptr);
     document["six_parameter"] = fit.Available(TransformKind::Six) ? SixParameterJson(state) : Json(nullptr);
     document["control_points"] = ControlPointsJson(state);
-    document["snooping"] = SnoopingJson(snooping);
+    document["snooping"] = SnoopingJson(state.Search);
     return document.dump(2) + '\n';
 }
 

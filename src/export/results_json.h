@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "transform/snooping.h"
 
 namespace qv {
 
@@ -70,7 +69,6 @@ namespace qv {
 // A closure is target minus the point transformed by the solution, and
 // "length" its length; a disabled point is a check point. All of these are
 // the state's Fit, so the document may be made at any time after the solve.
-std::string ResultsJson(const AppState& state,
-                        const std::optional<std::vector<SnoopStep>>& snooping = std::nullopt);
+std::string ResultsJson(const AppState& state);
 
 }  // namespace qv

@@ -20,7 +20,11 @@ std::string ApplyTransformation(AppState& state) {
         WriteCoordinateLists(state);
         TransformPoints(state);
         WriteTransformationSummary(state);
-        if (state.QualityAppendix) WriteQualityAppendix(state);
+        if (state.QualityAppendix) {
+            WriteQualityAppendix(state);
+        } else {
+            WriteSearchLog(state);
+        }
         WriteTransformedList(state);
     } else {
         TransformPoints(state);

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 #include "core/aligned_fields.h"
@@ -14,6 +17,8 @@
 #include "report/report_layout.h"
 #include "report/transform_summary.h"
 #include "transform/fit_sentence.h"
+#include "transform/point_flags.h"
+#include "transform/snooping.h"
 
 namespace qv {
 namespace {
@@ -98,19 +103,11 @@ std::string ColumnHeader(const AppState& state) {
 
 constexpr int ColumnHeaderLines = 3;
 
-std::string PValue(double p) {
-    if (p > 0.0 && p < 0.00005) return "<0.0001";
-    return Fixed(p, 4);
-}
-
-std::string Flag(const ControlPointFit& fit, const PointStatistics& test, bool suspect) {
+std::string Flag(const PointFlags& flags) {
     std::string flag;
-    if (suspect) {
-        flag += 'B';
-    } else if (test.pValue && test.significant) {
-        flag += 'S';
-    }
-    if (fit.Enabled && test.redundancy && test.weaklyChecked) flag += 'W';
+    if (flags.Mark == PointMark::Suspect) flag += 'B';
+    if (flags.Mark == PointMark::Significant) flag += 'S';
+    if (flags.WeaklyChecked) flag += 'W';
     return flag;
 }
 
@@ -132,8 +129,8 @@ std::string PointLine(const AppState& state, std::size_t n, TransformKind method
     } else if (test.pValue) {
         cells[6] = "inf";  // the other points fit exactly
     }
-    if (test.pValue) cells[7] = PValue(*test.pValue);
-    cells[8] = Flag(fit, test, state.Fit.Of(method).Suspect == n);
+    if (test.pValue) cells[7] = PValueText(*test.pValue);
+    cells[8] = Flag(FlagsOf(state.Fit, n, method));
     const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
     return TableLine(TrimBlanks(source.PointNumber), cells);
 }
@@ -182,9 +179,15 @@ std::string LabelLine(std::string_view label, std::string_view value) {
 }
 
 // A positive value with three significant digits (at least one decimal, at
-// most ten), trailing zeros dropped.
+// most ten), trailing zeros dropped; below 1e-8, where ten decimals would
+// lose them, in the exponent form ("1e-160").
 std::string Significant(double value) {
-    const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(value))), 1, 10);
+    const int decimals = std::max(2 - static_cast<int>(std::floor(std::log10(value))), 1);
+    if (decimals > 10) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3g", value);
+        return text;
+    }
     std::string text = Fixed(value, decimals);
     text.erase(std::max(text.find_last_not_of('0'), text.find('.') + 1) + 1);
     return text;
@@ -193,6 +196,35 @@ std::string Significant(double value) {
 std::string GlobalTestText(const GlobalTest& test) {
     return Fixed(test.statistic, 2) + ", critical " + Fixed(test.criticalValue, 2) + ", " +
            (test.passed ? "passed" : "failed");
+}
+
+// Each step of the search, and why it failed when it did.
+std::vector<std::string> SearchLogLines(const BlunderSearch& search) {
+    std::vector<std::string> lines;
+    const auto addWrapped = [&lines](std::string_view text) {
+        for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
+    };
+    for (const SnoopStep& step : search.Steps) addWrapped(SnoopStepText(step));
+    if (search.Steps.empty()) addWrapped("None.");
+    if (const std::string failure = SearchFailure(search); !failure.empty()) {
+        lines.push_back("");
+        addWrapped("Warning: " + failure);
+    }
+    return lines;
+}
+
+// The point number and size of the largest minimal detectable blunder among
+// the enabled points; none when no point has one.
+std::optional<std::pair<std::string, double>> LargestDetectableBlunder(const AppState& state,
+                                                                       TransformKind method) {
+    std::optional<std::pair<std::string, double>> largest;
+    for (std::size_t n = 0; n < state.Fit.Points.size(); ++n) {
+        const std::optional<double>& blunder = state.Fit.Points[n].TestUnder(method).minimalDetectableBlunder;
+        if (!blunder || (largest && *blunder <= largest->second)) continue;
+        const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
+        largest = std::make_pair(std::string(TrimBlanks(source.PointNumber)), *blunder);
+    }
+    return largest;
 }
 
 // The figures of the fit, its warnings, the sentence and the key to the flags.
@@ -213,12 +245,25 @@ std::vector<std::string> SummaryLines(const AppState& state, TransformKind metho
         if (statistics.globalTest)
             lines.push_back(LabelLine("Global test (chi-square):", GlobalTestText(*statistics.globalTest)));
     }
+    if (const auto largest = LargestDetectableBlunder(state, method))
+        lines.push_back(LabelLine("Largest detectable blunder:", Fixed(largest->second, 4) + " (point " +
+                                                                      largest->first + ")"));
     const auto addWrapped = [&lines](std::string_view text) {
         lines.push_back("");
         for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
     };
     for (const std::string& warning : fit.Warnings) addWrapped("Warning: " + warning);
     addWrapped(FitSentence(state, method));
+    if (statistics.blunderNoncentrality)
+        addWrapped("A detectable blunder is the smallest error in a point that its test finds with a power of " +
+                   Fixed(BlunderTestPower, 2) + ": the non-centrality " + Fixed(*statistics.blunderNoncentrality, 2) +
+                   " of chi-square with 2 degrees of freedom at the level " +
+                   Significant(statistics.alpha / statistics.pointCount) + " (alpha / n).");
+    if (state.Search) {
+        lines.push_back("");
+        lines.push_back(PadTo80(std::string(LineIndent) + "Points disabled by the search for blunders:"));
+        for (const std::string& line : SearchLogLines(*state.Search)) lines.push_back(line);
+    }
     addWrapped(FlagKey());
     return lines;
 }
@@ -260,6 +305,25 @@ std::vector<std::string> WrapWords(std::string_view text, std::string_view inden
     }
     if (lineHasWord) lines.push_back(line);
     return lines;
+}
+
+void WriteSearchLog(AppState& state) {
+    if (!state.Search) return;
+    const std::string title = PadTo80("        POINTS DISABLED BY THE SEARCH FOR BLUNDERS");
+    const std::vector<std::string> lines = SearchLogLines(*state.Search);
+    ReportState& report = state.Report;
+    report.SectionHeading = title;
+    if (report.PageLineCount + 3 + static_cast<int>(lines.size()) > LastPageLine) {
+        BreakPageWithoutColumns(state);
+    } else {
+        AppendBodyLine(state, "");
+        AppendBodyLine(state, title);
+        AppendBodyLine(state, "");
+    }
+    for (const std::string& line : lines) {
+        if (report.PageLineCount > LastPageLine) BreakPageWithoutColumns(state);
+        AppendBodyLine(state, line);
+    }
 }
 
 void WriteQualityAppendix(AppState& state) {

@@ -16,12 +16,21 @@ namespace qv {
 // closure if disabled, T, its p-value and a flag: B the likely blunder, S
 // significant, W weakly checked), then the degrees of freedom, the standard
 // error of unit weight, the level and critical value of the point tests,
-// the global test when a standard deviation is given, the plausibility
-// warnings, the sentence on the suspect and the key to the flags. Every
+// the global test when a standard deviation is given, the largest minimal
+// detectable blunder, the plausibility warnings, the sentence on the
+// suspect, how the detectable blunder is sized and the key to the flags. Every
 // non-empty line is 80 characters unless a number is longer than its field.
 // Leaves PageLineCount advanced; writes nothing when the method applied is
 // unavailable.
+// With the search for blunders on, the appendix ends its figures with the
+// points the search disabled and, when the search failed, why.
 void WriteQualityAppendix(AppState& state);
+
+// Appends the points the search for blunders disabled (and why it failed,
+// when it did) under the heading "POINTS DISABLED BY THE SEARCH FOR
+// BLUNDERS", on the page of the summary when they fit; nothing when no
+// search was made. For a report without the quality appendix.
+void WriteSearchLog(AppState& state);
 
 // text cut into lines of at most 80 characters at its blanks, each line
 // after indent (a word longer than a line stands alone).

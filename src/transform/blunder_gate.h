@@ -4,14 +4,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 
 namespace qv {
 
-// The message of a job that must fail while the fit names a likely blunder
-// under the method applied, or else doubts its result (MethodFit::Doubts);
-// empty when it does neither.
-std::string BlunderGateMessage(const AppState& state);
+// The messages of a job that must fail under --fail-on-suspect, one for each
+// reason that holds for the method applied: a likely blunder is named, a
+// blunder is detected but cannot be located, the global test fails, the
+// points could not be tested at all, the search for blunders failed, or the fit
+// doubts its result (MethodFit::Doubts).
+// Empty when none holds.
+std::vector<std::string> BlunderGateMessages(const AppState& state);
 
 }  // namespace qv

@@ -6,8 +6,29 @@
 #include <cmath>
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/non_central_chi_squared.hpp>
+#include <boost/math/policies/policy.hpp>
 
 namespace qv {
+namespace {
+
+namespace policies = boost::math::policies;
+
+// Every error of the distribution library gives its NaN or infinity instead
+// of an exception.
+using NoThrow = policies::policy<policies::domain_error<policies::ignore_error>,
+                                 policies::pole_error<policies::ignore_error>,
+                                 policies::overflow_error<policies::ignore_error>,
+                                 policies::underflow_error<policies::ignore_error>,
+                                 policies::denorm_error<policies::ignore_error>,
+                                 policies::evaluation_error<policies::ignore_error>,
+                                 policies::rounding_error<policies::ignore_error>,
+                                 policies::indeterminate_result_error<policies::ignore_error>>;
+
+using ChiSquare = boost::math::chi_squared_distribution<double, NoThrow>;
+using NoncentralChiSquare = boost::math::non_central_chi_squared_distribution<double, NoThrow>;
+
+}  // namespace
 
 // expm1 and log1p keep the digits when alpha^(-2/d) is near 1 or 2t/d small.
 double FTwoUpperQuantile(double alpha, double d) {
@@ -27,13 +48,15 @@ double FTwoInfinitePValue(double t) {
 }
 
 double ChiSquareUpperQuantile(double alpha, int f) {
-    const boost::math::chi_squared distribution(f);
-    return boost::math::quantile(boost::math::complement(distribution, alpha));
+    return boost::math::quantile(boost::math::complement(ChiSquare(f), alpha));
 }
 
 double ChiSquarePValue(double x, int f) {
-    const boost::math::chi_squared distribution(f);
-    return boost::math::cdf(boost::math::complement(distribution, x));
+    return boost::math::cdf(boost::math::complement(ChiSquare(f), x));
+}
+
+double ChiSquareTwoNoncentrality(double x, double power) {
+    return NoncentralChiSquare::find_non_centrality(boost::math::complement(2.0, x, power));
 }
 
 }  // namespace qv

@@ -8,6 +8,9 @@ namespace qv {
 // Upper tails of the distributions of the fit's tests: the upper alpha
 // quantile (the critical value) and the probability of exceeding a value
 // (the p-value). alpha in (0, 1), values and degrees of freedom positive.
+// Nothing throws: a result that does not exist or lies beyond the range of
+// the numbers (an alpha that underflows, a value that overflowed) is NaN or
+// infinity, for the caller to leave out.
 
 // F(2, d), in closed form: P(F > t) = (1 + 2t / d)^(-d / 2), so the quantile
 // is (d / 2)(alpha^(-2 / d) - 1).
@@ -21,5 +24,9 @@ double FTwoInfinitePValue(double t);
 // Chi-square with f degrees of freedom.
 double ChiSquareUpperQuantile(double alpha, int f);
 double ChiSquarePValue(double x, int f);
+
+// The non-centrality lambda of chi-square with 2 degrees of freedom that
+// exceeds x with the probability `power`: P(X > x | lambda) = power.
+double ChiSquareTwoNoncentrality(double x, double power);
 
 }  // namespace qv

@@ -22,13 +22,6 @@ std::string NeededToLocate(const FitStatistics& fit) {
     return Points(fit.pointsToLocate) + " are needed to locate it.";
 }
 
-// The global test's verdict, when it failed: "the closures are too large ...".
-std::optional<std::string> GlobalTestFailure(const FitStatistics& fit) {
-    if (!fit.globalTest || fit.globalTest->passed) return std::nullopt;
-    return "the closures are too large for the standard deviation given (chi-square " +
-           OneDecimal(fit.globalTest->statistic) + ", critical " + OneDecimal(fit.globalTest->criticalValue) + ")";
-}
-
 std::string WithoutRedundancy(const FitStatistics& fit) {
     const std::string start = "With " + Points(fit.pointCount) + " ";
     if (fit.degreesOfFreedom == 0)
@@ -61,6 +54,12 @@ std::string NoSuspectSentence(const FitStatistics& fit) {
 
 }  // namespace
 
+std::optional<std::string> GlobalTestFailure(const FitStatistics& fit) {
+    if (!fit.globalTest || fit.globalTest->passed) return std::nullopt;
+    return "the closures are too large for the standard deviation given (chi-square " +
+           OneDecimal(fit.globalTest->statistic) + ", critical " + OneDecimal(fit.globalTest->criticalValue) + ")";
+}
+
 std::string SuspectTestText(std::optional<double> testStatistic, double criticalValue) {
     if (!testStatistic) return "the other points fit exactly";
     return "T = " + OneDecimal(*testStatistic) + ", critical " + OneDecimal(criticalValue);
@@ -76,6 +75,9 @@ std::string StatisticsSentence(const FitStatistics& fit, std::string_view suspec
         case StatisticsStatus::TooFewPoints:
             return "With " + Points(fit.pointCount) + " there is no fit to check; " + Points(fit.pointsToLocate) +
                    " are needed to locate a blunder.";
+        case StatisticsStatus::OutOfRange:
+            return "The points cannot be tested: the closures or weights are too large, or the standard deviation too "
+                   "small, for the range of the numbers.";
         case StatisticsStatus::NoGeometry:
             return fit.parameters == 4 ? "The source points lie at one place: the fit cannot be checked."
                                        : "The source points lie on one line: the fit cannot be checked.";

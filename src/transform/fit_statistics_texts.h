@@ -15,6 +15,11 @@ namespace qv {
 // fit exactly" for a point whose T has no finite value.
 std::string SuspectTestText(std::optional<double> testStatistic, double criticalValue);
 
+// The global test's verdict when it failed, "the closures are too large for
+// the standard deviation given (chi-square 38.2, critical 26.3)"; empty when
+// it passed or was not made.
+std::optional<std::string> GlobalTestFailure(const FitStatistics& fit);
+
 // The one plain sentence on the outcome of a method's point tests, e.g.
 // "Point 7 is the likely blunder (T = 45.1, critical 9.4); disabling it
 // leaves a mean closure of 0.0114." suspectNumber is the point number of the

@@ -3,32 +3,28 @@
 
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "core/app_state.h"
+#include "core/blunder_search.h"
 
 namespace qv {
 
-// One point disabled by the search for blunders: its position in
-// ControlPoints, its point number, its test statistic (empty when the other
-// points fitted it exactly) and the critical value it exceeded.
-struct SnoopStep {
-    std::size_t Position = 0;
-    std::string PointNumber;
-    std::optional<double> TestStatistic;
-    double CriticalValue = 0.0;
-};
-
 // Searches the control points for blunders under the method: solves, then
-// while the fit names a suspect (which it does only while a blunder can be
-// located) disables it and solves again. The steps in the order taken; the
-// state is left solved with those points disabled.
-std::vector<SnoopStep> SnoopBlunders(AppState& state, TransformKind method);
+// disables the suspect the fit names and solves again, one point a step,
+// until the global test passes (with a standard deviation), no suspect
+// remains, another step would leave fewer points than locate a blunder
+// (f >= 4: four for 4 parameters, five for 6), or a fifth of the points
+// enabled at the start (at least one) are disabled. The state is left solved
+// with the search's points disabled.
+BlunderSearch SnoopBlunders(AppState& state, TransformKind method);
 
 // "Disabled point 7 (T = 45.1, critical 9.4)."
 std::string SnoopStepText(const SnoopStep& step);
+
+// Why the search failed, a sentence; empty when it ended sound. It fails
+// when it stops at its limit of points, or stops with the global test
+// failing.
+std::string SearchFailure(const BlunderSearch& search);
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 
 #include "core/number_format.h"
 #include "transform/fit_sentence.h"
+#include "transform/point_flags.h"
 #include "transform/transform_dialog.h"
 #include "view/closure_plot.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int ClosureDecimals = 4;
 constexpr int RedundancyDecimals = 3;
 constexpr int TestDecimals = 2;
-constexpr int PValueDecimals = 4;
 
 std::string Decimals(std::optional<double> value, int decimals) {
     return value ? FormatCoordinate(*value, decimals, false) : std::string();
@@ -148,8 +148,7 @@ ResidualTable MakeResidualTable(const AppState& state, const ResidualSort& sort)
         if (!available) continue;
         row.Closure = point.Under(table.Method);
         row.Test = point.TestUnder(table.Method);
-        if (table.Suspect == n) row.Mark = ResidualMark::Suspect;
-        else if (row.Test.significant) row.Mark = ResidualMark::Significant;
+        row.Mark = FlagsOf(state.Fit, n, table.Method).Mark;
     }
 
     if (!available) {
@@ -224,7 +223,7 @@ std::string ResidualCellText(const ResidualRow& row, ResidualColumn column) {
         case ResidualColumn::IfDisabled: return Decimals(SortValue(row, column), ClosureDecimals);
         case ResidualColumn::Redundancy: return Decimals(row.Test.redundancy, RedundancyDecimals);
         case ResidualColumn::TestStatistic: return TestText(row);
-        case ResidualColumn::PValue: return Decimals(row.Test.pValue, PValueDecimals);
+        case ResidualColumn::PValue: return row.Test.pValue ? PValueText(*row.Test.pValue) : std::string();
         case ResidualColumn::Flag: return FlagText(row);
     }
     return {};

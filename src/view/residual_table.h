@@ -10,6 +10,7 @@
 
 #include "core/app_state.h"
 #include "core/transform_state.h"
+#include "transform/point_flags.h"
 
 namespace qv {
 
@@ -31,7 +32,7 @@ inline constexpr int ResidualColumnCount = 11;
 
 // What a row is marked with, by rising weight: a significant point or the
 // suspect; either may be weakly checked as well.
-enum class ResidualMark { None, Significant, Suspect };
+using ResidualMark = PointMark;
 
 // One common control point of the last solve under the shown method.
 struct ResidualRow {

@@ -225,7 +225,8 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
          "Unable To Read Transformation File:\n" + missing + "\nNo such file or directory\n"},
         {"points in other units than the transformation takes",
          {"-s", Source, "--apply", feet, "--source-units", "metric"}, 1,
-         "The transformation in " + feet + "\ntakes points in feet; the points are in meters and were not converted.\n"},
+         "Warning: the elevations in " + Source + " may not match the specified Metric units; read as is.\n" +
+             "The transformation in " + feet + "\ntakes points in feet; the points are in meters and were not converted.\n"},
         {"four parameters from one point",
          {"-s", Source, "-t", Target, "-m", "4", "--disable", "2", "--disable", "3", "--disable", "4", "--disable",
           "5"},

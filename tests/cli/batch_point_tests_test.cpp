@@ -132,6 +132,132 @@ TEST(BatchPointTests, FailOnSuspectFailsAfterTheReportWhileASuspectRemains) {
     }
 }
 
+// With sigma a tenth of the grid's noise every point disagrees with it: the
+// search disables a fifth of the twenty points and stops. Each step and the
+// failure are warnings (told even when quiet) and go into the report: the
+// appendix when it is on, else a block of their own; --fail-on-suspect
+// fails on the failed search and on the global test.
+TEST(BatchPointTests, ASearchThatStopsAtItsLimitIsToldAndFailsTheGate) {
+    const GridJob job(std::vector<PlantedBlunder>{});
+    const std::string warning = "quorvel-batch: The search for blunders disabled 4 of 20 points, as many as it may (a "
+                                "fifth), and stopped with the global test failing: the closures are larger than sigma "
+                                "for most points: sigma may be too small, or the files do not belong together.\n";
+    struct Case {
+        std::vector<std::string> more;
+        int status;
+        bool appendix;
+    } const cases[] = {
+        {{}, 0, false},
+        {{"--quality-appendix"}, 0, true},
+        {{"--fail-on-suspect"}, 3, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = {"-q", "--snoop", "--sigma", "0.0002"};
+        options.insert(options.end(), c.more.begin(), c.more.end());
+        const BatchRun run = RunBatch(job.Options(options));
+        SCOPED_TRACE(run.Err);
+        EXPECT_EQ(run.Status, c.status);
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < run.Err.size();) {
+            const std::size_t end = run.Err.find('\n', start);
+            lines.push_back(run.Err.substr(start, end - start + 1));
+            start = end + 1;
+        }
+        ASSERT_GE(lines.size(), 5u);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(lines[i].starts_with("quorvel-batch: Disabled point ")) << i;
+        EXPECT_EQ(lines[4], warning);
+        if (c.status == 3) {
+            EXPECT_NE(run.Err.find("quorvel-batch: The closures are too large for the standard deviation given "
+                                   "(chi-square "),
+                      std::string::npos);
+            EXPECT_TRUE(run.Err.ends_with("the files do not belong together, and --fail-on-suspect is given.\n"));
+        }
+        const std::string report = FileBytes(job.report);
+        EXPECT_EQ(report.find("POINTS DISABLED BY THE SEARCH FOR BLUNDERS") != std::string::npos, !c.appendix);
+        EXPECT_EQ(report.find("Points disabled by the search for blunders:") != std::string::npos, c.appendix);
+        EXPECT_NE(report.find(lines[0].substr(std::string("quorvel-batch: ").size(), lines[0].size() - 16)),
+                  std::string::npos);
+        EXPECT_NE(report.find("Warning: The search for blunders disabled 4 of 20 points"), std::string::npos);
+    }
+    // Without --snoop the report has no such block.
+    ASSERT_EQ(RunBatch(job.Options({"-q"})).Status, 0);
+    EXPECT_EQ(FileBytes(job.report).find("SEARCH FOR BLUNDERS"), std::string::npos);
+}
+
+// The sample survey's ten control points under a sigma far below their
+// closures, and with the axes of the comma file swapped: the search stops
+// after two points (a fifth) instead of stripping seven, and says why.
+TEST(BatchPointTests, TheSampleSurveyKeepsFourFifthsOfItsControl) {
+    const std::string samples = QUORVEL_SAMPLES;
+    const struct {
+        const char* what;
+        std::vector<std::string> more;
+        const char* disabled;  // the steps told, in order
+    } cases[] = {
+        {"sigma 0.002", {"--sigma", "0.002"}, "78"},
+        {"axes swapped, sigma 0.015", {"--comma-order", "ne", "--sigma", "0.015"}, "18"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool gate : {false, true}) {
+            std::vector<std::string> options = {"-q", "-s", samples + "/riverside_local.csv", "-t",
+                                                samples + "/riverside_stateplane.sdms", "-m", "4", "--no-report",
+                                                "--snoop"};
+            options.insert(options.end(), c.more.begin(), c.more.end());
+            if (gate) options.push_back("--fail-on-suspect");
+            const BatchRun run = RunBatch(options);
+            EXPECT_EQ(run.Status, gate ? 3 : 0) << run.Err;
+            std::string told;
+            for (std::size_t at = run.Err.find("Disabled point "); at != std::string::npos;
+                 at = run.Err.find("Disabled point ", at + 1))
+                told += run.Err[at + 15];
+            EXPECT_EQ(told, c.disabled) << run.Err;
+            EXPECT_NE(run.Err.find("The search for blunders disabled 2 of 10 points, as many as it may (a fifth), and "
+                                   "stopped with the global test failing: the closures are larger than sigma for "
+                                   "most points"),
+                      std::string::npos)
+                << run.Err;
+        }
+    }
+}
+
+// A sigma whose square underflows, or a typed coordinate whose square
+// overflows, ends the job with the tests left out, never an abort; the
+// results hold no NaN or infinity.
+TEST(BatchPointTests, StatisticsBeyondTheRangeOfTheNumbersEndTheJob) {
+    const GridJob job;
+    const std::string results = job.dir.Path() + "/results.json";
+    const BatchRun run = RunBatch(job.Options({"--sigma", "1e-160", "--quality-appendix", "--results", results}));
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const std::string told = WithoutSummaries(run.Err);
+    EXPECT_EQ(told, "quorvel-batch: The points cannot be tested: the closures or weights are too large, or the "
+                    "standard deviation too small, for the range of the numbers.\n");
+    const std::string document = FileBytes(results);
+    EXPECT_TRUE(nlohmann::json::accept(document));
+    for (const char* word : {"NaN", "nan", "Infinity", "inf"}) EXPECT_EQ(document.find(word), std::string::npos);
+    // The gate cannot vouch for a fit it could not test.
+    const BatchRun gated = RunBatch(job.Options({"-q", "--sigma", "1e-300", "--snoop", "--fail-on-suspect"}));
+    EXPECT_EQ(gated.Status, 3);
+    EXPECT_EQ(gated.Err, "quorvel-batch: The points cannot be tested: the closures or weights are too large, or the "
+                         "standard deviation too small, for the range of the numbers, and --fail-on-suspect is "
+                         "given.\n");
+}
+
+// --fail-on-suspect fails when a blunder is detected but cannot be located:
+// three points of a 4-parameter fit whose closures far exceed sigma.
+TEST(BatchPointTests, FailOnSuspectFailsOnABlunderThatCannotBeLocated) {
+    const TempDir dir;
+    const std::string source = dir.Write("s.csv", "1,1000,3000\r\n2,1300,3000\r\n3,1100,3400\r\n");
+    const std::string target = dir.Write("t.csv", "1,6000,9000\r\n2,6300,9000\r\n3,6100.5,9400\r\n");
+    const BatchRun run =
+        RunBatch({"-q", "-s", source, "-t", target, "-m", "4", "--no-report", "--sigma", "0.01", "--fail-on-suspect"});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_NE(run.Err.find("quorvel-batch: A blunder is detected among 3 points but cannot be located (4 points are "
+                           "needed), and --fail-on-suspect is given.\n"),
+              std::string::npos)
+        << run.Err;
+}
+
 TEST(BatchPointTests, QualityAppendixEndsTheSummary) {
     const GridJob job;
     for (const bool asked : {false, true}) {
@@ -150,7 +276,7 @@ TEST(BatchPointTests, QualityAppendixEndsTheSummary) {
 }
 
 // A source in feet against a target in metres fits with a scale of 0.3048:
-// the warning is told without any option, unless quiet.
+// the warning is told without any option, quiet or not.
 TEST(BatchPointTests, APlausibilityWarningIsToldAlways) {
     const TempDir dir;
     std::string sourceText, targetText;
@@ -175,7 +301,7 @@ TEST(BatchPointTests, APlausibilityWarningIsToldAlways) {
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
     std::vector<std::string> quiet = options;
     quiet.push_back("-q");
-    EXPECT_EQ(RunBatch(quiet).Err, "");
+    EXPECT_EQ(RunBatch(quiet).Err, told);
 }
 
 // Five control points along a 450 ft line and one 200 ft off it with a

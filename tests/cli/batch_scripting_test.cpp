@@ -143,7 +143,7 @@ TEST(BatchScripting, EachFileIsSummedUpUnlessQuiet) {
 // A file of the other system loaded as a second source: its points lie 3000
 // east and 4000 north of the first file's, 5000 from them. The warning
 // follows the file's summary; the quiet run tells nothing.
-TEST(BatchScripting, ReadingsMergedFarApartAreToldAfterTheFilesSummaryUnlessQuiet) {
+TEST(BatchScripting, ReadingsMergedFarApartAreToldAfterTheFilesSummaryEvenWhenQuiet) {
     const TempDir dir;
     const std::string local = dir.Write("local.csv", "1,5000,10000\r\n2,5600,10050\r\n3,5550,10620\r\n");
     const std::string grid = dir.Write("grid.csv", "3,8550,14620\r\n2,8600,14050\r\n1,8000,14000\r\n");
@@ -165,7 +165,13 @@ TEST(BatchScripting, ReadingsMergedFarApartAreToldAfterTheFilesSummaryUnlessQuie
                            "quorvel-batch: " + Target +
                            ": SDMS, 6 points added, 0 readings merged into points read before, "
                            "0 lines skipped as not valid\n");
-    EXPECT_EQ(RunBatch({"--quiet", "--list-points", "-s", local, "-s", grid, "-t", Target}).Err, "");
+    // Quiet leaves out the summaries, never the warning.
+    EXPECT_EQ(RunBatch({"--quiet", "--list-points", "-s", local, "-s", grid, "-t", Target}).Err,
+              "quorvel-batch: Warning: the readings of " + grid +
+                  " merged into 3 source points lie farther apart than repeated shots of a point "
+                  "(up to 5000.000 feet):\n"
+                  "quorvel-batch: points 1, 2 and 3, also read from " + local + "; is " + grid +
+                  " a file of the target system?\n");
     // The results document lists the warning, in one line, under each method.
     const BatchRun job = RunBatch(
         {"-q", "-s", local, "-s", grid, "-t", Target, "-m", "4", "--no-report", "--results", "-"});

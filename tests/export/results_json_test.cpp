@@ -717,13 +717,14 @@ TEST(ResultsJson, SnoopingStepsEndTheDocument) {
     AppState state = StateWithPairs(test::NoisyGrid(4, 3));
     SolveTransformation(state);
     EXPECT_TRUE(Document(state).at("snooping").is_null());
-    const std::vector<SnoopStep> steps = {{6, "7", 45.25, 9.5}, {2, "3", std::nullopt, 8.75}};
-    const std::string text = ResultsJson(state, steps);
+    state.Search = BlunderSearch{{{6, "7", 45.25, 9.5}, {2, "3", std::nullopt, 8.75}}};
+    const std::string text = ResultsJson(state);
     EXPECT_TRUE(text.ends_with("  \"snooping\": [\n    {\n      \"point\": \"7\",\n      \"T\": 45.25,\n"
                                "      \"critical_value\": 9.5\n    },\n    {\n      \"point\": \"3\",\n"
                                "      \"T\": null,\n      \"critical_value\": 8.75\n    }\n  ]\n}\n"))
         << text;
-    EXPECT_EQ(json::parse(ResultsJson(state, std::vector<SnoopStep>{})).at("snooping"), json::array());
+    state.Search = BlunderSearch{};
+    EXPECT_EQ(json::parse(ResultsJson(state)).at("snooping"), json::array());
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ TEST(FuzzSeeds, TransformationSeedsReadBackAsWrittenOrAreRefused) {
     for (const auto& seed : seeds) EXPECT_EQ(fuzz::TransformationFault(Bytes(seed)), "") << seed;
 }
 
+TEST(FuzzSeeds, StatisticsSeedsAreFiniteOrAbsent) {
+    const auto seeds = Seeds("statistics");
+    ASSERT_FALSE(seeds.empty());
+    for (const auto& seed : seeds) EXPECT_EQ(fuzz::StatisticsFault(Bytes(seed)), "") << seed;
+}
+
 TEST(FuzzSeeds, AnInputShorterThanTheHeaderLoadsNothing) {
     for (const std::string input : {"", "\x01", "\x01\x02\x03"}) {
         const fuzz::LoadRun run = fuzz::RunLoad(input);

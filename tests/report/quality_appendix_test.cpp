@@ -155,6 +155,29 @@ TEST(QualityAppendix, WritesTheGlobalTestAndTheWarnings) {
     EXPECT_NE(text.find("          Global test (chi-square):           "), std::string::npos) << text;
     EXPECT_NE(text.find("          Warning: The scale factor 0.30"), std::string::npos)
         << text;
+    // The detectable blunder, sized for the point test at 0.05 / 9 with a
+    // power of 0.80: lambda = 15.3816 (Python: the non-central chi-square of 2
+    // degrees of freedom as a Poisson mixture of central ones, by bisection);
+    // at a corner r = 1 - 1/9 - 5000/30000, so 0.002 sqrt(15.3816 / r) = 0.0092.
+    EXPECT_NE(text.find("          Largest detectable blunder:         0.0092 (point P"), std::string::npos) << text;
+    EXPECT_NE(text.find("the non-centrality 15.38 of chi-square"), std::string::npos) << text;
+}
+
+// A standard deviation and a level too small for ten decimals keep their
+// digits, and the tests left out say why.
+TEST(QualityAppendix, TinyFiguresKeepTheirDigits) {
+    AppState state = test::WithEmptyHeader(test::StateWithPairs(test::NoisyGrid(3, 3)));
+    state.TransformMethod = TransformKind::Four;
+    state.FitTests.Sigma = 1e-160;
+    state.FitTests.Alpha = 2e-9;
+    SolveTransformation(state);
+    WriteQualityAppendix(state);
+    const std::string& text = state.ReportText;
+    EXPECT_NE(text.find(Pad("          A-priori standard deviation:        1e-160")), std::string::npos) << text;
+    EXPECT_NE(text.find(Pad("          Significance level:                 2e-09")), std::string::npos) << text;
+    EXPECT_NE(text.find("          The points cannot be tested: the closures or weights are too large"),
+              std::string::npos)
+        << text;
 }
 
 TEST(QualityAppendix, IsWrittenOnlyWhenAsked) {

@@ -72,5 +72,29 @@ TEST(DistributionTails, ChiSquarePValuesAreThoseOfTheClosedFormForEvenFreedom) {
     EXPECT_NEAR(ChiSquarePValue(18.307, 10), 0.05, 1e-4);
 }
 
+// Values beyond the distributions' range give NaN or infinity instead of
+// throwing (an overflowed statistic, an alpha that underflowed to 0).
+TEST(DistributionTails, ValuesBeyondTheRangeGiveNoFiniteResultAndThrowNothing) {
+    EXPECT_FALSE(std::isfinite(ChiSquarePValue(INFINITY, 16)));
+    EXPECT_FALSE(std::isfinite(ChiSquarePValue(NAN, 16)));
+    EXPECT_FALSE(std::isfinite(ChiSquareUpperQuantile(0.0, 16)));
+    EXPECT_FALSE(std::isfinite(ChiSquareTwoNoncentrality(INFINITY, 0.8)));
+    EXPECT_FALSE(std::isfinite(FTwoUpperQuantile(0.0, 3)));
+    EXPECT_FALSE(std::isfinite(FTwoInfiniteUpperQuantile(0.0)));
+}
+
+// lambda with P(X > x | lambda) = power for the non-central chi-square of 2
+// degrees of freedom, computed apart from the program (Python: a Poisson
+// mixture of central chi-squares with closed-form tails, solved by bisection).
+TEST(DistributionTails, NoncentralityIsThatOfThePoissonMixture) {
+    struct Case {
+        double x, power, lambda;
+    };
+    for (const Case& c : {Case{5.991464547107982, 0.8, 9.63468886797023},
+                          Case{13.815510557964274, 0.8, 19.662385609330016},
+                          Case{10.596634733096073, 0.8, 15.64857486372522}})
+        EXPECT_NEAR(ChiSquareTwoNoncentrality(c.x, c.power), c.lambda, 1e-8) << c.x;
+}
+
 }  // namespace
 }  // namespace qv

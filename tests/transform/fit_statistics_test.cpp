@@ -366,22 +366,37 @@ TEST(FitStatistics, PointTestsAreTheDropOfTheSumOfSquaresWithoutThePoint) {
 
 // A blunder of the minimal detectable size in a point of an exact fit gives
 // the test (2T = p |e|^2 / (r sigma^2) with sigma) the non-centrality it was
-// sized for, whatever its direction.
+// sized for, whatever its direction: lambda with P(X > chi2(2) upper alpha / n
+// point | lambda) = 0.80. The lambdas were computed apart from the program
+// (Python: the non-central chi-square of 2 degrees of freedom as a Poisson
+// mixture of central ones, whose tails have closed forms, solved by bisection;
+// 19.6624 at 0.001 checked by simulation, 400,000 draws giving 0.7994).
+struct NoncentralityCase {
+    double alpha;
+    int pointCount;
+    double lambda;
+};
+
 TEST(FitStatistics, MinimalDetectableBlunderGivesTheNoncentralityItIsSizedFor) {
-    std::vector<Pair> pairs = RandomPairs(31, 8);
-    for (Pair& q : pairs) {
-        q.X = 310000.0 + 0.9996 * q.x - 0.0281 * q.y;
-        q.Y = 4620000.0 + 0.0279 * q.x + 1.0003 * q.y;
-    }
-    const double sigma = 0.01;
-    const FitStatistics exact = Analyse<6>(pairs, sigma);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const double blunder = exact.points[i].minimalDetectableBlunder.value();
-        std::vector<Pair> planted = pairs;
-        planted[i].X += 0.6 * blunder;
-        planted[i].Y -= 0.8 * blunder;
-        const FitStatistics fit = Analyse<6>(planted, sigma);
-        EXPECT_NEAR(2.0 * fit.points[i].testStatistic.value(), BlunderNoncentrality, 1e-4) << "point " << i;
+    const NoncentralityCase cases[] = {{0.05, 8, 15.0825013}, {0.05, 4, 13.3051359}, {0.01, 12, 20.1106651}};
+    for (const NoncentralityCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", " << c.pointCount << " points");
+        std::vector<Pair> pairs = RandomPairs(31, c.pointCount);
+        for (Pair& q : pairs) {
+            q.X = 310000.0 + 0.9996 * q.x - 0.0281 * q.y;
+            q.Y = 4620000.0 + 0.0279 * q.x + 1.0003 * q.y;
+        }
+        const double sigma = 0.01;
+        const FitStatistics exact = Analyse<6>(pairs, sigma, c.alpha);
+        EXPECT_NEAR(exact.blunderNoncentrality.value(), c.lambda, 1e-6);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const double blunder = exact.points[i].minimalDetectableBlunder.value();
+            std::vector<Pair> planted = pairs;
+            planted[i].X += 0.6 * blunder;
+            planted[i].Y -= 0.8 * blunder;
+            const FitStatistics fit = Analyse<6>(planted, sigma, c.alpha);
+            EXPECT_NEAR(2.0 * fit.points[i].testStatistic.value(), c.lambda, 1e-4) << "point " << i;
+        }
     }
 }
 
@@ -468,6 +483,46 @@ TEST(FitStatistics, BlunderAmongExactPointsIsTheSuspect) {
     EXPECT_EQ(fit.suspect, std::optional<std::size_t>(2));
 }
 
+// A large blunder keeps a finite T while the other points keep closures of
+// their own above the rounding of the sums (a point moved by 9000 ft among
+// closures of hundredths or thousandths), equal to the drop of the sum of
+// squares in a real solve without it to the digits W - q keeps; only among
+// points that fit exactly has it no finite value.
+struct LargeBlunderCase {
+    const char* what;
+    double blunder;
+    double noise;  // of the target coordinates; 0: the others fit exactly
+    bool finite;
+};
+
+TEST(FitStatistics, TheTestOfALargeBlunderIsFiniteUnlessTheOthersFitExactly) {
+    const LargeBlunderCase cases[] = {
+        {"9000 among hundredths", 9000.0, 0.02, true},
+        {"9000 among thousandths", 9000.0, 0.001, true},
+        {"9000 among exact points", 9000.0, 0.0, false},
+    };
+    for (const LargeBlunderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Noise noise(77);
+        std::vector<Pair> pairs;
+        for (int i = 0; i < 10; ++i) {
+            const double x = 5000.0 + 2500.0 * noise.Uniform();
+            const double y = 10000.0 + 2000.0 * noise.Uniform();
+            pairs.push_back({x, y, 2095000.0 + 0.99999 * x - 0.00021 * y + noise.Normal(c.noise),
+                             715000.0 + 0.00021 * x + 0.99999 * y + noise.Normal(c.noise), 1.0});
+        }
+        pairs[6].X += c.blunder;
+        const FitStatistics fit = Analyse<4>(pairs);
+        EXPECT_EQ(fit.suspect, std::optional<std::size_t>(6));
+        ASSERT_EQ(fit.points[6].testStatistic.has_value(), c.finite);
+        if (!c.finite) continue;
+        const long double rest = SquareSumWithout<4>(pairs, 6);
+        const long double W = SquareSumWithout<4>(pairs, pairs.size());
+        const double t = static_cast<double>((W - rest) * (fit.degreesOfFreedom - 2) / (2.0L * rest));
+        EXPECT_NEAR(*fit.points[6].testStatistic, t, 1e-3 * t);
+    }
+}
+
 struct StatusCase {
     const char* what;
     std::vector<StatisticsPoint> points;
@@ -499,6 +554,12 @@ TEST(FitStatistics, StatusSaysWhyNothingWasComputed) {
         {"alpha 1", four, {4, {}, 1.0}, StatisticsStatus::InvalidOptions},
         {"sigma 0", four, {4, 0.0, 0.05}, StatisticsStatus::InvalidOptions},
         {"sigma infinite", four, {4, INFINITY, 0.05}, StatisticsStatus::InvalidOptions},
+        {"sigma whose square underflows", four, {4, 1e-160, 0.05}, StatisticsStatus::OutOfRange},
+        {"closure whose square overflows", withPoint({10, 0, 1.0, 1340.05e150, 0.02}), {4, {}, 0.05},
+         StatisticsStatus::OutOfRange},
+        {"weight 1e300", withPoint({10, 0, 1e300, 0, 0.02}), {4, {}, 0.05}, StatisticsStatus::OutOfRange},
+        {"coordinate 1340.05e150", withPoint({1340.05e150, 0, 1.0, 0, 0.02}), {4, {}, 0.05},
+         StatisticsStatus::OutOfRange},
     };
     for (const StatusCase& c : cases) {
         const FitStatistics fit = AnalyseStatistics(c.points, c.options);

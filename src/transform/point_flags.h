@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "core/transform_state.h"
+
+namespace qv {
+
+// What a control point's test marks it with, by rising weight: significant
+// (T above the critical value) or the likely blunder.
+enum class PointMark { None, Significant, Suspect };
+
+// The flags every view of the point tests shows for a control point.
+struct PointFlags {
+    PointMark Mark = PointMark::None;
+    bool WeaklyChecked = false;  // an enabled point of redundancy below WeakRedundancy
+};
+
+// The flags of control point n (its position in ControlPoints) under the method.
+PointFlags FlagsOf(const FitAnalysis& fit, std::size_t n, TransformKind method);
+
+// A p-value with four decimals, "<0.0001" for one that would read 0.0000.
+std::string PValueText(double p);
+
+}  // namespace qv
