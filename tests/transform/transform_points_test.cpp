@@ -16,8 +16,8 @@ namespace {
 
 using test::AppendPoint;
 
-// Source: 1, 2 (pair switched off), 3 (source only), 4; target: 1, 2, 4, 9
-// (target only). Parameters chosen so that every result is a whole number:
+// Source: 1, 2 (pair switched off), 3 (source only), 4, 5 (an elevation
+// only: X and Y of 0, no position); target: 1, 2, 4, 9 (target only). Parameters chosen so that every result is a whole number:
 // four X = 2x + 100 - y, Y = x + 50 + 2y; six X = 2x + 1 + 3y, Y = 5x + 4 + 6y.
 class TransformPointsTest : public ::testing::Test {
 protected:
@@ -28,6 +28,8 @@ protected:
         AppendPoint(state.SourcePoints, "2", 30, 40, 6.5);
         AppendPoint(state.SourcePoints, "3", 50, 60, 7.5);
         AppendPoint(state.SourcePoints, "4", 70, 80, 8.5);
+        AppendPoint(state.SourcePoints, "5", 0, 0, 812.33);
+        state.SourcePoints[5].HorizontalShotCount = 0;
         AppendPoint(state.TargetPoints, "1", 1000, 2000, 1);
         AppendPoint(state.TargetPoints, "2", 3000, 4000, 2);
         AppendPoint(state.TargetPoints, "4", 7000, 8000, 4);
@@ -98,6 +100,10 @@ TEST_F(TransformPointsTest, EachKindOfPointByMethodAndSetting) {
         EXPECT_TRUE(TransformPoints(state));
         ExpectSource(c.expected);
         ExpectUntouchedExceptSlotZero(original);
+        // Point 5 has no place to carry: it keeps none, not the image of the
+        // origin (a0, b0).
+        EXPECT_EQ(state.SourcePoints[5].X[0], 0.0);
+        EXPECT_EQ(state.SourcePoints[5].Y[0], 0.0);
     }
 }
 
@@ -120,26 +126,6 @@ TEST_F(TransformPointsTest, EveryTransformationStartsFromThePositionsAsRead) {
     EXPECT_FALSE(state.PointsTransformed);
     ExpectSource({{10, 20}, {30, 40}, {50, 60}, {70, 80}});
     ExpectUntouchedExceptSlotZero(original);
-}
-
-// A point read with only an elevation (X and Y of 0: no position) has no
-// place to carry: it keeps X and Y of 0 under every method and setting,
-// rather than landing at the image of the origin, (a0, b0).
-TEST_F(TransformPointsTest, APointWithoutAPositionKeepsNone) {
-    AppendPoint(state.SourcePoints, "5", 0, 0, 812.33);
-    state.SourcePoints[5].HorizontalShotCount = 0;
-    const AppState original = state;
-    for (const auto& c : TransformCases) {
-        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.transformControlPoints);
-        state = original;
-        state.TransformMethod = c.method;
-        state.TransformControlPoints = c.transformControlPoints;
-        EXPECT_TRUE(TransformPoints(state));
-        ExpectSource(c.expected);
-        EXPECT_EQ(state.SourcePoints[5].X[0], 0.0);
-        EXPECT_EQ(state.SourcePoints[5].Y[0], 0.0);
-        EXPECT_EQ(state.SourcePoints[5].Elevation[0], 812.33);
-    }
 }
 
 TEST_F(TransformPointsTest, UnavailableOrUnchosenMethodChangesNothing) {
