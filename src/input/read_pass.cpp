@@ -3,6 +3,9 @@
 
 #include "input/read_pass.h"
 
+#include <system_error>
+#include <utility>
+
 #include "core/parse_number.h"
 #include "input/units.h"
 
@@ -11,6 +14,10 @@ namespace qv {
 ReadPass::ReadPass(PassSettings settings, PassKind kind, const PointList& list)
     : settings_(std::move(settings)), kind_(kind) {
     if (kind != PassKind::Scan) merger_.emplace(list, settings_.Merge);
+}
+
+ReadPass::~ReadPass() {
+    StopMergeThread();
 }
 
 double ReadPass::Number(std::string_view text) const {
@@ -25,22 +32,85 @@ void ReadPass::Take(const Reading& reading) {
     ++result_.Taken;
     if (kind_ != PassKind::Read) ScanElevation(reading.PointNumber, reading.Z);
     if (!merger_) return;
-    std::string storedNumber = merger_->StoredNumber(reading);
-    merger_->Prefetch(storedNumber);
-    waiting_.emplace_back(reading, std::move(storedNumber));
-    if (waiting_.size() < LookAhead) return;
-    auto& [oldest, number] = waiting_.front();
-    Merge(oldest, std::move(number));
-    waiting_.pop_front();
+    if (filled_ == filling_.size()) filling_.emplace_back();
+    filling_[filled_++] = reading;  // the slot's texts keep their buffers
+    if (filled_ == BatchSize) HandBatch();
 }
 
-void ReadPass::Merge(const Reading& reading, std::string storedNumber) {
-    if (merger_->MergeReading(reading, std::move(storedNumber))) ++result_.Merged;
+void ReadPass::MergeBatch(const std::vector<Reading>& batch, std::size_t count) {
+    std::array<std::string, LookAhead> storedNumbers;
+    const auto merge = [&](std::size_t i) {
+        if (merger_->MergeReading(batch[i], std::move(storedNumbers[i % LookAhead]))) ++merged_;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i >= LookAhead) merge(i - LookAhead);
+        storedNumbers[i % LookAhead] = merger_->StoredNumber(batch[i]);
+        merger_->Prefetch(storedNumbers[i % LookAhead]);
+    }
+    for (std::size_t i = count > LookAhead ? count - LookAhead : 0; i < count; ++i) merge(i);
 }
 
-void ReadPass::MergeWaiting() {
-    for (auto& [reading, number] : waiting_) Merge(reading, std::move(number));
-    waiting_.clear();
+void ReadPass::WaitForMerge(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [&] { return !batchHanded_ || mergeFailure_; });
+    if (mergeFailure_) std::rethrow_exception(std::exchange(mergeFailure_, nullptr));
+}
+
+void ReadPass::HandBatch() {
+    if (!mergeThread_.joinable()) {
+        try {
+            mergeThread_ = std::thread([this] {
+                std::unique_lock lock(mutex_);
+                for (;;) {
+                    changed_.wait(lock, [&] { return batchHanded_ || stopping_; });
+                    if (!batchHanded_) return;
+                    lock.unlock();
+                    try {
+                        MergeBatch(handed_, handedCount_);
+                    } catch (...) {
+                        lock.lock();
+                        mergeFailure_ = std::current_exception();
+                        batchHanded_ = false;
+                        changed_.notify_all();
+                        return;
+                    }
+                    lock.lock();
+                    batchHanded_ = false;
+                    changed_.notify_all();
+                }
+            });
+        } catch (const std::system_error&) {
+            MergeBatch(filling_, filled_);
+            filled_ = 0;
+            return;
+        }
+    }
+    std::unique_lock lock(mutex_);
+    WaitForMerge(lock);
+    std::swap(filling_, handed_);
+    handedCount_ = std::exchange(filled_, 0);
+    batchHanded_ = true;
+    changed_.notify_all();
+}
+
+void ReadPass::MergeTaken() {
+    if (mergeThread_.joinable()) {
+        if (filled_ > 0) HandBatch();
+        std::unique_lock lock(mutex_);
+        WaitForMerge(lock);
+        return;
+    }
+    MergeBatch(filling_, filled_);
+    filled_ = 0;
+}
+
+void ReadPass::StopMergeThread() {
+    if (!mergeThread_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
+    mergeThread_.join();
 }
 
 void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
@@ -50,7 +120,7 @@ void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
 
 PointRecord* ReadPass::HeaderRecord() {
     if (!merger_) return nullptr;
-    MergeWaiting();  // a waiting reading may be a point of the list
+    MergeTaken();  // a reading taken may be a point of the list
     return merger_->EmptyListHeader();
 }
 
@@ -64,8 +134,10 @@ void ReadPass::AppendHeaderLine(std::string_view text) {
 
 PassResult ReadPass::Finish() {
     if (merger_) {
-        MergeWaiting();
+        MergeTaken();
+        StopMergeThread();
         merger_->Finish();
+        result_.Merged = merged_;
         result_.MultiShot = merger_->MultiShot();
         result_.Addition = merger_->TakeAddition();
     }
