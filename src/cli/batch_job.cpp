@@ -171,15 +171,18 @@ int ExportFormatCode(const AppState& state, const BatchOptions& o) {
     return ExportFormatCodeOfIndex(state.ExpFType);
 }
 
-// Writes the report where the command line names; "" on success, else the message.
-std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool appendTo,
-                        const std::vector<std::string>& inputFiles, std::ostream& out) {
+// Writes the rest of the report where the command line names: into the
+// report file being written, which it completes, or whole to out when there
+// is none; "" on success, else the message.
+std::string WriteReport(std::string_view reportText, ReportFileWrite* reportFile, const BatchOptions& o,
+                        std::ostream& out) {
     if (o.NoReport) return {};
-    if (o.Report == "-") {
+    if (!reportFile) {
         out << ReportFileLead(false) << reportText << ReportFileEnd;
         return {};
     }
-    const std::string failure = WriteReportFile(reportText, o.Report, appendTo, inputFiles);
+    reportFile->Write(reportText);
+    const std::string failure = reportFile->Finish();
     return WithSystemReason(failure, errno);
 }
 
@@ -208,22 +211,21 @@ std::string WriteResults(const std::string& text, const std::string& name, const
     return {};
 }
 
-// The report is written on a thread of its own while the export, when one is
-// wanted, is made and written on this one (after it when no thread can be had). The report thread
-// is given the report text, which nothing changes until it is joined, the
-// options and its own copies of the append mode and the input file names; it
-// writes only the report file or out. This thread alone touches the state and
-// the export file meanwhile.
+// The rest of the report is written on a thread of its own while the export,
+// when one is wanted, is made and written on this one (after it when no
+// thread can be had). The report thread is given the report file being
+// written, which this thread does not touch again, the rest of the report
+// text, which nothing changes until it is joined, and the options; it writes
+// only the report file or out. This thread alone touches the state and the
+// export file meanwhile.
 // The export's warnings come first, then the failures, report first.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
-                          bool exportWanted, std::ostream& out) {
+                          bool exportWanted, ReportFileWrite* reportFile, std::ostream& out) {
     if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
     const std::string_view reportText = state.ReportText;
     std::future<std::string> reportWritten =
         std::async(std::launch::async | std::launch::deferred,
-                   [reportText, &o, appendTo = state.AppendTo, inputFiles = InputFileNames(state), &out] {
-                       return WriteReport(reportText, o, appendTo, inputFiles, out);
-                   });
+                   [reportText, reportFile, &o, &out] { return WriteReport(reportText, reportFile, o, out); });
     const bool exporting = exportWanted && o.Export;
     const std::string exportFailure = exporting ? WriteExport(state, o, formatCode, out) : "";
     if (exporting && exportFailure.empty())
@@ -270,6 +272,13 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         return 1;
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;
+    // A report file is written page by page as the report is built; it
+    // replaces the old file only once complete.
+    std::optional<ReportFileWrite> reportFile;
+    if (!o.NoReport && o.Report != StandardStream) {
+        reportFile.emplace(o.Report, state.AppendTo, InputFileNames(state));
+        state.Report.Outlet = &*reportFile;
+    }
     BeginCompute(state);
     std::optional<std::vector<SnoopStep>> snooping;
     if (o.Snoop) snooping = Snoop(state, ui);
@@ -282,7 +291,9 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     if (o.MaxClosure) gates.push_back(ClosureGateMessage(state, *o.MaxClosure));
     if (o.FailOnSuspect) gates.push_back(BlunderGateMessage(state));
     std::erase(gates, std::string());
-    bool written = WriteReportAndExport(state, ui, o, formatCode, gates.empty(), out);
+    state.Report.Outlet = nullptr;
+    bool written =
+        WriteReportAndExport(state, ui, o, formatCode, gates.empty(), reportFile ? &*reportFile : nullptr, out);
     if (o.Results) {
         const std::string failure =
             WriteResults(ResultsJson(state, snooping), *o.Results, InputFileNames(state), out);
