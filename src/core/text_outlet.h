@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace qv {
 
 // Takes a large text (a report, an export) in parts as it is made, so that
-// it need not be held whole: the batch program writes each part to its file.
+// it need not be held whole: each part is written to the text's file.
 class TextOutlet {
 public:
     virtual ~TextOutlet() = default;
@@ -16,5 +17,9 @@ public:
     // for the parts to come.
     virtual void Take(std::string& text) = 0;
 };
+
+// A text is handed to its outlet once it holds this many bytes: few parts,
+// each small enough to stay in the cache and a text that stays this size.
+inline constexpr std::size_t OutletPartBytes = std::size_t{1} << 20;
 
 }  // namespace qv

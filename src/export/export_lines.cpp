@@ -23,8 +23,7 @@ bool InRecordOrder(const PointList& list) {
 }
 
 void PassOnWhenFull(std::string& out, TextOutlet* outlet) {
-    constexpr std::size_t part = std::size_t{1} << 20;
-    if (outlet && out.size() >= part) outlet->Take(out);
+    if (outlet && out.size() >= OutletPartBytes) outlet->Take(out);
 }
 
 void AppendInListOrder(const PointTexts& texts, std::string& out, TextOutlet* outlet) {

@@ -35,7 +35,7 @@ struct PointTexts {
 // handing out to the outlet, when there is one, as it fills.
 void AppendInListOrder(const PointTexts& texts, std::string& out, TextOutlet* outlet);
 
-// Hands out to the outlet, when there is one, once it holds a part's worth.
+// Hands out to the outlet, when there is one, once it holds OutletPartBytes.
 void PassOnWhenFull(std::string& out, TextOutlet* outlet);
 
 // Makes room for about bytes more at the end of out, with room for a
@@ -47,12 +47,12 @@ bool InRecordOrder(const PointList& list);
 
 // Calls appendPoint(point, text) for every point of SourcePoints that an
 // export writes (enabled control points only when ExpCntrl is set), and
-// appends the texts to out in list order (handing out to ExportOutlet as it
-// fills). The texts are made on two threads
-// (MakeTextsInOrder): appendPoint only reads the state and the point. When
-// the list order differs from the order of the records, the texts are made
-// in the order the records lie in memory and then copied in list order, so
-// that a large list is read from memory in sequence.
+// appends the texts to out in list order, handing out to ExportOutlet as it
+// fills. The texts are made on two threads (MakeTextsInOrder): appendPoint
+// only reads the state and the point. When the list order differs from the
+// order of the records, the texts are made in the order the records lie in
+// memory and then copied in list order, so that a large list is read from
+// memory in sequence.
 template <typename AppendPoint>
 void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_t bytesPerPoint,
                              AppendPoint appendPoint) {

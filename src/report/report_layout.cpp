@@ -63,13 +63,9 @@ void WriteSectionHeading(AppState& state, ColumnHeaderKind kind) {
     }
 }
 
-// The pages before a break go to the outlet once they fill this many bytes:
-// a few at a time, in a text that stays the same size.
-static constexpr std::size_t OutletBatchBytes = std::size_t{1} << 20;
-
 void BreakPage(AppState& state, ColumnHeaderKind kind) {
     ReportState& report = state.Report;
-    if (report.Outlet && state.ReportText.size() >= OutletBatchBytes) report.Outlet->Take(state.ReportText);
+    if (report.Outlet && state.ReportText.size() >= OutletPartBytes) report.Outlet->Take(state.ReportText);
     if (report.PageNumber > 0) {
         state.ReportText += FormFeed;
         state.ReportText += CrLf;

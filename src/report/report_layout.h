@@ -29,7 +29,7 @@ void WriteSectionHeading(AppState& state, ColumnHeaderKind kind);
 // Starts a new page: a form feed (after the first page), the title line with
 // its page label, the header block, an empty line and WriteSectionHeading.
 // The pages before it go to the report's outlet first, when it has one and
-// they fill a batch.
+// they fill a part (OutletPartBytes).
 void BreakPage(AppState& state, ColumnHeaderKind kind);
 
 // The X, Y and elevation columns of a point line (45..80) with the values in
