@@ -191,15 +191,18 @@ int ExportFormatCode(const AppState& state, const BatchOptions& o) {
     return ExportFormatCodeOfIndex(state.ExpFType);
 }
 
-// Writes the report where the command line names; "" on success, else the message.
-std::string WriteReport(std::string_view reportText, const BatchOptions& o, bool appendTo,
-                        const std::vector<std::string>& inputFiles, std::ostream& out) {
+// Writes the rest of the report where the command line names: into the
+// report file being written, which it completes, or whole to out when there
+// is none; "" on success, else the message.
+std::string WriteReport(std::string_view reportText, ReportFileWrite* reportFile, const BatchOptions& o,
+                        std::ostream& out) {
     if (o.NoReport) return {};
-    if (o.Report == "-") {
+    if (!reportFile) {
         out << ReportFileLead(false) << reportText << ReportFileEnd;
         return {};
     }
-    const std::string failure = WriteReportFile(reportText, o.Report, appendTo, inputFiles);
+    reportFile->Write(reportText);
+    const std::string failure = reportFile->Finish();
     return WithSystemReason(failure, errno);
 }
 
@@ -228,22 +231,21 @@ std::string WriteResults(const std::string& text, const std::string& name, const
     return {};
 }
 
-// The report is written on a thread of its own while the export, when one is
-// wanted, is made and written on this one (after it when no thread can be had). The report thread
-// is given the report text, which nothing changes until it is joined, the
-// options and its own copies of the append mode and the input file names; it
-// writes only the report file or out. This thread alone touches the state and
-// the export file meanwhile.
+// The rest of the report is written on a thread of its own while the export,
+// when one is wanted, is made and written on this one (after it when no
+// thread can be had). The report thread is given the report file being
+// written, which this thread does not touch again, the rest of the report
+// text, which nothing changes until it is joined, and the options; it writes
+// only the report file or out. This thread alone touches the state and the
+// export file meanwhile.
 // The export's warnings come first, then the failures, report first.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
-                          bool exportWanted, std::ostream& out) {
+                          bool exportWanted, ReportFileWrite* reportFile, std::ostream& out) {
     if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
     const std::string_view reportText = state.ReportText;
     std::future<std::string> reportWritten =
         std::async(std::launch::async | std::launch::deferred,
-                   [reportText, &o, appendTo = state.AppendTo, inputFiles = InputFileNames(state), &out] {
-                       return WriteReport(reportText, o, appendTo, inputFiles, out);
-                   });
+                   [reportText, reportFile, &o, &out] { return WriteReport(reportText, reportFile, o, out); });
     const bool exporting = exportWanted && o.Export;
     const std::string exportFailure = exporting ? WriteExport(state, o, formatCode, out) : "";
     if (exporting && exportFailure.empty())
@@ -252,6 +254,15 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
     for (const std::string& failure : {reportFailure, exportFailure})
         if (!failure.empty()) ui.Fail(failure);
     return reportFailure.empty() && exportFailure.empty();
+}
+
+// A report file is written page by page as the report is built: the report
+// named is opened for that and made the report's outlet; it replaces the old
+// file only once complete.
+void OpenReportFile(std::optional<ReportFileWrite>& reportFile, AppState& state, const BatchOptions& o) {
+    if (o.NoReport || o.Report == StandardStream) return;
+    reportFile.emplace(o.Report, state.AppendTo, InputFileNames(state));
+    state.Report.Outlet = &*reportFile;
 }
 
 // Writes the transformation of the last solve where --save-transformation
@@ -273,11 +284,14 @@ std::string WriteTransformation(const AppState& state, const std::string& name, 
 int RunAppliedJob(AppState& state, BatchInteraction& ui, const BatchOptions& o, const AppliedTransformation& applied,
                   bool convert, int formatCode, std::ostream& out) {
     state.UnitConv = convert ? UnitConversion::Always : UnitConversion::Never;
+    std::optional<ReportFileWrite> reportFile;
+    OpenReportFile(reportFile, state, o);
     if (const std::string refusal = ApplySavedTransformation(state, applied, ui); !refusal.empty()) {
         ui.Fail(refusal);
         return 1;
     }
-    return WriteReportAndExport(state, ui, o, formatCode, true, out) ? 0 : 1;
+    state.Report.Outlet = nullptr;
+    return WriteReportAndExport(state, ui, o, formatCode, true, reportFile ? &*reportFile : nullptr, out) ? 0 : 1;
 }
 
 }  // namespace
@@ -330,6 +344,8 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         return 1;
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;
+    std::optional<ReportFileWrite> reportFile;
+    OpenReportFile(reportFile, state, o);
     BeginCompute(state);
     if (o.Snoop) Snoop(state, ui);
     if (const std::string refusal = ApplyTransformation(state); !refusal.empty()) {
@@ -342,7 +358,9 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
     if (o.FailOnSuspect)
         for (const std::string& reason : BlunderGateMessages(state)) gates.push_back(reason);
     std::erase(gates, std::string());
-    bool written = WriteReportAndExport(state, ui, o, formatCode, gates.empty(), out);
+    state.Report.Outlet = nullptr;
+    bool written =
+        WriteReportAndExport(state, ui, o, formatCode, gates.empty(), reportFile ? &*reportFile : nullptr, out);
     if (o.Results) {
         const std::string failure =
             WriteResults(ResultsJson(state), *o.Results, InputFileNames(state), out);

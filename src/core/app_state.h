@@ -16,6 +16,7 @@
 #include "core/plane_point.h"
 #include "core/point_list.h"
 #include "core/report_state.h"
+#include "core/text_outlet.h"
 #include "core/today.h"
 #include "core/transform_state.h"
 #include "core/unit_conversion.h"
@@ -127,6 +128,9 @@ struct AppState {
     std::string ExportFileName;
     bool ExportDecimalsFixed = false;
     int ExportDecimals = FreeDecimals;
+    // Takes the export's text in parts while ExportPoints writes it to its
+    // file; none: ExportText makes the whole text.
+    TextOutlet* ExportOutlet = nullptr;
 
     // Transformation
     bool UseWeights = false;

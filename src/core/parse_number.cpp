@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -82,9 +84,44 @@ bool IsPlainDecimal(std::string_view text) {
     return digit;
 }
 
+// The powers of ten a double holds exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal ("-5000.25") whose digits make a whole number below 2^53,
+// with at most 22 decimals: that number and the power of ten are exact
+// doubles, so their quotient is the correctly rounded value, the one
+// ConvertDecimal gives. Nothing for any other text.
+std::optional<double> ExactPlainDecimal(std::string_view text) {
+    constexpr std::uint64_t Limit = std::uint64_t{1} << 53;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (negative) ++at;
+    std::uint64_t digits = 0;
+    const auto takeDigits = [&] {
+        const char* const first = at;
+        for (; at != end && IsDigit(*at); ++at) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            if (digits >= Limit) return std::ptrdiff_t{-1};
+        }
+        return at - first;
+    };
+    const std::ptrdiff_t whole = takeDigits();
+    std::ptrdiff_t decimals = 0;
+    if (whole >= 0 && at != end && *at == '.') {
+        ++at;
+        decimals = takeDigits();
+    }
+    if (whole < 0 || decimals < 0 || decimals > 22 || whole + decimals == 0 || at != end) return std::nullopt;
+    const double value = static_cast<double>(digits) / ExactPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
+    if (const std::optional<double> exact = ExactPlainDecimal(text)) return *exact;
     if (IsPlainDecimal(text)) return ConvertDecimal(text);
     const std::string t = WithoutBlanks(text);
     if (t.size() >= 2 && t[0] == '&') {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/text_outlet.h"
+
 namespace qv {
 
 // The page bookkeeping of the report being built, kept between the calls of
@@ -19,6 +21,9 @@ struct ReportState {
     // False for a job that only exports: Transform then writes no lists and no
     // summary, which spares building a report nobody reads.
     bool Wanted = true;
+    // Takes the finished pages while the report is built (the batch program
+    // writing a report file); none: ReportText holds the whole report.
+    TextOutlet* Outlet = nullptr;
 };
 
 }  // namespace qv

@@ -15,7 +15,12 @@ namespace qv {
 std::string_view TrimBlanks(std::string_view text);
 
 // Upper case of a Latin-1 letter; any other byte unchanged.
-unsigned char FoldCase(unsigned char c);
+inline unsigned char FoldCase(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    // Latin-1 small letters à..þ (without the division sign) map 32 below.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    return c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);

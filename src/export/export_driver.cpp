@@ -7,6 +7,7 @@
 
 #include "core/file_format.h"
 #include "core/file_io.h"
+#include "core/file_write.h"
 #include "core/session.h"
 #include "export/column80_export.h"
 #include "export/delimited_export.h"
@@ -56,6 +57,16 @@ std::string ExportText(const AppState& state) {
     return text;
 }
 
+// ExportText with the outlet as ExportOutlet while it is made.
+static std::string ExportTextThrough(AppState& state, TextOutlet& outlet) {
+    struct Attached {
+        AppState& State;
+        ~Attached() { State.ExportOutlet = nullptr; }
+    } const attached{state};
+    state.ExportOutlet = &outlet;
+    return ExportText(state);
+}
+
 std::string ExportPoints(AppState& state, const WriteSteps& steps) {
     const std::string failure = "Unable To Write Export File:\n" + state.ExportFileName;
     if (IsOneOfFiles(state.ExportFileName, InputFileNames(state))) {
@@ -66,8 +77,10 @@ std::string ExportPoints(AppState& state, const WriteSteps& steps) {
         errno = 0;
         return failure + "\nIt is the report file.";
     }
-    const std::string text = ExportText(state);
-    if (!ReplaceFile(state.ExportFileName, {text}, steps)) return failure;
+    // Written in parts as it is made, so that a large export is not held whole.
+    FileWrite file(state.ExportFileName, FileWrite::Kind::Replace, steps);
+    file.Write(ExportTextThrough(state, file));
+    if (!file.Finish()) return failure;
     if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
     return {};
 }

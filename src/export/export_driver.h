@@ -12,9 +12,11 @@ namespace qv {
 
 // The bytes of an export of the transformed points (SourcePoints) in the
 // format ExportFormatCode names; empty for a code that names no format.
+// With an ExportOutlet, the bytes it did not take.
 std::string ExportText(const AppState& state);
 
-// Writes ExportText to ExportFileName, replacing the file as a whole; the
+// Writes ExportText to ExportFileName, replacing the file as a whole (written
+// in parts as it is made, through ExportOutlet); the
 // Geopak delimited formats make their delimiter GeopakDelimiter. Neither a
 // loaded input file nor the report file (ReportFileName, NamesOneFile) is
 // written. A failure leaves the file and the program state as they were. Returns "" on success,

@@ -22,13 +22,19 @@ bool InRecordOrder(const PointList& list) {
     return count == 0 || list[count].Next == 0;
 }
 
-void AppendInListOrder(const PointTexts& texts, std::string& out) {
+void PassOnWhenFull(std::string& out, TextOutlet* outlet) {
+    if (outlet && out.size() >= OutletPartBytes) outlet->Take(out);
+}
+
+void AppendInListOrder(const PointTexts& texts, std::string& out, TextOutlet* outlet) {
     const std::string_view text = texts.Text;
     const int count = static_cast<int>(texts.Next.size()) - 1;
-    ReserveExportText(out, text.size());
+    if (!outlet) ReserveExportText(out, text.size());
     // The count guard keeps a damaged chain from looping forever.
-    for (int i = texts.Next[0], steps = 0; i > 0 && i <= count && steps < count; i = texts.Next[i], ++steps)
+    for (int i = texts.Next[0], steps = 0; i > 0 && i <= count && steps < count; i = texts.Next[i], ++steps) {
         out.append(text.substr(texts.Start[i], texts.Start[i + 1] - texts.Start[i]));
+        PassOnWhenFull(out, outlet);
+    }
 }
 
 void AppendLine(std::string& out, std::string_view line) {

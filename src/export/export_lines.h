@@ -9,6 +9,7 @@
 
 #include "core/app_state.h"
 #include "core/number_format.h"
+#include "core/two_thread_texts.h"
 
 namespace qv {
 
@@ -30,8 +31,12 @@ struct PointTexts {
     std::vector<int> Next;
 };
 
-// Appends the point texts to out following the links from record 0.
-void AppendInListOrder(const PointTexts& texts, std::string& out);
+// Appends the point texts to out following the links from record 0,
+// handing out to the outlet, when there is one, as it fills.
+void AppendInListOrder(const PointTexts& texts, std::string& out, TextOutlet* outlet);
+
+// Hands out to the outlet, when there is one, once it holds OutletPartBytes.
+void PassOnWhenFull(std::string& out, TextOutlet* outlet);
 
 // Makes room for about bytes more at the end of out, with room for a
 // closing line too, so that neither moves the whole text.
@@ -46,36 +51,40 @@ inline bool IsExported(const AppState& state, const PointRecord& point) {
     return state.ExpCntrl || !point.IsControl;
 }
 
-// Calls appendPoint(point, out) for every point of SourcePoints that an
-// export writes (IsExported), in list
-// order, on the calling thread. When the list order differs from the order
-// of the records, the texts are made in the order the records lie in memory
-// and then copied in list order, so that a large list is read from memory in
-// sequence.
+// Calls appendPoint(point, text) for every point of SourcePoints that an
+// export writes (IsExported), and appends the texts to out in list order,
+// handing out to ExportOutlet as it fills. The texts are made on two threads
+// (MakeTextsInOrder): appendPoint only reads the state and the point. When the
+// list order differs from the order of the records, the texts are made in the
+// order the records lie in memory and then copied in list order, so that a
+// large list is read from memory in sequence.
 template <typename AppendPoint>
 void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_t bytesPerPoint,
                              AppendPoint appendPoint) {
     const PointList& list = state.SourcePoints;
     const std::size_t count = static_cast<std::size_t>(list.Count());
-    const auto exported = [&](const PointRecord& point) { return IsExported(state, point); };
+    const auto makeText = [&](std::size_t i, std::string& text) {
+        const PointRecord& point = list.Records[i + 1];
+        if (IsExported(state, point)) appendPoint(point, text);
+    };
     if (InRecordOrder(list)) {
-        ReserveExportText(out, count * bytesPerPoint);
-        for (std::size_t i = 1; i <= count; ++i)
-            if (exported(list.Records[i])) appendPoint(list.Records[i], out);
+        if (!state.ExportOutlet) ReserveExportText(out, count * bytesPerPoint);
+        MakeTextsInOrder(count, makeText, [&](std::size_t, std::string_view text) {
+            out.append(text);
+            PassOnWhenFull(out, state.ExportOutlet);
+        });
         return;
     }
     PointTexts texts;
     ReserveExportText(texts.Text, count * bytesPerPoint);
     texts.Start.resize(count + 2);
     texts.Next.resize(count + 1);
-    for (std::size_t i = 0; i <= count; ++i) {
-        const PointRecord& point = list.Records[i];
-        texts.Start[i] = texts.Text.size();
-        texts.Next[i] = point.Next;
-        if (i > 0 && exported(point)) appendPoint(point, texts.Text);
-    }
-    texts.Start[count + 1] = texts.Text.size();
-    AppendInListOrder(texts, out);
+    for (std::size_t i = 0; i <= count; ++i) texts.Next[i] = list.Records[i].Next;
+    MakeTextsInOrder(count, makeText, [&](std::size_t i, std::string_view text) {
+        texts.Text.append(text);
+        texts.Start[i + 2] = texts.Text.size();
+    });
+    AppendInListOrder(texts, out, state.ExportOutlet);
 }
 
 }  // namespace qv

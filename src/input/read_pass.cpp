@@ -3,6 +3,9 @@
 
 #include "input/read_pass.h"
 
+#include <system_error>
+#include <utility>
+
 #include "core/parse_number.h"
 #include "input/units.h"
 
@@ -11,6 +14,10 @@ namespace qv {
 ReadPass::ReadPass(PassSettings settings, PassKind kind, const PointList& list)
     : settings_(std::move(settings)), kind_(kind) {
     if (kind != PassKind::Scan) merger_.emplace(list, settings_.Merge);
+}
+
+ReadPass::~ReadPass() {
+    StopMergeThread();
 }
 
 double ReadPass::Number(std::string_view text) const {
@@ -25,13 +32,9 @@ void ReadPass::Take(const Reading& reading) {
     ++result_.Taken;
     if (kind_ != PassKind::Read) ScanElevation(reading.PointNumber, reading.Z);
     if (!merger_) return;
-    std::string storedNumber = merger_->StoredNumber(reading);
-    merger_->Prefetch(storedNumber);
-    waiting_.emplace_back(reading, std::move(storedNumber));
-    if (waiting_.size() < LookAhead) return;
-    auto& [oldest, number] = waiting_.front();
-    Merge(oldest, std::move(number));
-    waiting_.pop_front();
+    if (filled_ == filling_.size()) filling_.emplace_back();
+    filling_[filled_++] = reading;  // the slot's texts keep their buffers
+    if (filled_ == BatchSize) HandBatch();
 }
 
 // How many point numbers of half-positioned readings of each kind are kept to be named.
@@ -44,16 +47,84 @@ static void CountReading(std::size_t& count, std::vector<std::string>& first, co
 
 void ReadPass::Merge(const Reading& reading, std::string storedNumber) {
     const bool stored = merger_->MergeReading(reading, std::move(storedNumber));
-    if (stored) ++result_.Merged;
+    if (stored) ++merged_;
     if ((reading.X == 0.0) == (reading.Y == 0.0) || reading.PointNumber.empty()) return;
-    HalfPositionedReadings& half = result_.HalfPositioned;
-    if (stored) CountReading(half.ReadAsElevations, half.FirstReadAsElevations, reading);
-    else CountReading(half.Skipped, half.FirstSkipped, reading);
+    if (stored) CountReading(halfPositioned_.ReadAsElevations, halfPositioned_.FirstReadAsElevations, reading);
+    else CountReading(halfPositioned_.Skipped, halfPositioned_.FirstSkipped, reading);
 }
 
-void ReadPass::MergeWaiting() {
-    for (auto& [reading, number] : waiting_) Merge(reading, std::move(number));
-    waiting_.clear();
+void ReadPass::MergeBatch(const std::vector<Reading>& batch, std::size_t count) {
+    std::array<std::string, LookAhead> storedNumbers;
+    const auto merge = [&](std::size_t i) { Merge(batch[i], std::move(storedNumbers[i % LookAhead])); };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i >= LookAhead) merge(i - LookAhead);
+        storedNumbers[i % LookAhead] = merger_->StoredNumber(batch[i]);
+        merger_->Prefetch(storedNumbers[i % LookAhead]);
+    }
+    for (std::size_t i = count > LookAhead ? count - LookAhead : 0; i < count; ++i) merge(i);
+}
+
+void ReadPass::WaitForMerge(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [&] { return !batchHanded_ || mergeFailure_; });
+    if (mergeFailure_) std::rethrow_exception(std::exchange(mergeFailure_, nullptr));
+}
+
+void ReadPass::HandBatch() {
+    if (!mergeThread_.joinable()) {
+        try {
+            mergeThread_ = std::thread([this] {
+                std::unique_lock lock(mutex_);
+                for (;;) {
+                    changed_.wait(lock, [&] { return batchHanded_ || stopping_; });
+                    if (!batchHanded_) return;
+                    lock.unlock();
+                    try {
+                        MergeBatch(handed_, handedCount_);
+                    } catch (...) {
+                        lock.lock();
+                        mergeFailure_ = std::current_exception();
+                        batchHanded_ = false;
+                        changed_.notify_all();
+                        return;
+                    }
+                    lock.lock();
+                    batchHanded_ = false;
+                    changed_.notify_all();
+                }
+            });
+        } catch (const std::system_error&) {
+            MergeBatch(filling_, filled_);
+            filled_ = 0;
+            return;
+        }
+    }
+    std::unique_lock lock(mutex_);
+    WaitForMerge(lock);
+    std::swap(filling_, handed_);
+    handedCount_ = std::exchange(filled_, 0);
+    batchHanded_ = true;
+    changed_.notify_all();
+}
+
+void ReadPass::MergeTaken() {
+    if (mergeThread_.joinable()) {
+        if (filled_ > 0) HandBatch();
+        std::unique_lock lock(mutex_);
+        WaitForMerge(lock);
+        return;
+    }
+    MergeBatch(filling_, filled_);
+    filled_ = 0;
+}
+
+void ReadPass::StopMergeThread() {
+    if (!mergeThread_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
+    mergeThread_.join();
 }
 
 void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
@@ -63,7 +134,7 @@ void ReadPass::ScanElevation(std::string_view pointNumber, double z) {
 
 PointRecord* ReadPass::HeaderRecord() {
     if (!merger_) return nullptr;
-    MergeWaiting();  // a waiting reading may be a point of the list
+    MergeTaken();  // a reading taken may be a point of the list
     return merger_->EmptyListHeader();
 }
 
@@ -77,8 +148,11 @@ void ReadPass::AppendHeaderLine(std::string_view text) {
 
 PassResult ReadPass::Finish() {
     if (merger_) {
-        MergeWaiting();
+        MergeTaken();
+        StopMergeThread();
         merger_->Finish();
+        result_.Merged = merged_;
+        result_.HalfPositioned = std::move(halfPositioned_);
         result_.MultiShot = merger_->MultiShot();
         result_.Addition = merger_->TakeAddition();
     }

@@ -3,10 +3,14 @@
 
 #pragma once
 
-#include <deque>
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/app_state.h"
@@ -52,6 +56,9 @@ public:
     // list: the system's list, which a pass that reads adds to; it is only
     // read, and must stay as it is while the pass lives.
     ReadPass(PassSettings settings, PassKind kind, const PointList& list);
+    ReadPass(const ReadPass&) = delete;
+    ReadPass& operator=(const ReadPass&) = delete;
+    ~ReadPass();
 
     bool ScanOnly() const { return kind_ == PassKind::Scan; }
     bool CommaNorthingFirst() const { return settings_.CommaNorthingFirst; }
@@ -76,23 +83,55 @@ public:
     PassResult Finish();
 
 private:
+    // Readings are merged in batches of this many: a large file's on a
+    // thread of their own while the reader goes on.
+    static constexpr std::size_t BatchSize = 4096;
+
     // The header record a comment may set, or null.
     PointRecord* HeaderRecord();
 
-    // Merges one reading into the list and counts it when it is stored.
+    // Merges one reading and counts it: merged, or with one of X and Y 0.
     void Merge(const Reading& reading, std::string storedNumber);
 
-    // Merges the readings waiting for their index lookups.
-    void MergeWaiting();
+    // Merges the readings of a batch in order, each a few readings after its
+    // stored number is made, so that its index lookup has been readied.
+    void MergeBatch(const std::vector<Reading>& batch, std::size_t count);
+
+    // Hands the batch being filled to the merge thread, started with the
+    // first full batch (merged here when no thread can be had).
+    void HandBatch();
+
+    // Merges every reading taken so far; the merge thread then waits idle.
+    void MergeTaken();
+
+    // Waits until the merge thread has merged the batch it was handed.
+    void WaitForMerge(std::unique_lock<std::mutex>& lock);
+
+    void StopMergeThread();
 
     PassSettings settings_;
     PassKind kind_;
     PassResult result_;
     PrefixCollector prefixes_;              // a pass that scans
     std::optional<PointMerger> merger_;     // a pass that reads
-    // Readings with their stored numbers, merged a few readings after they
-    // are taken, so that their index lookups have been readied.
-    std::deque<std::pair<Reading, std::string>> waiting_;
+    std::size_t merged_ = 0;                // readings merged into the list
+    HalfPositionedReadings halfPositioned_;  // readings with one of X and Y 0
+
+    // The merge of a large file's readings runs on a thread of its own. The
+    // reading thread owns filling_ and everything but the merge. The merge
+    // thread owns handed_, merger_, merged_ and halfPositioned_ from the moment a batch is
+    // marked handed until it marks it merged; while none is handed, they
+    // belong to the reading thread. The marks change under mutex_ only.
+    std::vector<Reading> filling_;
+    std::size_t filled_ = 0;
+    std::vector<Reading> handed_;
+    std::size_t handedCount_ = 0;
+    bool batchHanded_ = false;
+    bool stopping_ = false;
+    std::exception_ptr mergeFailure_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::thread mergeThread_;
 };
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 
 #include "core/aligned_fields.h"
 #include "core/room.h"
+#include "core/two_thread_texts.h"
 #include "report/report_layout.h"
 
 namespace qv {
@@ -31,21 +32,28 @@ void StartList(AppState& state, int count) {
 }
 
 // Room in the report for about lines more point lines with their page
-// headers, made at once, so that a large report is never moved while it grows.
+// headers, made at once, so that a large report is never moved while it grows;
+// none when an outlet takes the pages as they fill.
 void ReserveReportLines(AppState& state, std::size_t lines) {
+    if (state.Report.Outlet) return;
     ReserveRoom(state.ReportText, lines * (CrLf.size() + ReportWidth) * 6 / 5 + 65536);
 }
 
 // One line per point of the list in list order, breaking pages as they fill.
+// The lines are made on two threads; this one alone writes the report.
 void WritePointLines(AppState& state, const PointList& points, bool skipControlPoints) {
     const std::vector<int> order = Walk(points);
     ReserveReportLines(state, order.size());
-    for (int index : order) {
-        const PointRecord& point = points[index];
-        if (skipControlPoints && point.IsControl) continue;
+    const auto makeLine = [&](std::size_t i, std::string& out) {
+        const PointRecord& point = points[order[i]];
+        if (!skipControlPoints || !point.IsControl) AppendPointLineText(state, point, 0, true, out);
+    };
+    MakeTextsInOrder(order.size(), makeLine, [&](std::size_t, std::string_view line) {
+        if (line.empty()) return;  // a control point left out
         if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-        AppendPointLine(state, point, 0, true);
-    }
+        state.ReportText += line;
+        ++state.Report.PageLineCount;
+    });
 }
 
 }  // namespace

@@ -28,16 +28,40 @@ std::string WriteReportTo(const AppState& state, const std::string& path, const 
 
 std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,
                             const std::vector<std::string>& inputFiles, const WriteSteps& steps) {
+    ReportFileWrite file(path, appendTo, inputFiles, steps);
+    file.Write(reportText);
+    return file.Finish();
+}
+
+ReportFileWrite::ReportFileWrite(const std::string& path, bool appendTo, const std::vector<std::string>& inputFiles,
+                                 const WriteSteps& steps)
+    : path_(path) {
     if (IsOneOfFiles(path, inputFiles)) {
-        errno = 0;  // the refusal is the program's own; the message gives its reason
-        return "Unable To Write Report File:\n" + path + "\nIt is one of the input files.";
+        refusal_ = "It is one of the input files.";
+        return;
     }
     const bool append = appendTo && FactsOf(path).has_value();
-    // Written in pieces, so that a large report is not copied.
-    const FilePieces bytes = {ReportFileLead(append), reportText, ReportFileEnd};
-    const bool written = append ? AppendToFile(path, bytes, steps) : ReplaceFile(path, bytes, steps);
-    if (written) return {};
-    return "Unable To Write Report File:\n" + path;
+    file_.emplace(path, append ? FileWrite::Kind::Append : FileWrite::Kind::Replace, steps);
+    file_->Write(ReportFileLead(append));
+}
+
+void ReportFileWrite::Write(std::string_view text) {
+    if (file_) file_->Write(text);
+}
+
+void ReportFileWrite::Take(std::string& text) {
+    Write(text);
+    text.clear();
+}
+
+std::string ReportFileWrite::Finish() {
+    if (!file_) {
+        errno = 0;  // the refusal is the program's own; the message gives its reason
+        return "Unable To Write Report File:\n" + path_ + "\n" + refusal_;
+    }
+    file_->Write(ReportFileEnd);
+    if (file_->Finish()) return {};
+    return "Unable To Write Report File:\n" + path_;
 }
 
 }  // namespace qv

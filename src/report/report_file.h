@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/file_write.h"
 #include "core/write_steps.h"
 
 namespace qv {
@@ -32,6 +34,28 @@ std::string WriteReportTo(const AppState& state, const std::string& path,
 std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,
                             const std::vector<std::string>& inputFiles,
                             const WriteSteps& steps = SystemWriteSteps());
+
+// A report written to its file in pieces as it is made, as WriteReportFile
+// writes it whole: the lead when it begins, the pieces, the end by Finish.
+// As an outlet it writes the pages the report hands it. Nothing is written
+// to a file that is one of inputFiles.
+class ReportFileWrite : public TextOutlet {
+public:
+    ReportFileWrite(const std::string& path, bool appendTo, const std::vector<std::string>& inputFiles,
+                    const WriteSteps& steps = SystemWriteSteps());
+
+    void Write(std::string_view text);
+    void Take(std::string& text) override;
+
+    // Writes the end and completes the file: "" on success, else the message
+    // for the user, with the system's reason in errno as WriteReportFile.
+    std::string Finish();
+
+private:
+    std::string path_;
+    std::string refusal_;          // the program's own reason not to write the file
+    std::optional<FileWrite> file_;  // none when refused
+};
 
 // The bytes a report adds to its file: the lead, the report and the end.
 // The lead is CR LF for a new file, a form feed and CR LF when appended.

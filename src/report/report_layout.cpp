@@ -65,6 +65,7 @@ void WriteSectionHeading(AppState& state, ColumnHeaderKind kind) {
 
 void BreakPage(AppState& state, ColumnHeaderKind kind) {
     ReportState& report = state.Report;
+    if (report.Outlet && state.ReportText.size() >= OutletPartBytes) report.Outlet->Take(state.ReportText);
     if (report.PageNumber > 0) {
         state.ReportText += FormFeed;
         state.ReportText += CrLf;
@@ -119,14 +120,19 @@ std::string CoordinateFields(const AppState& state, const PointRecord& record, i
     return std::string(fields, PutCoordinateFields(fields, state, record, shot));
 }
 
-void AppendPointLine(AppState& state, const PointRecord& record, int shot, bool markControl) {
+void AppendPointLineText(const AppState& state, const PointRecord& record, int shot, bool markControl,
+                         std::string& out) {
     char line[LineCapacity];
     char* end = Put(line, CrLf);
     end = Put(end, markControl && record.IsControl ? "       *" : "        ");
     end = PutLeftAligned(end, record.PointNumber, 11);
     end = PutLeftAligned(end, record.Description, 25);
     end = PutCoordinateFields(end, state, record, shot);
-    state.ReportText.append(line, end);
+    out.append(line, end);
+}
+
+void AppendPointLine(AppState& state, const PointRecord& record, int shot, bool markControl) {
+    AppendPointLineText(state, record, shot, markControl, state.ReportText);
     ++state.Report.PageLineCount;
 }
 

@@ -28,11 +28,19 @@ void WriteSectionHeading(AppState& state, ColumnHeaderKind kind);
 
 // Starts a new page: a form feed (after the first page), the title line with
 // its page label, the header block, an empty line and WriteSectionHeading.
+// The pages before it go to the report's outlet first, when it has one and
+// they fill a part (OutletPartBytes).
 void BreakPage(AppState& state, ColumnHeaderKind kind);
 
 // The X, Y and elevation columns of a point line (45..80) with the values in
 // slot shot of record: blank for 0, never cut, a long value moving the rest right.
 std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot);
+
+// Appends to out CR LF and the 80-column line of record with the readings in
+// slot shot, as AppendPointLine writes it; reads only the report decimals of
+// the state.
+void AppendPointLineText(const AppState& state, const PointRecord& record, int shot, bool markControl,
+                         std::string& out);
 
 // Appends CR LF and the 80-column line of record with the readings in slot
 // shot to ReportText: marker, point number, description, X, Y and elevation.

@@ -238,6 +238,26 @@ TEST(BatchFailures, InputAndComputationFailuresEndWithStatusOneAndTheProgramsWor
     }
 }
 
+// The report is written as it is built, before the transformation is
+// refused: the report file, replaced or appended to, stays as it was, and
+// no other file is left in its folder.
+TEST(BatchFailures, ARefusedTransformationLeavesTheReportFileAsItWas) {
+    const std::string oldReport = "an older report\r\n";
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "appending" : "replacing");
+        const TempDir dir;
+        const std::string report = dir.Write("report.txt", oldReport);
+        std::vector<std::string> arguments{"-q", "-s", Source, "-t", Target, "-m", "6", "--disable", "3",
+                                           "--disable", "4", "--disable", "5", "--report", report};
+        if (append) arguments.push_back("--append");
+        const BatchRun run = RunBatch(arguments);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(FileBytes(report), oldReport);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+                  1);
+    }
+}
+
 TEST(BatchFailures, TwoOutputsToOneFileAreAUsageErrorBeforeAnythingIsWritten) {
     const TempDir dir;
     const std::string kept = dir.Write("kept.txt", "an earlier report");

@@ -77,6 +77,30 @@ TEST(BatchJob, ReportOnStandardOutputIsTheBytesOfTheReportFile) {
     }
 }
 
+// A report of many pages is written to its file as it is built; the file
+// holds the same bytes as the report held whole for standard output, also
+// when appended.
+TEST(BatchJob, AReportWrittenAsItIsBuiltIsTheReportHeldWhole) {
+    const TempDir dir;
+    std::string points = FileBytes(CliData("fixtures/local.csv"));
+    for (int n = 1000; n < 41000; ++n)
+        points += std::to_string(n) + "," + std::to_string(5000 + n % 997) + ".125," +
+                  std::to_string(10000 + n % 1009) + ".5,850.25,STAKE\r\n";
+    const std::string source = dir.Write("many.csv", points);
+    const std::string report = dir.Path() + "/report.txt";
+    const auto job = [&](const std::vector<std::string>& options) {
+        return With({"--quiet", "-s", source, "-t", CliData("fixtures/state.sdms"), "-m", "4"}, options);
+    };
+    const BatchRun whole = RunBatch(job({"--report", "-"}));
+    ASSERT_EQ(whole.Status, 0);
+    ASSERT_GT(whole.Out.size(), std::size_t{4} << 20);
+
+    ASSERT_EQ(RunBatch(job({"--report", report})).Status, 0);
+    EXPECT_TRUE(FileBytes(report) == whole.Out);
+    ASSERT_EQ(RunBatch(job({"--report", report, "--append"})).Status, 0);
+    EXPECT_TRUE(FileBytes(report) == whole.Out + "\f" + whole.Out);
+}
+
 TEST(BatchJob, AppendAddsAFormFeedAndTheReportToAnExistingFile) {
     const TempDir dir;
     const std::string report = dir.Path() + "/report.txt";

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "core/parse_number.h"
@@ -33,6 +37,27 @@ TEST(LeadingNumber, HexadecimalAndOctalNumbersBeyondADoubleGiveZero) {
     EXPECT_EQ(LeadingNumber("&O" + std::string(500, '7')), 0.0);
     // 255 hexadecimal F digits are 2^1020 - 1, which a double holds (rounded).
     EXPECT_EQ(LeadingNumber("&H" + std::string(255, 'F')), std::ldexp(1.0, 1020));
+}
+
+// Plain decimals of every length and number of decimals read as the
+// library reads them: the correctly rounded value.
+TEST(LeadingNumber, ReadsPlainDecimalsAsTheLibraryRoundsThem) {
+    std::mt19937_64 random(20261218);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const std::size_t digits = 1 + random() % 24;
+        const std::size_t point = random() % (digits + 2);  // beyond the digits: no point
+        for (std::size_t d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (point == digits) text += '.';
+        const std::string magnitude = text[0] == '-' ? text.substr(1) : text;
+        double expected = 0.0;
+        std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), expected);
+        if (text[0] == '-') expected = -expected;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(LeadingNumber(text)), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
 }
 
 TEST(ParseNumber, TextWithACommaFollowsTheLocale) {

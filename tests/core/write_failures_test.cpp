@@ -15,6 +15,7 @@
 #include "core/app_state.h"
 #include "core/file_format.h"
 #include "core/file_io.h"
+#include "core/file_write.h"
 #include "core/settings.h"
 #include "export/export_driver.h"
 #include "report/report_file.h"
@@ -138,6 +139,20 @@ bool Report(const std::string& path, bool appendTo, const WriteSteps& steps) {
     return message.empty();
 }
 
+// A report written in pieces as it is built: two batches of pages.
+bool ReportInPieces(const std::string& path, bool appendTo, const WriteSteps& steps) {
+    ReportFileWrite file(path, appendTo, {}, steps);
+    std::string pages = "PAGE 1";
+    file.Take(pages);
+    EXPECT_EQ(pages, "");
+    file.Write("\f\r\nPAGE 2");
+    const std::string message = file.Finish();
+    if (!message.empty()) {
+        EXPECT_EQ(message, "Unable To Write Report File:\n" + path);
+    }
+    return message.empty();
+}
+
 bool Settings(const std::string& path, const WriteSteps& steps) {
     return WriteSettings(AppState{}, HeaderValues{}, true, path, steps);
 }
@@ -152,6 +167,14 @@ const WriteCase WriteCases[] = {
      [](const std::string& path, const WriteSteps& steps) { return Report(path, true, steps); }},
     {"report over a file of two names", "report.txt", true,
      [](const std::string& path, const WriteSteps& steps) { return Report(path, false, steps); }},
+    {"report in pieces replacing a file", "report.txt", false,
+     [](const std::string& path, const WriteSteps& steps) { return ReportInPieces(path, false, steps); }},
+    {"report in pieces to a new file", "", false,
+     [](const std::string& path, const WriteSteps& steps) { return ReportInPieces(path, false, steps); }},
+    {"report in pieces appended to a file", "report.txt", false,
+     [](const std::string& path, const WriteSteps& steps) { return ReportInPieces(path, true, steps); }},
+    {"report in pieces over a file of two names", "report.txt", true,
+     [](const std::string& path, const WriteSteps& steps) { return ReportInPieces(path, false, steps); }},
     {"settings replacing the file", "settings.ini", false, Settings},
 };
 
@@ -192,6 +215,38 @@ TEST(WriteFailures, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
             if (*write.OldFile) {
                 EXPECT_EQ(ReadFileBytes(path).value_or("(unreadable)"), OldBytes);
             }
+        }
+    }
+}
+
+// A write in pieces that ends unfinished (the job failed meanwhile) leaves
+// the old file as it was, or no file, and nothing beside it.
+TEST(WriteFailures, AnUnfinishedWriteLeavesTheOldFile) {
+    struct Case {
+        const char* Name;
+        const char* OldFile;
+        bool SecondName;
+        FileWrite::Kind Kind;
+    } const cases[] = {
+        {"replacing", "report.txt", false, FileWrite::Kind::Replace},
+        {"new", "", false, FileWrite::Kind::Replace},
+        {"two names", "report.txt", true, FileWrite::Kind::Replace},
+        {"appending", "report.txt", false, FileWrite::Kind::Append},
+        {"appending to no file", "", false, FileWrite::Kind::Append},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TempDir dir;
+        const std::string path = Prepare({c.Name, c.OldFile, c.SecondName, {}}, dir);
+        const std::set<std::string> before = NamesIn(dir.Path());
+        {
+            FileWrite file(path, c.Kind);
+            file.Write("the first pages");
+            EXPECT_FALSE(file.Failed());
+        }
+        EXPECT_EQ(NamesIn(dir.Path()), before);
+        if (*c.OldFile) {
+            EXPECT_EQ(ReadFileBytes(path).value_or("(unreadable)"), OldBytes);
         }
     }
 }
