@@ -21,6 +21,7 @@
 #include <QTableView>
 
 #include "report/apply_transformation.h"
+#include "transform/coverage.h"
 #include "transform/solver.h"
 #include "ui/closure_plot_panel.h"
 #include "ui/qt_text.h"
@@ -435,7 +436,8 @@ void TransformWindow::DisableSuggested() {
 }
 
 // A refusal is told over the dialog, which stays; otherwise the dialog is
-// hidden and the report window opens.
+// hidden, the report window opens and the transformed points outside the
+// area of the control are warned of.
 void TransformWindow::Transform() {
     if (!TakeTypedWeight()) return;
     const std::string refusal = ApplyTransformation(state_);
@@ -443,8 +445,10 @@ void TransformWindow::Transform() {
         ShowErrorMessage(prompts_, this, FromPath(refusal));
         return;
     }
+    const std::string coverage = CoverageWarning(CoverageOf(state_));
     accept();
     showReport_();
+    if (!coverage.empty()) ShowWarningMessage(prompts_, parentWidget(), FromLatin1(coverage));
 }
 
 }  // namespace qv::ui
