@@ -66,6 +66,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
     state.Report.Wanted = !o.NoReport;
     state.QualityAppendix = state.QualityAppendix || o.QualityAppendix;
+    state.PointErrors = o.PointErrors;
     state.FitTests.Sigma = o.Sigma;
     if (o.Alpha) state.FitTests.Alpha = *o.Alpha;
     ChooseReportDecimals(state, o);
