@@ -46,6 +46,7 @@ constexpr int LeastHeight = DesignedHeight + ResidualFrameHeight + 120;
 constexpr int TableTop = 1200;
 constexpr int TableHeight = 2610;
 constexpr int AppendixBoxTop = 3885;
+constexpr int PointErrorsBoxLeft = 6840;  // beside the appendix's box
 // The residual table's columns in twips, left to right; the last takes what is left.
 constexpr int ResidualColumnWidths[] = {1080, 840, 960, 1080, 1080, 1080, 1080, 1080, 840, 840};
 const QColor WarningColour(190, 60, 0);
@@ -269,6 +270,12 @@ void TransformWindow::BuildResidualFrame() {
                                       AppendixBoxTop);
     connect(chkQualityAppendix_, &QCheckBox::toggled, this,
             [this](bool checked) { SetQualityAppendix(state_, checked); });
+    chkPointErrors_ = AddCheckBox(frame, "chkPointErrors", "Add the Standard Errors of the Points to the Report",
+                                  "Add pages with the standard error of each transformed point and whether it lies "
+                                  "outside the area of the enabled control points.",
+                                  AppendixBoxTop);
+    PlaceTwips(chkPointErrors_, PointErrorsBoxLeft, AppendixBoxTop, 5880, 285);
+    connect(chkPointErrors_, &QCheckBox::toggled, this, [this](bool checked) { SetPointErrors(state_, checked); });
 }
 
 // One row a control point, sorted by the column clicked; the row made current shows its pair.
@@ -303,6 +310,7 @@ void TransformWindow::resizeEvent(QResizeEvent* event) {
     frameResiduals_->resize(frameResiduals_->width(), Px(ResidualFrameHeight) + gained);
     tblResiduals_->resize(tblResiduals_->width(), Px(TableHeight) + gained);
     chkQualityAppendix_->move(chkQualityAppendix_->x(), Px(AppendixBoxTop) + gained);
+    chkPointErrors_->move(chkPointErrors_->x(), Px(AppendixBoxTop) + gained);
 }
 
 void TransformWindow::Run() {
@@ -315,6 +323,7 @@ void TransformWindow::ShowSolutionSummary() {
     const SolutionSummaryTexts texts = MakeSolutionSummaryTexts(state_);
     chkTransformAll_->setChecked(texts.chkTransformAll);
     chkQualityAppendix_->setChecked(texts.chkQualityAppendix);
+    chkPointErrors_->setChecked(texts.chkPointErrors);
     // Weighting switched off leaves the box as it is.
     if (texts.chkEnableWeights) chkEnableWeights_->setChecked(true);
     btnFourParm_->setText(FromLatin1(texts.btnFourParm.Caption));
