@@ -224,13 +224,14 @@ Json SnoopingJson(const std::optional<BlunderSearch>& search) {
 }
 
 // The points the method applied carried, with their standard errors and
-// whether they lie in the area of the enabled control points; null while the
-// points are not transformed by a solve.
-Json TransformedPointsJson(const AppState& state) {
-    if (!state.PointsTransformed || !state.Fit.Available(state.TransformMethod)) return nullptr;
+// whether they lie in the area of the enabled control points, as the
+// elements of the document's last array: each written at its depth as the
+// whole document's dump would write it, one after the other, so that a job
+// of millions of points never holds them all as JSON values.
+std::string TransformedPointElements(const AppState& state) {
     const std::optional<ParameterCovariance> covariance = CovarianceOf(state, state.TransformMethod);
     const std::vector<bool> inside = InsideControlArea(state);
-    Json points = Json::array();
+    std::string text;
     for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
         const PointRecord& record = state.SourcePoints[i];
         if (!CarriedByTransformation(state, record)) continue;
@@ -238,26 +239,33 @@ Json TransformedPointsJson(const AppState& state) {
         point["number"] = Utf8OfLatin1(TrimBlanks(record.PointNumber));
         point["x"] = Number(record.X[0]);
         point["y"] = Number(record.Y[0]);
+        point["standard_error"] = nullptr;
         if (covariance) {
             const PlanePoint asRead = SourcePositionAsRead(state, i);
             const PlanePoint error = PointStandardError(*covariance, asRead.X, asRead.Y);
-            Json standardError;
-            standardError["x"] = Number(error.X);
-            standardError["y"] = Number(error.Y);
-            point["standard_error"] = std::move(standardError);
-        } else {
-            point["standard_error"] = nullptr;
+            point["standard_error"] = {{"x", Number(error.X)}, {"y", Number(error.Y)}};
         }
         point["inside_control_area"] = static_cast<bool>(inside[static_cast<std::size_t>(i)]);
-        points.push_back(std::move(point));
+        std::string element = point.dump(2);
+        text += text.empty() ? "\n    " : ",\n    ";
+        for (const char c : element) {
+            text += c;
+            if (c == '\n') text += "    ";
+        }
     }
-    return points;
+    return text;
+}
+
+// Whether the document lists the transformed points: while they are
+// transformed by the solve of the method applied.
+bool ListsTransformedPoints(const AppState& state) {
+    return state.PointsTransformed && state.Fit.Available(state.TransformMethod);
 }
 
 // How many transformed points lie outside the area of the enabled control
 // points, the first few of them and the warning; null as for the points.
 Json CoverageJson(const AppState& state) {
-    if (!state.PointsTransformed || !state.Fit.Available(state.TransformMethod)) return nullptr;
+    if (!ListsTransformedPoints(state)) return nullptr;
     const Coverage coverage = CoverageOf(state);
     Json json;
     json["transformed_count"] = coverage.TransformedCount;
@@ -283,8 +291,19 @@ std::string ResultsJson(const AppState& state) {
     document["control_points"] = ControlPointsJson(state);
     document["snooping"] = SnoopingJson(state.Search);
     document["coverage"] = CoverageJson(state);
-    document["transformed_points"] = TransformedPointsJson(state);
-    return document.dump(2) + '\n';
+    // The points' array is written after the rest: its elements go where the
+    // array would close.
+    const std::string elements = ListsTransformedPoints(state) ? TransformedPointElements(state) : std::string();
+    document["transformed_points"] = ListsTransformedPoints(state) && elements.empty() ? Json::array() : Json(nullptr);
+    std::string text = document.dump(2);
+    if (!elements.empty()) {
+        text.erase(text.size() - std::string_view("null\n}").size());
+        text += '[';
+        text += elements;
+        text += "\n  ]\n}";
+    }
+    text += '\n';
+    return text;
 }
 
 }  // namespace qv

@@ -741,7 +741,10 @@ TEST(ResultsJson, StandardErrorsAndCoverageOfTheTransformedPoints) {
     state.TransformMethod = TransformKind::Four;
     SolveTransformation(state);
     ASSERT_TRUE(TransformPoints(state));
-    const json document = Document(state);
+    const std::string text = ResultsJson(state);
+    // The points' array, written apart, reads as the whole document's dump.
+    EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(2) + '\n', text);
+    const json document = json::parse(text);
     const json& errors = document.at("/four_parameter/parameter_standard_errors"_json_pointer);
     EXPECT_NEAR(errors.at("a0").get<double>(), 0.020671300380665936, 1e-12);
     EXPECT_NEAR(errors.at("b1").get<double>(), 9.3141675570026686e-06, 1e-15);
@@ -755,6 +758,12 @@ TEST(ResultsJson, StandardErrorsAndCoverageOfTheTransformedPoints) {
     EXPECT_NEAR(points[0].at("/standard_error/x"_json_pointer).get<double>(), 0.017705539247431221, 1e-12);
     EXPECT_FALSE(points[0].at("inside_control_area").get<bool>());
     EXPECT_TRUE(points[1].at("inside_control_area").get<bool>());
+    // No point carried: an empty array.
+    AppState controlOnly = StateWithPairs(test::FivePairs);
+    controlOnly.TransformMethod = TransformKind::Four;
+    SolveTransformation(controlOnly);
+    ASSERT_TRUE(TransformPoints(controlOnly));
+    EXPECT_EQ(Document(controlOnly).at("transformed_points"), json::array());
     EXPECT_EQ(document.at("coverage"),
               json::parse(R"({"transformed_count": 2, "outside_count": 1, "first_outside": ["FAR"], "warning":
                  "1 of 2 transformed points lies outside the area of the enabled control points; the transformation is extrapolated there: FAR."})"));
