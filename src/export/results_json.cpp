@@ -257,9 +257,9 @@ std::string TransformedPointElements(const AppState& state) {
 }
 
 // Whether the document lists the transformed points: while they are
-// transformed by the solve of the method applied.
+// transformed by the solve of the method applied, not by a saved transformation.
 bool ListsTransformedPoints(const AppState& state) {
-    return state.PointsTransformed && state.Fit.Available(state.TransformMethod);
+    return state.PointsTransformed && !state.SavedTransformationApplied && state.Fit.Available(state.TransformMethod);
 }
 
 // How many transformed points lie outside the area of the enabled control
