@@ -33,6 +33,7 @@
 #include "report/apply_transformation.h"
 #include "report/compute_report.h"
 #include "report/report_file.h"
+#include "transform/coverage.h"
 #include "transform/closure_gate.h"
 #include "transform/control_points.h"
 #include "transform/fit_sentence.h"
@@ -65,6 +66,7 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     state.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
     state.Report.Wanted = !o.NoReport;
     state.QualityAppendix = state.QualityAppendix || o.QualityAppendix;
+    state.PointErrors = o.PointErrors;
     state.FitTests.Sigma = o.Sigma;
     if (o.Alpha) state.FitTests.Alpha = *o.Alpha;
     ChooseReportDecimals(state, o);
@@ -76,10 +78,12 @@ bool TestsAsked(const BatchOptions& o) {
 }
 
 // After the solve: the plausibility warnings on the method applied, which
-// flag a likely wrong result, and the sentence on its point tests when the
-// command line asks about them.
+// flag a likely wrong result, the transformed points outside the area of the
+// control, and the sentence on its point tests when the command line asks
+// about them.
 void TellFit(const AppState& state, BatchInteraction& ui, const BatchOptions& o) {
     for (const std::string& warning : state.Fit.Of(state.TransformMethod).Warnings) ui.Note(warning);
+    if (const std::string coverage = CoverageWarning(CoverageOf(state)); !coverage.empty()) ui.Note(coverage);
     if (TestsAsked(o)) ui.Summary(FitSentence(state, state.TransformMethod));
 }
 

@@ -177,6 +177,9 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                  "result is doubtful (a poorly determined 6-parameter fit, a point of nearly all the weight)");
     app.add_flag("--quality-appendix", o.QualityAppendix,
                  "end the report with the point tests: a table of every control point and the fit's figures");
+    app.add_flag("--point-errors", o.PointErrors,
+                 "end the report with the standard error of each transformed point and whether it lies outside "
+                 "the area of the enabled control points");
     app.add_option("--comma-order", commaOrder, "comma files are read, and the comma export is written, as point, "
                                                 "easting, northing (en, default) or point, northing, easting (ne)")
         ->check(CLI::IsMember({"en", "ne"}));
@@ -212,13 +215,13 @@ constexpr const char* JobOptions[] = {"--method", "--disable", "--weight", "--tr
                                       "--vdec", "--report", "--append", "--no-report", "--export", "--format",
                                       "--export-decimals", "--include-control", "--results", "--max-closure",
                                       "--sigma", "--alpha", "--snoop", "--fail-on-suspect", "--quality-appendix",
-                                      "--save-transformation", "--apply", "--inverse"};
+                                      "--point-errors", "--save-transformation", "--apply", "--inverse"};
 
 // The options that ask for a solve or describe the target system, which a
 // job applying a saved transformation has not.
 constexpr const char* SolveOptions[] = {"--target", "--target-units", "--method", "--disable", "--weight",
                                         "--transform-control", "--results", "--max-closure", "--sigma", "--alpha",
-                                        "--snoop", "--fail-on-suspect", "--quality-appendix"};
+                                        "--snoop", "--fail-on-suspect", "--quality-appendix", "--point-errors"};
 
 // The point number given two weights; empty when none is.
 std::string PointWeightedTwice(const BatchOptions& o) {

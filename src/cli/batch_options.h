@@ -46,6 +46,7 @@ struct BatchOptions {
     bool Snoop = false;
     bool FailOnSuspect = false;
     bool QualityAppendix = false;
+    bool PointErrors = false;
     std::optional<bool> CommaNorthingFirst;  // --comma-order, when given
     // --comma-order-of: files, as --source or --target names them, with the
     // order they are read in (northing first or not), in the order given.

@@ -107,6 +107,7 @@ struct AppState {
     bool DecimalsEnglish = true;  // the units of the default report decimals (report_decimals.h)
     bool AppendTo = false;
     bool QualityAppendix = false;  // the report ends with the quality of the fit
+    bool PointErrors = false;      // and with the standard errors of the transformed points
     bool FileList = true;
     bool ExpCntrl = false;
     int ExpFType = -1;

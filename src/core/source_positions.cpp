@@ -27,4 +27,11 @@ void RestoreSourcePositionsAsRead(AppState& state) {
     state.PointsTransformed = false;
 }
 
+PlanePoint SourcePositionAsRead(const AppState& state, int i) {
+    const std::size_t index = static_cast<std::size_t>(i);
+    if (state.PointsTransformed && index < state.SourcePositionsAsRead.size())
+        return state.SourcePositionsAsRead[index];
+    return {state.SourcePoints[i].X[0], state.SourcePoints[i].Y[0]};
+}
+
 }  // namespace qv

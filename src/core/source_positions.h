@@ -21,4 +21,7 @@ void KeepSourcePositionsAsRead(AppState& state);
 // records changes (their IsControl flags follow the control points).
 void RestoreSourcePositionsAsRead(AppState& state);
 
+// Slot 0 of X and Y of source record i as read, whether or not the points are transformed.
+PlanePoint SourcePositionAsRead(const AppState& state, int i);
+
 }  // namespace qv

@@ -14,6 +14,11 @@
 
 #include "core/constants.h"
 #include "core/latin1_utf8.h"
+#include "core/source_positions.h"
+#include "core/text.h"
+#include "transform/coverage.h"
+#include "transform/parameter_covariance.h"
+#include "transform/transform_points.h"
 
 namespace qv {
 namespace {
@@ -97,6 +102,22 @@ void AddTests(Json& method, const AppState& state, TransformKind kind) {
     method["warnings"] = std::move(warnings);
 }
 
+// The standard errors of the method's parameters; null without a covariance.
+Json ParameterErrorsJson(const AppState& state, TransformKind kind) {
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, kind);
+    if (!covariance) return nullptr;
+    const ParameterErrors e = ParameterStandardErrors(*covariance);
+    Json errors;
+    errors["a0"] = Number(e.a0);
+    errors["a1"] = Number(e.a1);
+    if (kind == TransformKind::Six) errors["a2"] = Number(e.a2);
+    errors["b0"] = Number(e.b0);
+    errors["b1"] = Number(e.b1);
+    if (kind == TransformKind::Six) errors["b2"] = Number(e.b2);
+    errors["scaled_by"] = state.Fit.Tests.Sigma ? "sigma" : "sigma0_a_posteriori";
+    return errors;
+}
+
 Json FourParameterJson(const AppState& state) {
     const FitAnalysis& fit = state.Fit;
     const FourParameterSolution& p = fit.Parameters.FourParameter;
@@ -111,6 +132,7 @@ Json FourParameterJson(const AppState& state) {
     four["standard_deviation"] = Number(p.StandardDeviation);
     four["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Four);
     AddTests(four, state, TransformKind::Four);
+    four["parameter_standard_errors"] = ParameterErrorsJson(state, TransformKind::Four);
     return four;
 }
 
@@ -132,6 +154,7 @@ Json SixParameterJson(const AppState& state) {
     six["standard_deviation"] = Number(p.StandardDeviation);
     six["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Six);
     AddTests(six, state, TransformKind::Six);
+    six["parameter_standard_errors"] = ParameterErrorsJson(state, TransformKind::Six);
     return six;
 }
 
@@ -200,6 +223,61 @@ Json SnoopingJson(const std::optional<BlunderSearch>& search) {
     return steps;
 }
 
+// The points the method applied carried, with their standard errors and
+// whether they lie in the area of the enabled control points, as the
+// elements of the document's last array: each written at its depth as the
+// whole document's dump would write it, one after the other, so that a job
+// of millions of points never holds them all as JSON values.
+std::string TransformedPointElements(const AppState& state) {
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, state.TransformMethod);
+    const std::vector<bool> inside = InsideControlArea(state);
+    std::string text;
+    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
+        const PointRecord& record = state.SourcePoints[i];
+        if (!CarriedByTransformation(state, record)) continue;
+        Json point;
+        point["number"] = Utf8OfLatin1(TrimBlanks(record.PointNumber));
+        point["x"] = Number(record.X[0]);
+        point["y"] = Number(record.Y[0]);
+        point["standard_error"] = nullptr;
+        if (covariance) {
+            const PlanePoint asRead = SourcePositionAsRead(state, i);
+            const PlanePoint error = PointStandardError(*covariance, asRead.X, asRead.Y);
+            point["standard_error"] = {{"x", Number(error.X)}, {"y", Number(error.Y)}};
+        }
+        point["inside_control_area"] = static_cast<bool>(inside[static_cast<std::size_t>(i)]);
+        std::string element = point.dump(2);
+        text += text.empty() ? "\n    " : ",\n    ";
+        for (const char c : element) {
+            text += c;
+            if (c == '\n') text += "    ";
+        }
+    }
+    return text;
+}
+
+// Whether the document lists the transformed points: while they are
+// transformed by the solve of the method applied, not by a saved transformation.
+bool ListsTransformedPoints(const AppState& state) {
+    return state.PointsTransformed && !state.SavedTransformationApplied && state.Fit.Available(state.TransformMethod);
+}
+
+// How many transformed points lie outside the area of the enabled control
+// points, the first few of them and the warning; null as for the points.
+Json CoverageJson(const AppState& state) {
+    if (!ListsTransformedPoints(state)) return nullptr;
+    const Coverage coverage = CoverageOf(state);
+    Json json;
+    json["transformed_count"] = coverage.TransformedCount;
+    json["outside_count"] = coverage.OutsideCount;
+    Json first = Json::array();
+    for (const std::string& number : coverage.FirstOutside) first.push_back(Utf8OfLatin1(number));
+    json["first_outside"] = std::move(first);
+    const std::string warning = CoverageWarning(coverage);
+    json["warning"] = warning.empty() ? Json(nullptr) : Json(Utf8OfLatin1(warning));
+    return json;
+}
+
 }  // namespace
 
 std::string ResultsJson(const AppState& state) {
@@ -212,7 +290,20 @@ std::string ResultsJson(const AppState& state) {
     document["six_parameter"] = fit.Available(TransformKind::Six) ? SixParameterJson(state) : Json(nullptr);
     document["control_points"] = ControlPointsJson(state);
     document["snooping"] = SnoopingJson(state.Search);
-    return document.dump(2) + '\n';
+    document["coverage"] = CoverageJson(state);
+    // The points' array is written after the rest: its elements go where the
+    // array would close.
+    const std::string elements = ListsTransformedPoints(state) ? TransformedPointElements(state) : std::string();
+    document["transformed_points"] = ListsTransformedPoints(state) && elements.empty() ? Json::array() : Json(nullptr);
+    std::string text = document.dump(2);
+    if (!elements.empty()) {
+        text.erase(text.size() - std::string_view("null\n}").size());
+        text += '[';
+        text += elements;
+        text += "\n  ]\n}";
+    }
+    text += '\n';
+    return text;
 }
 
 }  // namespace qv

@@ -33,6 +33,16 @@ namespace qv {
 //   "snooping"        the points the search for blunders disabled, in
 //                     order: {"point", "T", "critical_value"}; null when no
 //                     search was made
+//   "coverage"        the transformed points outside the area of the
+//                     enabled control points (coverage.h):
+//                     "transformed_count", "outside_count", "first_outside"
+//                     (point numbers), "warning" (null when none lies
+//                     outside); null while the points are not transformed
+//                     by a solve
+//   "transformed_points"  each point the method applied carried, in the
+//                     order read: "number", "x", "y", "standard_error"
+//                     ({"x", "y"}, null without a covariance),
+//                     "inside_control_area"; null as "coverage"
 //
 // The point tests of a method (the state's Fit, made with its FitTests):
 // "degrees_of_freedom", "sigma0_a_posteriori", "alpha", "critical_value"
@@ -40,8 +50,12 @@ namespace qv {
 // ({"statistic", "critical_value", "passed"}; null without an a-priori
 // sigma), "suspect" (the likely blunder's point number), "locatable"
 // (whether a blunder could be told apart) and "warnings" (plausibility
-// texts). A point's test: "redundancy", "closure_if_disabled" ({"dx", "dy",
-// "length"}), "test_statistic", "p_value", "significant",
+// texts), "parameter_standard_errors" ({"a0", "a1", ["a2",] "b0", "b1",
+// ["b2",] "scaled_by": "sigma" or "sigma0_a_posteriori"}, from the
+// parameters' covariance, parameter_covariance.h; null with neither a
+// given sigma nor degrees of freedom). A point's test: "redundancy",
+// "closure_if_disabled" ({"dx", "dy", "length"}), "test_statistic",
+// "p_value", "significant",
 // "minimal_detectable_blunder" and "weakly_checked". A value that does not
 // exist is null: every test figure of a disabled point, the test while the
 // degrees of freedom allow none, the T of a point the others fit exactly.

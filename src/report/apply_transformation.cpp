@@ -4,6 +4,7 @@
 #include "report/apply_transformation.h"
 
 #include "report/coordinate_lists.h"
+#include "report/point_errors_table.h"
 #include "report/quality_appendix.h"
 #include "report/transform_summary.h"
 #include "transform/solver.h"
@@ -25,6 +26,7 @@ std::string ApplyTransformation(AppState& state) {
         } else {
             WriteSearchLog(state);
         }
+        if (state.PointErrors) WritePointErrors(state);
         WriteTransformedList(state);
     } else {
         TransformPoints(state);

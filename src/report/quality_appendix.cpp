@@ -17,6 +17,7 @@
 #include "report/report_layout.h"
 #include "report/transform_summary.h"
 #include "transform/fit_sentence.h"
+#include "transform/parameter_covariance.h"
 #include "transform/point_flags.h"
 #include "transform/snooping.h"
 
@@ -193,6 +194,27 @@ std::string Significant(double value) {
     return text;
 }
 
+// A standard error with three significant digits; 0 as "0".
+std::string ErrorText(double value) {
+    return value > 0.0 ? Significant(value) : "0";
+}
+
+// The standard errors of the parameters, in pairs of the same cofactor, and
+// what scales them; none without a covariance.
+std::vector<std::string> ParameterErrorLines(const AppState& state, TransformKind method) {
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, method);
+    if (!covariance) return {};
+    const ParameterErrors e = ParameterStandardErrors(*covariance);
+    std::vector<std::string> lines;
+    lines.push_back(LabelLine("Standard errors scaled by:",
+                              state.Fit.Tests.Sigma ? "the a-priori standard deviation" : "s0"));
+    lines.push_back(LabelLine("Standard error of a0, b0:", ErrorText(e.a0) + ", " + ErrorText(e.b0)));
+    lines.push_back(LabelLine("Standard error of a1, b1:", ErrorText(e.a1) + ", " + ErrorText(e.b1)));
+    if (method == TransformKind::Six)
+        lines.push_back(LabelLine("Standard error of a2, b2:", ErrorText(e.a2) + ", " + ErrorText(e.b2)));
+    return lines;
+}
+
 std::string GlobalTestText(const GlobalTest& test) {
     return Fixed(test.statistic, 2) + ", critical " + Fixed(test.criticalValue, 2) + ", " +
            (test.passed ? "passed" : "failed");
@@ -245,6 +267,7 @@ std::vector<std::string> SummaryLines(const AppState& state, TransformKind metho
         if (statistics.globalTest)
             lines.push_back(LabelLine("Global test (chi-square):", GlobalTestText(*statistics.globalTest)));
     }
+    for (std::string& line : ParameterErrorLines(state, method)) lines.push_back(std::move(line));
     if (const auto largest = LargestDetectableBlunder(state, method))
         lines.push_back(LabelLine("Largest detectable blunder:", Fixed(largest->second, 4) + " (point " +
                                                                       largest->first + ")"));

@@ -70,6 +70,10 @@ void SetQualityAppendix(AppState& state, bool checked) {
     state.QualityAppendix = checked;
 }
 
+void SetPointErrors(AppState& state, bool checked) {
+    state.PointErrors = checked;
+}
+
 std::string TransformRefusal(const AppState& state) {
     const TransformKind method = state.TransformMethod;
     if (method != TransformKind::Four && method != TransformKind::Six) return NoMethodMessage;

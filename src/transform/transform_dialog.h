@@ -58,6 +58,9 @@ void ChooseMethod(AppState& state, TransformKind method);
 // The check box that adds the quality appendix to the report; nothing is solved.
 void SetQualityAppendix(AppState& state, bool checked);
 
+// The check box that adds the standard errors of the transformed points to the report; nothing is solved.
+void SetPointErrors(AppState& state, bool checked);
+
 inline constexpr const char* NoMethodMessage = "Specify either a 4- or 6-parameter transformation.";
 
 // Why Transform may not go ahead with the last solve, or "" when it may: no

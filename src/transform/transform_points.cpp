@@ -17,8 +17,7 @@ void TransformSourcePoints(AppState& state, Transform transform) {
     PointList& list = state.SourcePoints;
     for (int i = 1; i <= list.Count(); ++i) {
         PointRecord& point = list[i];
-        if (!state.TransformControlPoints && point.IsControl) continue;
-        if (!HasPosition(point)) continue;
+        if (!CarriedByTransformation(state, point)) continue;
         const PlanePoint t = transform(point.X[0], point.Y[0]);
         point.X[0] = t.X;
         point.Y[0] = t.Y;
@@ -37,6 +36,10 @@ void TakeTargetCoordinates(AppState& state) {
 }
 
 }  // namespace
+
+bool CarriedByTransformation(const AppState& state, const PointRecord& point) {
+    return HasPosition(point) && (state.TransformControlPoints || !point.IsControl);
+}
 
 bool TransformPoints(AppState& state) {
     const TransformKind method = state.TransformMethod;

@@ -17,4 +17,8 @@ namespace qv {
 // method is chosen or the last solve left its solution unavailable.
 bool TransformPoints(AppState& state);
 
+// Whether the transformation carries the source point: it has a position and
+// is no control point that takes its target's coordinates.
+bool CarriedByTransformation(const AppState& state, const PointRecord& point);
+
 }  // namespace qv

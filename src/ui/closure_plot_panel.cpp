@@ -27,6 +27,7 @@ constexpr double HeadLength = 6.0;
 constexpr std::size_t ManyPoints = 100;
 const QColor ArrowColour(200, 30, 30);
 const QColor PointColour(20, 60, 140);
+const QColor CarriedColour(190, 195, 210);  // faint, behind the control
 const QColor SuspectColour(235, 130, 0);
 
 // A line from one point to another with a head at its end, as lines.
@@ -101,6 +102,13 @@ void ClosurePlotPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    // The points the transformation carries, faintly, behind the control.
+    painter.setPen(QPen(CarriedColour, 2.0, Qt::SolidLine, Qt::RoundCap));
+    QList<QPointF> carried;
+    carried.reserve(static_cast<qsizetype>(plot_.Carried.size()));
+    for (const PlanePoint& p : plot_.Carried) carried.append(QPointF(p.X, p.Y));
+    painter.drawPoints(carried.constData(), static_cast<int>(carried.size()));
 
     // Many points are drawn smaller, and the arrows over them, so that they stay apart and in sight.
     const double radius = plot_.Points.size() > ManyPoints ? PointRadius / 2 : PointRadius;

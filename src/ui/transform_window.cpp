@@ -21,6 +21,7 @@
 #include <QTableView>
 
 #include "report/apply_transformation.h"
+#include "transform/coverage.h"
 #include "transform/solver.h"
 #include "ui/closure_plot_panel.h"
 #include "ui/qt_text.h"
@@ -45,6 +46,7 @@ constexpr int LeastHeight = DesignedHeight + ResidualFrameHeight + 120;
 constexpr int TableTop = 1200;
 constexpr int TableHeight = 2610;
 constexpr int AppendixBoxTop = 3885;
+constexpr int PointErrorsBoxLeft = 6840;  // beside the appendix's box
 // The residual table's columns in twips, left to right; the last takes what is left.
 constexpr int ResidualColumnWidths[] = {1080, 840, 960, 1080, 1080, 1080, 1080, 1080, 840, 840};
 const QColor WarningColour(190, 60, 0);
@@ -268,6 +270,12 @@ void TransformWindow::BuildResidualFrame() {
                                       AppendixBoxTop);
     connect(chkQualityAppendix_, &QCheckBox::toggled, this,
             [this](bool checked) { SetQualityAppendix(state_, checked); });
+    chkPointErrors_ = AddCheckBox(frame, "chkPointErrors", "Add the Standard Errors of the Points to the Report",
+                                  "Add pages with the standard error of each transformed point and whether it lies "
+                                  "outside the area of the enabled control points.",
+                                  AppendixBoxTop);
+    PlaceTwips(chkPointErrors_, PointErrorsBoxLeft, AppendixBoxTop, 5880, 285);
+    connect(chkPointErrors_, &QCheckBox::toggled, this, [this](bool checked) { SetPointErrors(state_, checked); });
 }
 
 // One row a control point, sorted by the column clicked; the row made current shows its pair.
@@ -302,6 +310,7 @@ void TransformWindow::resizeEvent(QResizeEvent* event) {
     frameResiduals_->resize(frameResiduals_->width(), Px(ResidualFrameHeight) + gained);
     tblResiduals_->resize(tblResiduals_->width(), Px(TableHeight) + gained);
     chkQualityAppendix_->move(chkQualityAppendix_->x(), Px(AppendixBoxTop) + gained);
+    chkPointErrors_->move(chkPointErrors_->x(), Px(AppendixBoxTop) + gained);
 }
 
 void TransformWindow::Run() {
@@ -314,6 +323,7 @@ void TransformWindow::ShowSolutionSummary() {
     const SolutionSummaryTexts texts = MakeSolutionSummaryTexts(state_);
     chkTransformAll_->setChecked(texts.chkTransformAll);
     chkQualityAppendix_->setChecked(texts.chkQualityAppendix);
+    chkPointErrors_->setChecked(texts.chkPointErrors);
     // Weighting switched off leaves the box as it is.
     if (texts.chkEnableWeights) chkEnableWeights_->setChecked(true);
     btnFourParm_->setText(FromLatin1(texts.btnFourParm.Caption));
@@ -435,7 +445,8 @@ void TransformWindow::DisableSuggested() {
 }
 
 // A refusal is told over the dialog, which stays; otherwise the dialog is
-// hidden and the report window opens.
+// hidden, the report window opens and the transformed points outside the
+// area of the control are warned of.
 void TransformWindow::Transform() {
     if (!TakeTypedWeight()) return;
     const std::string refusal = ApplyTransformation(state_);
@@ -443,8 +454,10 @@ void TransformWindow::Transform() {
         ShowErrorMessage(prompts_, this, FromPath(refusal));
         return;
     }
+    const std::string coverage = CoverageWarning(CoverageOf(state_));
     accept();
     showReport_();
+    if (!coverage.empty()) ShowWarningMessage(prompts_, parentWidget(), FromLatin1(coverage));
 }
 
 }  // namespace qv::ui

@@ -100,6 +100,7 @@ private:
     QTableView* tblResiduals_ = nullptr;
     ResidualTableModel* residuals_ = nullptr;
     QCheckBox* chkQualityAppendix_ = nullptr;
+    QCheckBox* chkPointErrors_ = nullptr;
 };
 
 }  // namespace qv::ui

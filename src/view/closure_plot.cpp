@@ -10,7 +10,9 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/source_positions.h"
 #include "transform/solver.h"
+#include "transform/transform_points.h"
 
 namespace qv {
 namespace {
@@ -74,6 +76,29 @@ double Decimal(double step, int k) {
     return k >= 0 ? step * power : step / power;
 }
 
+// The points the transformation carries that are no control points, in
+// panel pixels, each pixel of the panel at most once.
+std::vector<PlanePoint> CarriedPixels(const AppState& state, double side, double scale, double centreX,
+                                      double centreY) {
+    std::vector<PlanePoint> pixels;
+    const int width = static_cast<int>(std::ceil(side));
+    if (width <= 0) return pixels;
+    std::vector<bool> taken(static_cast<std::size_t>(width) * static_cast<std::size_t>(width), false);
+    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
+        const PointRecord& record = state.SourcePoints[i];
+        if (record.IsControl || !CarriedByTransformation(state, record)) continue;
+        const PlanePoint at = SourcePositionAsRead(state, i);
+        const double x = std::floor(side / 2.0 + (at.X - centreX) * scale);
+        const double y = std::floor(side / 2.0 - (at.Y - centreY) * scale);
+        if (!(x >= 0.0 && x < width && y >= 0.0 && y < width)) continue;
+        const std::size_t cell = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+        if (taken[cell]) continue;
+        taken[cell] = true;
+        pixels.push_back({x + 0.5, y + 0.5});
+    }
+    return pixels;
+}
+
 }  // namespace
 
 double RoundDown125(double value) {
@@ -104,6 +129,7 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     const double scale = span > 0.0 ? inner / span : 1.0;  // pixels per unit of the source system
     const double centreX = (extent.MinX + extent.MaxX) / 2.0;
     const double centreY = (extent.MinY + extent.MaxY) / 2.0;
+    plot.Carried = CarriedPixels(state, side, scale, centreX, centreY);
 
     const TransformKind method = ShownMethod(state);
     const bool available = MethodAvailable(state, method);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/plane_point.h"
 #include "transform/transform_dialog.h"
 
 namespace qv {
@@ -43,6 +44,10 @@ struct ClosurePlot {
     double BarPixels = 0.0;     // the scale bar: BarLength drawn as an arrow
     std::string BarText;        // "arrows x 2000, bar 0.02 ft"
     std::string Note;           // why there are no arrows
+    // The other points the transformation carries, at their source positions
+    // as read, drawn faintly behind the control: one per pixel of the panel
+    // they fall on, those off the panel left out.
+    std::vector<PlanePoint> Carried;
 };
 
 // The plot for a panel of side pixels. Disabled points' arrows are their

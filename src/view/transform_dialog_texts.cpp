@@ -31,6 +31,7 @@ SolutionSummaryTexts MakeSolutionSummaryTexts(const AppState& state) {
     texts.chkTransformAll = state.TransformControlPoints;
     texts.chkEnableWeights = state.UseWeights;
     texts.chkQualityAppendix = state.QualityAppendix;
+    texts.chkPointErrors = state.PointErrors;
     texts.btnFourParm = MethodOption("4", MethodAvailable(state, TransformKind::Four), four.MeanClosureError,
                                      four.StandardDeviation);
     texts.btnSixParm = MethodOption("6", MethodAvailable(state, TransformKind::Six), six.MeanClosureError,

@@ -23,6 +23,7 @@ struct SolutionSummaryTexts {
     bool chkTransformAll = false;   // checked
     bool chkEnableWeights = false;  // checked: txtWeight shown and lblNoWt hidden, else the reverse
     bool chkQualityAppendix = false;  // checked
+    bool chkPointErrors = false;      // checked
     MethodOptionText btnFourParm;
     MethodOptionText btnSixParm;
     TransformKind SelectedMethod = TransformKind::None;  // the option shown selected; None: neither

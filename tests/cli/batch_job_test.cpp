@@ -37,6 +37,12 @@ const std::string FourParameterReport = "expected/four_parameter_report.txt";
 const std::vector<std::string> WeightedSixOptions{
     "-m", "6", "--disable", "4", "--weight", "2=2", "--weight", "3=0.5", "--transform-control", "--hdec", "2"};
 
+// The disabled control point 4, transformed, lies 400 feet beyond the edge
+// 1-3 of the enabled control, whose area is widened by 83 feet.
+const std::string WeightedSixCoverage =
+    "quorvel-batch: 1 of 7 transformed points lies outside the area of the enabled control points; the "
+    "transformation is extrapolated there: 4.\n";
+
 TEST(BatchJob, WritesTheReportAndTheExportOfAFourParameterJob) {
     const TempDir dir;
     const std::string report = dir.Path() + "/report.txt";
@@ -60,7 +66,7 @@ TEST(BatchJob, WritesTheReportAndTheExportOfAWeightedSixParameterJob) {
                                                                 "--include-control"})));
 
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err, WeightedSixCoverage);
     EXPECT_EQ(FileBytes(report), FileBytes(CliData("expected/weighted_six_report.txt")));
     EXPECT_EQ(FileBytes(exported), FileBytes(CliData("expected/weighted_six_export.txt")));
 }
@@ -147,7 +153,7 @@ TEST(BatchJob, SettingsFileFillsInWhatTheCommandLineLeavesOpen) {
                                                                 "--export-decimals", "2"})));
 
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err, WeightedSixCoverage);
     EXPECT_EQ(FileBytes(report), FileBytes(CliData("expected/weighted_six_report.txt")));
     EXPECT_EQ(FileBytes(exported), FileBytes(CliData("expected/weighted_six_export.txt")));
 }

@@ -275,6 +275,28 @@ TEST(BatchPointTests, QualityAppendixEndsTheSummary) {
     }
 }
 
+// --point-errors ends the report with the standard errors of the transformed
+// points (here point 100, inside the grid); it is a usage error without a solve.
+TEST(BatchPointTests, PointErrorsEndTheReportWhenAsked) {
+    const GridJob job;
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        const BatchRun run = RunBatch(job.Options(asked ? std::vector<std::string>{"-q", "--point-errors"}
+                                                        : std::vector<std::string>{"-q"}));
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        const std::string report = FileBytes(job.report);
+        const std::size_t table = report.find("STANDARD ERRORS OF THE TRANSFORMED POINTS");
+        EXPECT_EQ(table != std::string::npos, asked);
+        if (asked) {
+            EXPECT_NE(report.find("\r\n        100      ", table), std::string::npos);
+            EXPECT_GT(report.find("TRANSFORMED POINTS COORDINATE LIST"), table);
+        }
+    }
+    const std::string saved = job.dir.Write("saved.qvtrf", "{}");
+    EXPECT_EQ(RunBatch({"-s", job.source, "--apply", saved, "--point-errors"}).Status, 2);
+}
+
 // A source in feet against a target in metres fits with a scale of 0.3048:
 // the warning is told without any option, quiet or not.
 TEST(BatchPointTests, APlausibilityWarningIsToldAlways) {

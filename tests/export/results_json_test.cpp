@@ -23,6 +23,7 @@
 #include "support/normal_equations.h"
 #include "transform/control_points.h"
 #include "transform/solver.h"
+#include "transform/transform_points.h"
 
 namespace qv {
 namespace {
@@ -534,9 +535,10 @@ TEST(ResultsJson, TestKeysFollowTheKeysOfEachObject) {
     const auto document = nlohmann::ordered_json::parse(ResultsJson(state));
     EXPECT_EQ(Keys(document),
               (std::vector<std::string>{"method", "weights_used", "enabled_count", "four_parameter", "six_parameter",
-                                        "control_points", "snooping"}));
+                                        "control_points", "snooping", "coverage", "transformed_points"}));
     const std::vector<std::string> tests = {"degrees_of_freedom", "sigma0_a_posteriori", "alpha", "critical_value",
-                                            "global_test", "suspect", "locatable", "warnings"};
+                                            "global_test", "suspect", "locatable", "warnings",
+                                            "parameter_standard_errors"};
     std::vector<std::string> four = {"a0", "a1", "b0", "b1", "scale_factor", "rotation", "mean_closure_error",
                                      "standard_deviation", "standard_error_of_unit_weight"};
     four.insert(four.end(), tests.begin(), tests.end());
@@ -713,7 +715,7 @@ TEST(ResultsJson, WarningsOnTheFilesLoadedAreListedUnderBothMethods) {
     EXPECT_NE(six[1].get<std::string>().find("mirror image"), std::string::npos) << six;
 }
 
-TEST(ResultsJson, SnoopingStepsEndTheDocument) {
+TEST(ResultsJson, SnoopingStepsFollowTheControlPoints) {
     AppState state = StateWithPairs(test::NoisyGrid(4, 3));
     SolveTransformation(state);
     EXPECT_TRUE(Document(state).at("snooping").is_null());
@@ -721,10 +723,50 @@ TEST(ResultsJson, SnoopingStepsEndTheDocument) {
     const std::string text = ResultsJson(state);
     EXPECT_TRUE(text.ends_with("  \"snooping\": [\n    {\n      \"point\": \"7\",\n      \"T\": 45.25,\n"
                                "      \"critical_value\": 9.5\n    },\n    {\n      \"point\": \"3\",\n"
-                               "      \"T\": null,\n      \"critical_value\": 8.75\n    }\n  ]\n}\n"))
+                               "      \"T\": null,\n      \"critical_value\": 8.75\n    }\n  ],\n"
+                               "  \"coverage\": null,\n  \"transformed_points\": null\n}\n"))
         << text;
     state.Search = BlunderSearch{};
     EXPECT_EQ(json::parse(ResultsJson(state)).at("snooping"), json::array());
+}
+
+// The five pairs and a point far from them, transformed with the four
+// parameters. Expected values: the independent computation in exact
+// rationals of tests/transform/parameter_covariance_test.cpp (s0-scaled,
+// unweighted), the point at (3000, 500).
+TEST(ResultsJson, StandardErrorsAndCoverageOfTheTransformedPoints) {
+    AppState state = StateWithPairs(test::FivePairs);
+    test::AppendPoint(state.SourcePoints, "FAR", 3000, 500);
+    test::AppendPoint(state.SourcePoints, "MID", 1500, 1500);
+    state.TransformMethod = TransformKind::Four;
+    SolveTransformation(state);
+    ASSERT_TRUE(TransformPoints(state));
+    const std::string text = ResultsJson(state);
+    // The points' array, written apart, reads as the whole document's dump.
+    EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(2) + '\n', text);
+    const json document = json::parse(text);
+    const json& errors = document.at("/four_parameter/parameter_standard_errors"_json_pointer);
+    EXPECT_NEAR(errors.at("a0").get<double>(), 0.020671300380665936, 1e-12);
+    EXPECT_NEAR(errors.at("b1").get<double>(), 9.3141675570026686e-06, 1e-15);
+    EXPECT_EQ(errors.at("scaled_by"), "sigma0_a_posteriori");
+    EXPECT_FALSE(errors.contains("a2"));
+    EXPECT_TRUE(document.at("/six_parameter/parameter_standard_errors/b2"_json_pointer).is_number());
+    const json& points = document.at("transformed_points");
+    ASSERT_EQ(points.size(), 2u) << points;  // the control points take their targets' coordinates
+    EXPECT_EQ(points[0].at("number"), "FAR");
+    EXPECT_EQ(points[0].at("x").get<double>(), state.SourcePoints[6].X[0]);
+    EXPECT_NEAR(points[0].at("/standard_error/x"_json_pointer).get<double>(), 0.017705539247431221, 1e-12);
+    EXPECT_FALSE(points[0].at("inside_control_area").get<bool>());
+    EXPECT_TRUE(points[1].at("inside_control_area").get<bool>());
+    // No point carried: an empty array.
+    AppState controlOnly = StateWithPairs(test::FivePairs);
+    controlOnly.TransformMethod = TransformKind::Four;
+    SolveTransformation(controlOnly);
+    ASSERT_TRUE(TransformPoints(controlOnly));
+    EXPECT_EQ(Document(controlOnly).at("transformed_points"), json::array());
+    EXPECT_EQ(document.at("coverage"),
+              json::parse(R"({"transformed_count": 2, "outside_count": 1, "first_outside": ["FAR"], "warning":
+                 "1 of 2 transformed points lies outside the area of the enabled control points; the transformation is extrapolated there: FAR."})"));
 }
 
 }  // namespace

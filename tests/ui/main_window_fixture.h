@@ -112,10 +112,24 @@ protected:
     }
 
     // Compute, with the transformation dialog left by Transform (4-parameter) or Cancel.
+    // Point 5 lies outside the area of the control: after a Transform of
+    // these files the warning on it comes last, checked here and taken away,
+    // so that a test sees only the messages of its own steps.
     void Compute(bool transform) {
         transformButton = transform ? "btnTransform" : "btnCancel";
+        const std::size_t before = prompts.Messages.size();
         Click("btnCompute");
+        if (!transform || !state.ReportComputed || prompts.Messages.size() <= before) return;
+        const ScriptedPrompts::ShownMessage& last = prompts.Messages.back();
+        const std::string text = last.Text.toStdString();
+        if (!text.starts_with("1 of ") || !text.ends_with(PointFiveOutside)) return;
+        EXPECT_EQ(last.Icon, QMessageBox::Warning);
+        prompts.Messages.pop_back();
     }
+
+    // The warning's end; before it, "1 of" the points transformed: 1, or 2 while point 4 is no control point.
+    static constexpr const char* PointFiveOutside =
+        " outside the area of the enabled control points; the transformation is extrapolated there: 5.";
 
     TempDir dir;
     AppState state;

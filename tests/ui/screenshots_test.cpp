@@ -7,8 +7,10 @@
 // over a grid with one planted blunder, before and after Disable Suggested. The pictures are written as PNG files into the
 // folder QUORVEL_SHOTS names, when it is set.
 #include <cstdlib>
+#include <string>
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -160,6 +162,25 @@ TEST(SuspectScreenshots, TransformDialogWithAPoorlyDeterminedSixParameterFit) {
         ShootDialog(dialog, "transform_dialog_weak_geometry");
         const QString warnings = test::Child<QLabel>(dialog, "lblFitWarnings")->text();
         EXPECT_TRUE(warnings.contains("lie almost on one line")) << warnings.toStdString();
+        dialog.reject();
+    };
+    window.Run();
+}
+
+// The grid with a field of other points around and beyond it: faint dots
+// behind the control, and the report boxes side by side.
+TEST(SuspectScreenshots, TransformDialogWithTheOtherPointsBehindTheControl) {
+    ui::UseProgramFont();
+    AppState state = test::StateWithPairs(test::NoisyGrid(5, 4));
+    for (int i = 0; i < 400; ++i)
+        test::AppendPoint(state.SourcePoints, "F" + std::to_string(i), 900 + 7.0 * (i % 40), 2900 + 31.0 * (i / 40));
+    state.PointErrors = true;
+    SolveTransformation(state);
+    test::ScriptedPrompts prompts;
+    ui::TransformWindow window(state, [] {}, prompts);
+    prompts.Dialog = [](QDialog& dialog) {
+        ShootDialog(dialog, "transform_dialog_other_points");
+        EXPECT_TRUE(test::Child<QCheckBox>(dialog, "chkPointErrors")->isChecked());
         dialog.reject();
     };
     window.Run();

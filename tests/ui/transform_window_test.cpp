@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -524,13 +525,19 @@ TEST_F(TransformWindowTest, TheResidualTableLiesBelowTheDesignedDialogWithItsCon
     EXPECT_GE(frame->y(), Child<ui::ClosurePlotPanel>(window, "pnlClosurePlot")->geometry().bottom());
     EXPECT_TRUE(window.rect().contains(frame->geometry()));
     for (const char* inside : {"lblFitSentence", "lblFitWarnings", "btnDisableSuggested", "tblResiduals",
-                               "chkQualityAppendix"}) {
+                               "chkQualityAppendix", "chkPointErrors"}) {
         QWidget* control = Child<QWidget>(window, inside);
         EXPECT_EQ(control->parentWidget(), frame) << inside;
         EXPECT_TRUE(frame->rect().contains(control->geometry())) << inside;
     }
     EXPECT_EQ(Caption(window, "btnDisableSuggested"), "Disable Suggested");
     EXPECT_EQ(Caption(window, "chkQualityAppendix"), "Add the Quality Appendix to the Report");
+    EXPECT_EQ(Caption(window, "chkPointErrors"), "Add the Standard Errors of the Points to the Report");
+    // The two report boxes side by side.
+    const QRect appendix = Child<QWidget>(window, "chkQualityAppendix")->geometry();
+    const QRect errors = Child<QWidget>(window, "chkPointErrors")->geometry();
+    EXPECT_EQ(errors.y(), appendix.y());
+    EXPECT_GE(errors.x(), appendix.right());
     const QAbstractItemModel* model = Residuals(window)->model();
     ASSERT_EQ(model->columnCount(), ResidualColumnCount);
     for (int c = 0; c < ResidualColumnCount; ++c)
@@ -634,16 +641,42 @@ TEST_F(TransformWindowTest, WarningsBeyondTheLabelsLinesAreInItsToolTip) {
 }
 
 TEST_F(TransformWindowTest, TheQualityAppendixBoxFollowsTheState) {
-    Run([this](QDialog& d) {
-        EXPECT_FALSE(Child<QCheckBox>(d, "chkQualityAppendix")->isChecked());
-        Click(d, "chkQualityAppendix");
-        EXPECT_TRUE(state.QualityAppendix);
-        Click(d, "chkQualityAppendix");
-        EXPECT_FALSE(state.QualityAppendix);
-        d.reject();
+    const std::pair<const char*, bool AppState::*> boxes[] = {{"chkQualityAppendix", &AppState::QualityAppendix},
+                                                              {"chkPointErrors", &AppState::PointErrors}};
+    for (const auto& [box, option] : boxes) {
+        SCOPED_TRACE(box);
+        Run([this, box, option](QDialog& d) {
+            EXPECT_FALSE(Child<QCheckBox>(d, box)->isChecked());
+            Click(d, box);
+            EXPECT_TRUE(state.*option);
+            Click(d, box);
+            EXPECT_FALSE(state.*option);
+            d.reject();
+        });
+        state.*option = true;
+        Run([box](QDialog& d) { EXPECT_TRUE(Child<QCheckBox>(d, box)->isChecked()); });
+        state.*option = false;
+    }
+}
+
+// A point far from the control: after the report window opens, a warning
+// names it; the standard errors are in the report when asked.
+TEST_F(TransformWindowTest, TransformWarnsOfPointsOutsideTheControlArea) {
+    test::AppendPoint(state.SourcePoints, "FAR", 3000, 500);
+    test::AppendPoint(state.SourcePoints, "MID", 1500, 1500);
+    const int result = Run([](QDialog& d) {
+        Click(d, "btnFourParm");
+        Click(d, "chkPointErrors");
+        Click(d, "btnTransform");
     });
-    state.QualityAppendix = true;
-    Run([](QDialog& d) { EXPECT_TRUE(Child<QCheckBox>(d, "chkQualityAppendix")->isChecked()); });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(reports.ShownReports.size(), 1u);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Icon, QMessageBox::Warning);
+    EXPECT_EQ(prompts.Messages[0].Text.toStdString(),
+              "1 of 2 transformed points lies outside the area of the enabled control points; the transformation is "
+              "extrapolated there: FAR.");
+    EXPECT_NE(state.ReportText.find("STANDARD ERRORS OF THE TRANSFORMED POINTS"), std::string::npos);
 }
 
 // Sorting moves the selected row; the table scrolls so that it stays in

@@ -72,6 +72,24 @@ TEST(ClosurePlot, PlacesThePointsAndScalesTheArrowsToAFifthOfThePanel) {
     EXPECT_EQ(plot.BarText, "arrows x 1000, bar 0.05 ft");
 }
 
+// The other points stand faintly behind the control, one per pixel, as
+// read, those off the panel and without a position left out.
+TEST(ClosurePlot, CarriesTheOtherPointsOncePerPixel) {
+    AppState state = IdentityState();
+    test::AppendPoint(state.SourcePoints, "A", 100, 50);     // the centre: (200, 200)
+    test::AppendPoint(state.SourcePoints, "B", 100.2, 49.8);  // the same pixel
+    test::AppendPoint(state.SourcePoints, "C", 0, 100);      // on P3: (50, 125)
+    test::AppendPoint(state.SourcePoints, "OFF", 1000, 50);   // off the panel
+    test::AppendPoint(state.SourcePoints, "NONE", 0, 0);
+    state.SourcePoints[state.SourcePoints.Count()].HorizontalShotCount = 0;
+    const ClosurePlot plot = MakeClosurePlot(state, TransformDialogState{}, 400);
+    ASSERT_EQ(plot.Carried.size(), 2u);
+    EXPECT_DOUBLE_EQ(plot.Carried[0].X, 200.5);
+    EXPECT_DOUBLE_EQ(plot.Carried[0].Y, 200.5);
+    EXPECT_DOUBLE_EQ(plot.Carried[1].X, 50.5);
+    EXPECT_DOUBLE_EQ(plot.Carried[1].Y, 125.5);
+}
+
 TEST(ClosurePlot, WithoutASolutionOfTheMethodThePointsStandWithoutArrows) {
     AppState state = IdentityState();
     state.TransformMethod = TransformKind::Six;  // no six-parameter solution

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#include "report/point_errors_table.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/aligned_fields.h"
+#include "core/number_format.h"
+#include "core/source_positions.h"
+#include "core/text.h"
+#include "report/report_layout.h"
+#include "transform/coverage.h"
+#include "transform/parameter_covariance.h"
+#include "transform/transform_points.h"
+
+namespace qv {
+namespace {
+
+// The report's margin of eight blanks, the point number, X and Y, the
+// standard error and the area flag after a blank.
+constexpr std::string_view Margin = "        ";
+constexpr std::size_t PointNumberWidth = 9;
+constexpr std::size_t CoordinateWidth = 17;
+constexpr std::size_t ErrorWidth = 12;
+
+std::string Line(std::string_view pointNumber, std::string_view x, std::string_view y, std::string_view error,
+                 std::string_view flag) {
+    std::string line(Margin);
+    line += LeftAligned(pointNumber, PointNumberWidth);
+    line += RightAligned(std::string(CoordinateWidth, ' '), x, CoordinateWidth);
+    line += RightAligned(std::string(CoordinateWidth, ' '), y, CoordinateWidth);
+    line += RightAligned(std::string(ErrorWidth, ' '), error, ErrorWidth);
+    line += ' ';
+    line += flag;
+    return PadTo80(line);
+}
+
+std::string ColumnHeader(const AppState& state) {
+    const std::string unit = state.CurrentUnits ? " (f)" : " (m)";
+    std::string header = Line("", "", "", "Std. error", "Area");
+    header += CrLf;
+    header += Line("Point Num", "X" + unit, "Y" + unit, "of X, Y" + unit, "");
+    header += CrLf;
+    header += Line(std::string(PointNumberWidth, '-'), std::string(CoordinateWidth - 2, '-'),
+                   std::string(CoordinateWidth - 2, '-'), std::string(ErrorWidth - 1, '-'), "----");
+    return header;
+}
+
+constexpr int ColumnHeaderLines = 3;
+
+std::string Heading(const ParameterCovariance& covariance, bool sigmaGiven) {
+    std::string heading = PadTo80("        STANDARD ERRORS OF THE TRANSFORMED POINTS");
+    heading += CrLf;
+    heading += CrLf;
+    heading += PadTo80(std::string("          From the parameters' covariance, scaled by ") +
+                       (sigmaGiven ? "the a-priori standard deviation " : "s0 ") +
+                       FormatCoordinate(covariance.Scale, 4, false) + ":");
+    return heading;
+}
+
+}  // namespace
+
+void WritePointErrors(AppState& state) {
+    if (!state.PointsTransformed || !state.Fit.Available(state.TransformMethod)) return;
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, state.TransformMethod);
+    if (!covariance) return;
+    const std::vector<bool> inside = InsideControlArea(state);
+    state.CurrentUnits = state.TgtUnits;
+    state.Report.SectionHeading = Heading(*covariance, state.Fit.Tests.Sigma.has_value());
+    state.Report.PageLineCount = LastPageLine + 1;
+    for (const int i : Walk(state.SourcePoints)) {
+        const PointRecord& point = state.SourcePoints[i];
+        if (!CarriedByTransformation(state, point)) continue;
+        if (state.Report.PageLineCount > LastPageLine) {
+            BreakPage(state, ColumnHeaderKind::NoColumns);
+            state.ReportText += ColumnHeader(state);
+            state.Report.PageLineCount += ColumnHeaderLines;
+        }
+        const PlanePoint asRead = SourcePositionAsRead(state, i);
+        const PlanePoint error = PointStandardError(*covariance, asRead.X, asRead.Y);
+        state.ReportText += CrLf;
+        state.ReportText += Line(TrimBlanks(point.PointNumber), FormatCoordinate(point.X[0], state.ReportHDecimals, false),
+                                 FormatCoordinate(point.Y[0], state.ReportHDecimals, false),
+                                 FormatCoordinate(error.X, 4, false),
+                                 inside[static_cast<std::size_t>(i)] ? "" : "out");
+        ++state.Report.PageLineCount;
+    }
+}
+
+}  // namespace qv

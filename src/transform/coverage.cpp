@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: the Quorvel developers
+
+#include "transform/coverage.h"
+
+#include "core/source_positions.h"
+#include "core/text.h"
+#include "transform/control_area.h"
+#include "transform/transform_points.h"
+
+namespace qv {
+namespace {
+
+// A count with its thousands set apart by commas: 1,037.
+std::string Grouped(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, 1, ',');
+    return digits;
+}
+
+ControlArea AreaOfEnabledControl(const AppState& state) {
+    std::vector<PlanePoint> controls;
+    controls.reserve(state.SolverPoints.size());
+    for (const SolverPoint& p : state.SolverPoints) controls.push_back({p.xSource, p.ySource});
+    return ControlArea(std::move(controls));
+}
+
+}  // namespace
+
+std::vector<bool> InsideControlArea(const AppState& state) {
+    const ControlArea area = AreaOfEnabledControl(state);
+    std::vector<bool> inside(state.SourcePoints.Records.size(), false);
+    for (int i = 1; i <= state.SourcePoints.Count(); ++i)
+        inside[static_cast<std::size_t>(i)] = area.Contains(SourcePositionAsRead(state, i));
+    return inside;
+}
+
+Coverage CoverageOf(const AppState& state) {
+    const std::vector<bool> inside = InsideControlArea(state);
+    Coverage coverage;
+    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
+        const PointRecord& point = state.SourcePoints[i];
+        if (!CarriedByTransformation(state, point)) continue;
+        ++coverage.TransformedCount;
+        if (inside[static_cast<std::size_t>(i)]) continue;
+        ++coverage.OutsideCount;
+        if (coverage.FirstOutside.size() < CoverageNamesShown)
+            coverage.FirstOutside.emplace_back(TrimBlanks(point.PointNumber));
+    }
+    return coverage;
+}
+
+std::string CoverageWarning(const Coverage& coverage) {
+    if (coverage.OutsideCount == 0) return {};
+    std::string text = Grouped(coverage.OutsideCount) + " of " + Grouped(coverage.TransformedCount) +
+                       (coverage.TransformedCount == 1 ? " transformed point" : " transformed points") +
+                       (coverage.OutsideCount == 1 ? " lies" : " lie");
+    text += " outside the area of the enabled control points; the transformation is extrapolated there: ";
+    for (std::size_t n = 0; n < coverage.FirstOutside.size(); ++n) {
+        if (n > 0) text += ", ";
+        text += coverage.FirstOutside[n];
+    }
+    if (coverage.OutsideCount > coverage.FirstOutside.size())
+        text += " and " + Grouped(coverage.OutsideCount - coverage.FirstOutside.size()) + " more";
+    return text + ".";
+}
+
+}  // namespace qv
