@@ -48,6 +48,7 @@ std::optional<Wide> ScaledMagnitude(double value, int places) {
         return RoundedHalfEven(narrow >> shift, narrow & ((std::uint64_t{1} << shift) - 1), shift);
     }
     const Wide scaled = Wide{mantissa} * PowersOfTen[places];  // below 2^87
+    if (shift == 0) return scaled;
     if (shift >= 128) return Wide{0};  // below half of 2^shift
     const Wide one = 1;
     return RoundedHalfEven(scaled >> shift, scaled & ((one << shift) - 1), shift);
