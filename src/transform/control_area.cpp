@@ -89,12 +89,49 @@ ControlArea::ControlArea(std::vector<PlanePoint> controls) {
     const std::vector<PlanePoint> hull = ConvexHull(std::move(controls));
     const double diameter = HullDiameter(hull);
     corners_ = diameter > 0.0 ? Widen(hull, diameter / 10.0) : hull;
+    if (corners_.size() >= 3) MarkCellsInside();
+}
+
+void ControlArea::MarkCellsInside() {
+    low_ = high_ = corners_[0];
+    for (const PlanePoint c : corners_) {
+        low_ = {std::min(low_.X, c.X), std::min(low_.Y, c.Y)};
+        high_ = {std::max(high_.X, c.X), std::max(high_.Y, c.Y)};
+    }
+    cellWidth_ = (high_.X - low_.X) / GridCells;
+    cellHeight_ = (high_.Y - low_.Y) / GridCells;
+    std::vector<bool> cornerInside((GridCells + 1) * (GridCells + 1));
+    for (std::size_t row = 0; row <= GridCells; ++row)
+        for (std::size_t column = 0; column <= GridCells; ++column)
+            cornerInside[row * (GridCells + 1) + column] =
+                PolygonContains({low_.X + column * cellWidth_, low_.Y + row * cellHeight_});
+    cellInside_.assign(GridCells * GridCells, false);
+    for (std::size_t row = 0; row < GridCells; ++row)
+        for (std::size_t column = 0; column < GridCells; ++column) {
+            const std::size_t corner = row * (GridCells + 1) + column;
+            cellInside_[row * GridCells + column] = cornerInside[corner] && cornerInside[corner + 1] &&
+                                                   cornerInside[corner + GridCells + 1] &&
+                                                   cornerInside[corner + GridCells + 2];
+        }
 }
 
 bool ControlArea::Contains(PlanePoint p) const {
     const std::vector<PlanePoint>& c = corners_;
     if (c.empty()) return false;
     if (c.size() < 3) return p.X == c[0].X && p.Y == c[0].Y;
+    // Outside the bounding box (or not a number) is outside; in a cell the
+    // polygon holds whole is inside.
+    if (!(p.X >= low_.X && p.X <= high_.X && p.Y >= low_.Y && p.Y <= high_.Y)) return false;
+    if (cellWidth_ > 0.0 && cellHeight_ > 0.0) {
+        const std::size_t column = std::min(GridCells - 1, static_cast<std::size_t>((p.X - low_.X) / cellWidth_));
+        const std::size_t row = std::min(GridCells - 1, static_cast<std::size_t>((p.Y - low_.Y) / cellHeight_));
+        if (cellInside_[row * GridCells + column]) return true;
+    }
+    return PolygonContains(p);
+}
+
+bool ControlArea::PolygonContains(PlanePoint p) const {
+    const std::vector<PlanePoint>& c = corners_;
     // The fan from corner 0: find by binary search the triangle 0, i, i+1 whose wedge holds p.
     const std::size_t n = c.size();
     if (Cross(c[0], c[1], p) < 0.0 || Cross(c[0], c[n - 1], p) > 0.0) return false;

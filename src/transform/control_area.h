@@ -15,7 +15,9 @@ namespace qv {
 // polygon: each edge moved out by the widening, the corners joined by arcs of
 // that radius drawn as chords of at most ArcStepDegrees each. Built in
 // O(n log n); whether a point lies in it is told in O(log h) for a polygon of
-// h corners. Points at one place give an area of that place alone.
+// h corners, and at once for a point in a cell of the grid over the polygon
+// that the polygon holds whole. Points at one place give an area of that
+// place alone.
 class ControlArea {
 public:
     explicit ControlArea(std::vector<PlanePoint> controls);
@@ -30,7 +32,22 @@ public:
     static constexpr double ArcStepDegrees = 5.0;
 
 private:
+    // Whether p lies in the polygon of three or more corners: the binary
+    // search of the fan from corner 0.
+    bool PolygonContains(PlanePoint p) const;
+
+    // Marks the cells of the grid over the polygon's bounding box whose four
+    // corners lie in the polygon: being convex, it holds those cells whole.
+    void MarkCellsInside();
+
+    static constexpr std::size_t GridCells = 64;  // along each axis
+
     std::vector<PlanePoint> corners_;
+    PlanePoint low_;   // the corner of the bounding box with the least X and Y
+    PlanePoint high_;  // the one with the largest
+    double cellWidth_ = 0.0;
+    double cellHeight_ = 0.0;
+    std::vector<bool> cellInside_;  // GridCells by GridCells, row by row from low_
 };
 
 // The convex hull of the points, counterclockwise from the lowest-leftmost
