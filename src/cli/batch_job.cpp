@@ -294,6 +294,9 @@ int RunAppliedJob(AppState& state, BatchInteraction& ui, const BatchOptions& o, 
         ui.Fail(refusal);
         return 1;
     }
+    if (const std::string coverage = CoverageWarning(AppliedCoverageOf(state, applied.Saved, applied.Direction));
+        !coverage.empty())
+        ui.Note(coverage);
     state.Report.Outlet = nullptr;
     return WriteReportAndExport(state, ui, o, formatCode, true, reportFile ? &*reportFile : nullptr, out) ? 0 : 1;
 }

@@ -35,19 +35,48 @@ std::vector<bool> InsideControlArea(const AppState& state) {
     return inside;
 }
 
-Coverage CoverageOf(const AppState& state) {
-    const std::vector<bool> inside = InsideControlArea(state);
+namespace {
+
+// Counts the source points carried(point) names, and those of them that
+// inside(i) puts outside, naming the first few.
+template <class Carried, class Inside>
+Coverage CountOutside(const AppState& state, Carried carried, Inside inside) {
     Coverage coverage;
     for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
         const PointRecord& point = state.SourcePoints[i];
-        if (!CarriedByTransformation(state, point)) continue;
+        if (!carried(point)) continue;
         ++coverage.TransformedCount;
-        if (inside[static_cast<std::size_t>(i)]) continue;
+        if (inside(i)) continue;
         ++coverage.OutsideCount;
         if (coverage.FirstOutside.size() < CoverageNamesShown)
             coverage.FirstOutside.emplace_back(TrimBlanks(point.PointNumber));
     }
     return coverage;
+}
+
+}  // namespace
+
+Coverage CoverageOf(const AppState& state) {
+    const std::vector<bool> inside = InsideControlArea(state);
+    return CountOutside(
+        state, [&state](const PointRecord& point) { return CarriedByTransformation(state, point); },
+        [&inside](int i) { return inside[static_cast<std::size_t>(i)]; });
+}
+
+Coverage AppliedCoverageOf(const AppState& state, const SavedTransformation& saved, ApplyDirection direction) {
+    std::vector<PlanePoint> controls;
+    for (const SavedControlPoint& point : saved.ControlPoints)
+        if (point.Source) controls.push_back(*point.Source);
+    if (controls.empty()) return {};
+    const ControlArea area(std::move(controls));
+    const auto position = [&state, direction](int i) {
+        if (direction == ApplyDirection::Forward) return SourcePositionAsRead(state, i);
+        const PointRecord& point = state.SourcePoints[i];
+        return PlanePoint{point.X[0], point.Y[0]};
+    };
+    return CountOutside(
+        state, [](const PointRecord& point) { return HasPosition(point); },
+        [&](int i) { return area.Contains(position(i)); });
 }
 
 std::string CoverageWarning(const Coverage& coverage) {

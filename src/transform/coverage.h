@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "transform/saved_transformation.h"
 
 namespace qv {
 
@@ -29,6 +30,12 @@ Coverage CoverageOf(const AppState& state);
 // Whether each source record (by index; 0 the list's header) lies in the
 // area of the enabled control points.
 std::vector<bool> InsideControlArea(const AppState& state);
+
+// The coverage of the points a saved transformation carried, against the
+// area of its control points in the source system: forward, the points as
+// read; inverse, the points carried back. Nothing is counted for a file
+// that keeps no control positions.
+Coverage AppliedCoverageOf(const AppState& state, const SavedTransformation& saved, ApplyDirection direction);
 
 // "1,037 of 1,297 transformed points lie outside the area of the enabled
 // control points; the transformation is extrapolated there: 2001, 2002,

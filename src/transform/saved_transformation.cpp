@@ -3,6 +3,8 @@
 
 #include "transform/saved_transformation.h"
 
+#include "core/source_positions.h"
+
 namespace qv {
 namespace {
 
@@ -13,7 +15,7 @@ std::vector<SavedControlPoint> EnabledControlPoints(const AppState& state) {
         if (!pair.Enabled) continue;
         const ControlPointFit& fit = state.Fit.Points[n];
         points.push_back({std::string(state.SourcePoints[pair.SourceIndex].PointNumber.view()), fit.Weight,
-                          fit.Under(state.TransformMethod)});
+                          fit.Under(state.TransformMethod), SourcePositionAsRead(state, pair.SourceIndex)});
     }
     return points;
 }

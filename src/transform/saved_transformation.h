@@ -30,6 +30,7 @@ struct SavedControlPoint {
     std::string Number;
     double Weight = 1.0;
     PointClosure Closure;
+    std::optional<PlanePoint> Source;  // its position in the source system as read
 };
 
 // A transformation kept for later jobs: the solution of one method and

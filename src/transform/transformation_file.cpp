@@ -77,6 +77,10 @@ Json ControlPointsJson(const SavedTransformation& saved) {
         entry["dx"] = Number(point.Closure.dX);
         entry["dy"] = Number(point.Closure.dY);
         entry["length"] = Number(point.Closure.Length);
+        if (point.Source) {
+            entry["x"] = Number(point.Source->X);
+            entry["y"] = Number(point.Source->Y);
+        }
         points.push_back(std::move(entry));
     }
     return points;
@@ -144,6 +148,9 @@ std::vector<SavedControlPoint> ControlPointsOf(const Json& document) {
         point.Weight = NumberAt(entry, "weight").value_or(1.0);
         point.Closure = {NumberAt(entry, "dx").value_or(0.0), NumberAt(entry, "dy").value_or(0.0),
                          NumberAt(entry, "length").value_or(0.0)};
+        const std::optional<double> x = NumberAt(entry, "x");
+        const std::optional<double> y = NumberAt(entry, "y");
+        if (x && y) point.Source = PlanePoint{*x, *y};
         points.push_back(std::move(point));
     }
     return points;

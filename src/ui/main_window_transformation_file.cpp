@@ -15,6 +15,8 @@
 #include "report/compute_report.h"
 #include "transform/transformation_file.h"
 #include "ui/main_window.h"
+#include "transform/coverage.h"
+#include "ui/prompts.h"
 #include "ui/qt_text.h"
 #include "ui/saved_transformation_dialog.h"
 #include "view/main_window_view.h"
@@ -62,20 +64,21 @@ void MainWindow::ApplySavedTransformation() {
 
     AppState before = state_;
     EnterComputedMode(state_);
-    if (const std::string refusal = qv::ApplySavedTransformation(state_, {std::move(*read.Saved), name, *direction},
-                                                                 interaction_);
-        !refusal.empty()) {
+    const AppliedTransformation applied{std::move(*read.Saved), name, *direction};
+    if (const std::string refusal = qv::ApplySavedTransformation(state_, applied, interaction_); !refusal.empty()) {
         state_ = std::move(before);
         interaction_.ShowError(refusal);
         ShowState();
         return;
     }
     lastFile_ = name;
+    const std::string coverage = CoverageWarning(AppliedCoverageOf(state_, applied.Saved, applied.Direction));
     interaction_.ShowReport();
     const std::string failure = FinishCompute(state_, ToPath(rFileName_->text()));
     NoteReportWritten(failure, errno);
     updateExpFrame(cbxFileFmt_->currentIndex());
     ShowState();
+    if (!coverage.empty()) ShowWarningMessage(prompts_, this, FromLatin1(coverage));
 }
 
 }  // namespace qv::ui

@@ -128,5 +128,30 @@ TEST(CoverageTest, CountsTheTransformedPointsOutsideTheEnabledControl) {
     }
 }
 
+// A saved transformation applied to points of the wrong system, or far from
+// its control, is told: the points are tested against the area of the saved
+// control points (a 100 ft square, widened by a tenth of its diagonal, 14.1),
+// forward as read and inverse as carried back; a file without control
+// positions counts nothing.
+TEST(CoverageTest, AnAppliedTransformationCountsThePointsOutsideItsControl) {
+    SavedTransformation saved;
+    for (const PlanePoint corner : {PlanePoint{0, 0}, PlanePoint{100, 0}, PlanePoint{0, 100}, PlanePoint{100, 100}})
+        saved.ControlPoints.push_back({"c", 1.0, {}, corner});
+    AppState state;
+    test::AppendPoint(state.SourcePoints, "in", 50, 50);
+    test::AppendPoint(state.SourcePoints, "edge", 110, 50);  // 10 beyond the square, within 14.1
+    test::AppendPoint(state.SourcePoints, "grid", 2'095'000, 715'000);
+    test::AppendPoint(state.SourcePoints, "none", 0, 0);
+    state.SourcePoints[4].HorizontalShotCount = 0;
+    for (const ApplyDirection direction : {ApplyDirection::Forward, ApplyDirection::Inverse}) {
+        const Coverage coverage = AppliedCoverageOf(state, saved, direction);
+        EXPECT_EQ(coverage.TransformedCount, 3U);
+        EXPECT_EQ(coverage.OutsideCount, 1U);
+        EXPECT_EQ(coverage.FirstOutside, std::vector<std::string>{"grid"});
+    }
+    for (SavedControlPoint& point : saved.ControlPoints) point.Source.reset();
+    EXPECT_EQ(AppliedCoverageOf(state, saved, ApplyDirection::Forward).OutsideCount, 0U);
+}
+
 }  // namespace
 }  // namespace qv

@@ -87,6 +87,11 @@ TEST(TransformationFile, ReadsBackWhatItWritesForBothMethods) {
         EXPECT_EQ(back.ControlPoints[1].Weight, 2.0);
         EXPECT_EQ(back.ControlPoints[3].Number, "P5");
         EXPECT_EQ(back.ControlPoints[3].Closure.dX, job.Fit.Points[4].Under(method).dX);
+        // Each with its source position as read, the area the transformation holds in.
+        const PointRecord& p5 = job.SourcePoints[job.ControlPoints[4].SourceIndex];
+        ASSERT_TRUE(back.ControlPoints[3].Source);
+        EXPECT_EQ(back.ControlPoints[3].Source->X, p5.X[1]);
+        EXPECT_EQ(back.ControlPoints[3].Source->Y, p5.Y[1]);
         const double mean = method == TransformKind::Four ? job.Fit.Parameters.FourParameter.MeanClosureError
                                                           : job.Fit.Parameters.SixParameter.MeanClosureError;
         EXPECT_EQ(back.MeanClosureError, mean);
