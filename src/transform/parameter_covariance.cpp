@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "transform/solver.h"
+
 namespace qv {
 namespace {
 
@@ -21,13 +23,10 @@ std::optional<ParameterCovariance> CovarianceOf(const AppState& state, Transform
     const std::optional<double> scale = ScaleOf(state, method);
     if (!scale) return std::nullopt;
     // The solver reduced each point to the weighted centroid: x - dx is xc.
-    double W = 0.0, Sxx = 0.0, Syy = 0.0, Sxy = 0.0;
-    for (const SolverPoint& p : state.SolverPoints) {
-        W = W + p.weight;
-        Sxx = Sxx + p.dxSource * p.dxSource * p.weight;
-        Syy = Syy + p.dySource * p.dySource * p.weight;
-        Sxy = Sxy + (p.dySource * p.weight) * p.dxSource;
-    }
+    double W = 0.0;
+    for (const SolverPoint& p : state.SolverPoints) W = W + p.weight;
+    const ProductSums sums = SumProducts(state.SolverPoints);
+    const double Sxx = sums.Sxx, Syy = sums.Syy, Sxy = sums.Sxy;
     if (state.SolverPoints.empty() || W <= 0.0) return std::nullopt;
     ParameterCovariance c;
     c.Method = method;
@@ -36,7 +35,7 @@ std::optional<ParameterCovariance> CovarianceOf(const AppState& state, Transform
     c.Yc = state.SolverPoints.front().ySource - state.SolverPoints.front().dySource;
     c.InverseWeightSum = 1.0 / W;
     if (method == TransformKind::Four) {
-        const double Srr = Sxx + Syy;
+        const double Srr = sums.Srr;
         if (Srr <= 0.0) return std::nullopt;
         c.Q11 = 1.0 / Srr;
         c.Q22 = 1.0 / Srr;

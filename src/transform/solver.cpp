@@ -24,18 +24,6 @@ struct Centroid {
     double yt = 0.0;
 };
 
-// The weighted sums of products of the reduced coordinates.
-struct ProductSums {
-    double SxX = 0.0;
-    double SyY = 0.0;
-    double SxY = 0.0;
-    double SyX = 0.0;
-    double Srr = 0.0;
-    double Sxx = 0.0;
-    double Syy = 0.0;
-    double Sxy = 0.0;
-};
-
 // Rebuilds points from the enabled pairs in order; returns the weight sum W
 // and adds the weighted coordinate sums to weightedSums.
 double GatherSolverPoints(const std::vector<ControlPoint>& pairs, const PointList& sourcePoints,
@@ -73,25 +61,6 @@ void ReduceToCentroids(std::vector<SolverPoint>& points, const Centroid& c) {
     }
 }
 
-ProductSums SumProducts(const std::vector<SolverPoint>& points) {
-    ProductSums s;
-    for (const SolverPoint& p : points) {
-        const double w = p.weight;
-        const double dx = p.dxSource;
-        const double dy = p.dySource;
-        const double dX = p.dxTarget;
-        const double dY = p.dyTarget;
-        s.SxX = s.SxX + (dx * w) * dX;
-        s.SyY = s.SyY + (dy * w) * dY;
-        s.SxY = s.SxY + (dx * w) * dY;
-        s.SyX = s.SyX + (dy * w) * dX;
-        s.Srr = s.Srr + (dx * dx + dy * dy) * w;
-        s.Sxx = s.Sxx + dx * dx * w;
-        s.Syy = s.Syy + dy * dy * w;
-        s.Sxy = s.Sxy + (dy * w) * dx;
-    }
-    return s;
-}
 
 // The mean of the closure lengths of the points under one solution and their
 // sample standard deviation about it (divisor k - 1); weights do not enter.
@@ -220,6 +189,26 @@ std::optional<double> MeanClosureWithout(const AppState& state, std::size_t n, T
 }
 
 }  // namespace
+
+ProductSums SumProducts(const std::vector<SolverPoint>& points) {
+    ProductSums s;
+    for (const SolverPoint& p : points) {
+        const double w = p.weight;
+        const double dx = p.dxSource;
+        const double dy = p.dySource;
+        const double dX = p.dxTarget;
+        const double dY = p.dyTarget;
+        s.SxX = s.SxX + (dx * w) * dX;
+        s.SyY = s.SyY + (dy * w) * dY;
+        s.SxY = s.SxY + (dx * w) * dY;
+        s.SyX = s.SyX + (dy * w) * dX;
+        s.Srr = s.Srr + (dx * dx + dy * dy) * w;
+        s.Sxx = s.Sxx + dx * dx * w;
+        s.Syy = s.Syy + dy * dy * w;
+        s.Sxy = s.Sxy + (dy * w) * dx;
+    }
+    return s;
+}
 
 void SolveTransformation(AppState& state) {
     TransformParameters result = state.Fit.Parameters;

@@ -4,12 +4,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/plane_point.h"
 #include "core/transform_state.h"
 
 namespace qv {
+
+// The weighted sums of products of the reduced coordinates of the points
+// (each reduced to its system's weighted centroid), from which both
+// solutions and their covariances are formed.
+struct ProductSums {
+    double SxX = 0.0;
+    double SyY = 0.0;
+    double SxY = 0.0;
+    double SyX = 0.0;
+    double Srr = 0.0;
+    double Sxx = 0.0;
+    double Syy = 0.0;
+    double Sxy = 0.0;
+};
+
+ProductSums SumProducts(const std::vector<SolverPoint>& points);
 
 // Solves the weighted least-squares four- and six-parameter transformations
 // from the enabled control points: rebuilds SolverPoints and sets
