@@ -27,10 +27,10 @@ std::string ExportFileIn(const std::string& name) {
 std::unique_ptr<AppState> StateLoadedFrom(const std::string& path) {
     SilentInteraction ui;
     auto state = std::make_unique<AppState>();
-    state->LoadFileName = path;
-    state->LoadKind = FileKind::Source;
-    LoadCoordinateFile(*state, ui);
-    state->ExportDecimals = 3;
+    state->request.LoadFileName = path;
+    state->request.LoadKind = FileKind::Source;
+    LoadCoordinateFile(state->surroundings, state->options, state->session, state->report, state->request, ui);
+    state->outputs.ExportDecimals = 3;
     return state;
 }
 
@@ -45,10 +45,10 @@ AppState& CommaPoints() {
 AppState& SdmsPoints() {
     static const auto state = [] {
         AppState& comma = CommaPoints();
-        comma.ExportFormatCode = ExportCode::SdmsPoints;
-        comma.ExportFileName = ExportFileIn("source.txt");
-        ExportPoints(comma);
-        return StateLoadedFrom(comma.ExportFileName);
+        comma.outputs.ExportFormatCode = ExportCode::SdmsPoints;
+        comma.outputs.ExportFileName = ExportFileIn("source.txt");
+        ExportPoints(comma.options, comma.session, comma.outputs);
+        return StateLoadedFrom(comma.outputs.ExportFileName);
     }();
     return *state;
 }
@@ -58,7 +58,7 @@ AppState& SdmsPoints() {
 AppState& Column80Points() {
     static const auto state = [] {
         auto points = std::make_unique<AppState>(CommaPoints());
-        for (PointRecord& point : points->SourcePoints.Records) {
+        for (PointRecord& point : points->session.SourcePoints.Records) {
             point.InputFormat = InputFormat::Column80;
             point.RawText = "1234IRON PIN FOUND                1234567.1237654321.987   812.33 TR   KEEP ME! ";
         }
@@ -70,16 +70,16 @@ AppState& Column80Points() {
 AppState& PointsFor(benchmark::State& run, bool keptRecords) {
     const auto code = static_cast<std::uint8_t>(run.range(0));
     AppState& state = !keptRecords ? CommaPoints() : code == ExportCode::SdmsPoints ? SdmsPoints() : Column80Points();
-    if (state.SourcePoints.Count() != PointCount) run.SkipWithError("points lost while loading");
-    state.ExportFormatCode = code;
-    state.ExportFileName = ExportFileIn("out.txt");
+    if (state.session.SourcePoints.Count() != PointCount) run.SkipWithError("points lost while loading");
+    state.outputs.ExportFormatCode = code;
+    state.outputs.ExportFileName = ExportFileIn("out.txt");
     return state;
 }
 
 // The export text in memory.
 void BuildText(benchmark::State& run, bool keptRecords) {
     const AppState& state = PointsFor(run, keptRecords);
-    for (auto _ : run) benchmark::DoNotOptimize(ExportText(state));
+    for (auto _ : run) benchmark::DoNotOptimize(ExportText(state.options, state.session, state.outputs));
     run.SetItemsProcessed(run.iterations() * PointCount);
 }
 
@@ -87,7 +87,7 @@ void BuildText(benchmark::State& run, bool keptRecords) {
 void WriteFile(benchmark::State& run, bool keptRecords) {
     AppState& state = PointsFor(run, keptRecords);
     for (auto _ : run)
-        if (!ExportPoints(state).empty()) run.SkipWithError("export failed");
+        if (!ExportPoints(state.options, state.session, state.outputs).empty()) run.SkipWithError("export failed");
     run.SetItemsProcessed(run.iterations() * PointCount);
 }
 

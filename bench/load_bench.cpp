@@ -20,13 +20,13 @@ static void LoadCommaFile(benchmark::State& run, bool sortByPN) {
     for (auto _ : run) {
         run.PauseTiming();  // making and freeing the state is not part of the load
         auto state = std::make_unique<AppState>();
-        state->SortByPN = sortByPN;
-        state->LoadFileName = path;
-        state->LoadKind = FileKind::Source;
+        state->options.SortByPN = sortByPN;
+        state->request.LoadFileName = path;
+        state->request.LoadKind = FileKind::Source;
         run.ResumeTiming();
-        LoadCoordinateFile(*state, ui);
+        LoadCoordinateFile(state->surroundings, state->options, state->session, state->report, state->request, ui);
         run.PauseTiming();
-        if (state->SourcePoints.Count() != count) run.SkipWithError("points lost");
+        if (state->session.SourcePoints.Count() != count) run.SkipWithError("points lost");
         state.reset();
         run.ResumeTiming();
     }
@@ -44,10 +44,10 @@ static void LoadRepeatedPoint(benchmark::State& run, bool letterCases) {
     SilentInteraction ui;
     for (auto _ : run) {
         AppState state;
-        state.LoadFileName = path;
-        state.LoadKind = FileKind::Source;
-        LoadCoordinateFile(state, ui);
-        if (state.SourcePoints.Count() != 1) run.SkipWithError("not one point");
+        state.request.LoadFileName = path;
+        state.request.LoadKind = FileKind::Source;
+        LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui);
+        if (state.session.SourcePoints.Count() != 1) run.SkipWithError("not one point");
     }
     run.SetItemsProcessed(run.iterations() * count);
 }

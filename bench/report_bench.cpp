@@ -19,12 +19,12 @@ static AppState JobOf(int count) {
     AppState state;
     SilentInteraction ui;
     for (const FileKind kind : {FileKind::Source, FileKind::Target}) {
-        state.LoadFileName = CommaFileOf(count);
-        state.LoadKind = kind;
-        LoadCoordinateFile(state, ui);
+        state.request.LoadFileName = CommaFileOf(count);
+        state.request.LoadKind = kind;
+        LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui);
     }
-    state.TransformControlPoints = true;
-    BuildReportHeader(state);
+    state.setup.TransformControlPoints = true;
+    BuildReportHeader(state.surroundings, state.options, state.session, state.report);
     return state;
 }
 
@@ -33,16 +33,16 @@ static AppState JobOf(int count) {
 static void BM_CoordinateLists(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
     AppState state = JobOf(count);
-    if (state.SourcePoints.Count() != count || state.TargetPoints.Count() != count) run.SkipWithError("points lost");
+    if (state.session.SourcePoints.Count() != count || state.session.TargetPoints.Count() != count) run.SkipWithError("points lost");
     std::size_t reportBytes = 0;
     for (auto _ : run) {
         run.PauseTiming();
-        state.ReportText = std::string();
-        state.Report.PageNumber = 0;
+        state.report.Text = std::string();
+        state.report.Pages.PageNumber = 0;
         run.ResumeTiming();
-        WriteCoordinateLists(state);
-        WriteTransformedList(state);
-        reportBytes = state.ReportText.size();
+        WriteCoordinateLists(state.options, state.session, state.setup, state.report);
+        WriteTransformedList(state.options, state.session, state.setup, state.report);
+        reportBytes = state.report.Text.size();
     }
     run.SetItemsProcessed(run.iterations() * 3 * count);
     run.counters["report_MB"] = static_cast<double>(reportBytes) / 1e6;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/memory_file.h"
 #include "core/text.h"
 #include "targets.h"
@@ -197,8 +198,8 @@ bool HasMultiShot(const PointList& list) {
 // exactly their records flagged. The common numbers without a position in
 // one system or both are the points left out, in the same order.
 std::string ControlFault(const AppState& state) {
-    const PointList& sources = state.SourcePoints;
-    const PointList& targets = state.TargetPoints;
+    const PointList& sources = state.session.SourcePoints;
+    const PointList& targets = state.session.TargetPoints;
     std::unordered_map<std::string_view, int> firstSource;
     for (int i = 1; i <= sources.Count(); ++i) firstSource.emplace(sources[i].PointNumber.view(), i);
     std::vector<ControlPoint> expected;
@@ -211,17 +212,17 @@ std::string ControlFault(const AppState& state) {
         else
             leftOut.emplace_back(s->second, t);
     }
-    if (state.ControlPoints.size() != expected.size()) return "control points: not the pairs of common numbers";
-    if (state.CommonWithoutPosition.size() != leftOut.size())
+    if (state.session.ControlPoints.size() != expected.size()) return "control points: not the pairs of common numbers";
+    if (state.session.CommonWithoutPosition.size() != leftOut.size())
         return "common points without a position: not those left out";
     for (std::size_t n = 0; n < leftOut.size(); ++n)
-        if (state.CommonWithoutPosition[n].SourceIndex != leftOut[n].first ||
-            state.CommonWithoutPosition[n].TargetIndex != leftOut[n].second)
+        if (state.session.CommonWithoutPosition[n].SourceIndex != leftOut[n].first ||
+            state.session.CommonWithoutPosition[n].TargetIndex != leftOut[n].second)
             return "common point without a position " + std::to_string(n + 1) + ": not the one left out";
     std::vector<bool> sourcePaired(sources.Records.size(), false);
     std::vector<bool> targetPaired(targets.Records.size(), false);
     for (std::size_t n = 0; n < expected.size(); ++n) {
-        const ControlPoint& pair = state.ControlPoints[n];
+        const ControlPoint& pair = state.session.ControlPoints[n];
         if (!pair.Enabled || pair.Weight != 1.0 || pair.SourceIndex != expected[n].SourceIndex ||
             pair.TargetIndex != expected[n].TargetIndex)
             return "control point " + std::to_string(n + 1) + ": not the pair of its target point";
@@ -260,35 +261,35 @@ struct BeforeLoad {
     std::size_t ControlPoints;
 
     explicit BeforeLoad(const AppState& state)
-        : Source(state.SourcePoints),
-          Target(state.TargetPoints),
-          SourceFiles(state.SourceFileNames.size()),
-          TargetFiles(state.TargetFileNames.size()),
-          ControlPoints(state.ControlPoints.size()) {}
+        : Source(state.session.SourcePoints),
+          Target(state.session.TargetPoints),
+          SourceFiles(state.session.SourceFileNames.size()),
+          TargetFiles(state.session.TargetFileNames.size()),
+          ControlPoints(state.session.ControlPoints.size()) {}
 };
 
 // A load that stores no point changes neither list; one that does adds its
 // file to its system only, keeps the points it found there and marks the
 // points it creates with the file's format.
 std::string OutcomeFault(const BeforeLoad& before, const AppState& state, LoadOutcome outcome) {
-    const bool source = state.LoadKind == FileKind::Source;
+    const bool source = state.request.LoadKind == FileKind::Source;
     if (outcome != LoadOutcome::Loaded) {
-        if (!SamePoints(before.Source, state.SourcePoints) || !SamePoints(before.Target, state.TargetPoints))
+        if (!SamePoints(before.Source, state.session.SourcePoints) || !SamePoints(before.Target, state.session.TargetPoints))
             return "a load that stored nothing changed the points";
-        if (state.SourceFileNames.size() != before.SourceFiles || state.TargetFileNames.size() != before.TargetFiles ||
-            state.ControlPoints.size() != before.ControlPoints)
+        if (state.session.SourceFileNames.size() != before.SourceFiles || state.session.TargetFileNames.size() != before.TargetFiles ||
+            state.session.ControlPoints.size() != before.ControlPoints)
             return "a load that stored nothing changed the files or the control points";
         return {};
     }
-    if (state.LoadKind == FileKind::Skip) return "a skipped file was loaded";
-    const auto& files = source ? state.SourceFileNames : state.TargetFileNames;
+    if (state.request.LoadKind == FileKind::Skip) return "a skipped file was loaded";
+    const auto& files = source ? state.session.SourceFileNames : state.session.TargetFileNames;
     const std::size_t filesBefore = source ? before.SourceFiles : before.TargetFiles;
-    if (files.size() != filesBefore + 1 || files.back() != state.LoadFileName) return "the loaded file is not listed";
-    if ((source ? state.TargetFileNames.size() != before.TargetFiles : state.SourceFileNames.size() != before.SourceFiles))
+    if (files.size() != filesBefore + 1 || files.back() != state.request.LoadFileName) return "the loaded file is not listed";
+    if ((source ? state.session.TargetFileNames.size() != before.TargetFiles : state.session.SourceFileNames.size() != before.SourceFiles))
         return "a load changed the other system's files";
-    const PointList& other = source ? state.TargetPoints : state.SourcePoints;
+    const PointList& other = source ? state.session.TargetPoints : state.session.SourcePoints;
     if (!SamePoints(source ? before.Target : before.Source, other)) return "a load changed the other system's points";
-    const PointList& list = source ? state.SourcePoints : state.TargetPoints;
+    const PointList& list = source ? state.session.SourcePoints : state.session.TargetPoints;
     const PointList& old = source ? before.Source : before.Target;
     if (list.Count() < old.Count() || list.Count() == 0) return "a load lost points or stored none";
     for (int i = 1; i <= old.Count(); ++i)
@@ -296,7 +297,7 @@ std::string OutcomeFault(const BeforeLoad& before, const AppState& state, LoadOu
             list[i].ShotCount < old[i].ShotCount)
             return PointName(source ? "source" : "target", i, list[i]) + "changed by a later file";
     for (int i = old.Count() + 1; i <= list.Count(); ++i)
-        if (list[i].InputFormat != state.CurrentFormat)
+        if (list[i].InputFormat != state.session.LastLoadFormat)
             return PointName(source ? "source" : "target", i, list[i]) + "not marked with its file's format";
     return {};
 }
@@ -304,10 +305,10 @@ std::string OutcomeFault(const BeforeLoad& before, const AppState& state, LoadOu
 }  // namespace
 
 std::string LoadedStateFault(const AppState& state) {
-    for (const auto& [list, name] : {std::pair{&state.SourcePoints, "source"}, std::pair{&state.TargetPoints, "target"}})
-        if (std::string fault = ListFault(*list, name, state.SortByPN); !fault.empty()) return fault;
-    if (state.SourceHasMultiShot != HasMultiShot(state.SourcePoints) ||
-        state.TargetHasMultiShot != HasMultiShot(state.TargetPoints))
+    for (const auto& [list, name] : {std::pair{&state.session.SourcePoints, "source"}, std::pair{&state.session.TargetPoints, "target"}})
+        if (std::string fault = ListFault(*list, name, state.options.SortByPN); !fault.empty()) return fault;
+    if (state.session.SourceHasMultiShot != HasMultiShot(state.session.SourcePoints) ||
+        state.session.TargetHasMultiShot != HasMultiShot(state.session.TargetPoints))
         return "a multi-shot flag that the points do not show";
     return ControlFault(state);
 }
@@ -319,13 +320,13 @@ LoadRun RunLoad(std::string_view input) {
     const std::uint8_t options = header(0);
     const std::uint8_t loads = header(1);
     AppState state;
-    state.SortByPN = options & 1;
-    state.SrcUnits = options & 2;
-    state.TgtUnits = options & 4;
+    state.options.SortByPN = options & 1;
+    state.options.SrcUnits = options & 2;
+    state.options.TgtUnits = options & 4;
     constexpr UnitConversion conversions[] = {UnitConversion::Ask, UnitConversion::Always, UnitConversion::Never,
                                               UnitConversion::Ask};
-    state.UnitConv = conversions[options >> 3 & 3];
-    state.LocaleDecimalSeparator = options & 32 ? ',' : '.';
+    state.options.UnitConv = conversions[options >> 3 & 3];
+    state.surroundings.DecimalSeparator = options & 32 ? ',' : '.';
     const bool fromCommandLine = options & 64;
     HeaderAnswers ui(header(2), header(3));
 
@@ -335,14 +336,14 @@ LoadRun RunLoad(std::string_view input) {
     const int loadCount = std::min(1 + (loads & 3), 3);
     for (int i = 0; i < loadCount; ++i) {
         if (!files[i].Fill(bytes)) std::abort();  // the fuzzing itself failed, not the program
-        state.LoadFileName = files[i].Name();
-        state.LoadKind = kinds[loads >> (2 + 2 * i) & 3];
-        state.FromCommandLine = fromCommandLine;
-        state.FirstCommandLineFile = fromCommandLine && i == 0;
+        state.request.LoadFileName = files[i].Name();
+        state.request.LoadKind = kinds[loads >> (2 + 2 * i) & 3];
+        state.request.FromCommandLine = fromCommandLine;
+        state.request.FirstCommandLineFile = fromCommandLine && i == 0;
         const BeforeLoad before(state);
-        const LoadOutcome outcome = LoadCoordinateFile(state, ui);
+        const LoadOutcome outcome = LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui);
         run.Outcomes.push_back(outcome);
-        run.Formats.push_back(state.CurrentFormat);
+        run.Formats.push_back(state.session.LastLoadFormat);
         run.Fault = OutcomeFault(before, state, outcome);
         if (run.Fault.empty()) run.Fault = LoadedStateFault(state);
         if (!run.Fault.empty()) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "core/app_state.h"
 #include "core/program_surroundings.h"
 #include "core/startup.h"
 #include "core/today.h"

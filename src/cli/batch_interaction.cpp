@@ -42,8 +42,9 @@ void BatchInteraction::ShowError(const std::string& message) {
 
 UnitAnswer BatchInteraction::AskUnits(const std::string&) {
     if (convertUnits_) return UnitAnswer::Yes;
-    const char* system = state_.CurrentUnits ? "English" : "Metric";
-    Note(std::string("Warning: the elevations in ") + state_.LoadFileName + " may not match the specified " + system +
+    const bool english = state_.request.LoadKind == FileKind::Source ? state_.options.SrcUnits : state_.options.TgtUnits;
+    const char* system = english ? "English" : "Metric";
+    Note(std::string("Warning: the elevations in ") + state_.request.LoadFileName + " may not match the specified " + system +
          " units; read as is.");
     return UnitAnswer::No;
 }

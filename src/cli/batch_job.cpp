@@ -24,21 +24,21 @@
 #include "core/startup.h"
 #include "export/export_driver.h"
 #include "export/export_losses.h"
+#include "export/results_json.h"
 #include "input/load_summary.h"
 #include "input/loader.h"
 #include "input/merge_spread.h"
 #include "input/prefixes.h"
-#include "export/results_json.h"
 #include "report/apply_saved_transformation.h"
 #include "report/apply_transformation.h"
 #include "report/compute_report.h"
 #include "report/report_file.h"
-#include "transform/coverage.h"
+#include "transform/blunder_gate.h"
 #include "transform/closure_gate.h"
 #include "transform/control_points.h"
+#include "transform/coverage.h"
 #include "transform/fit_sentence.h"
 #include "transform/snooping.h"
-#include "transform/blunder_gate.h"
 #include "transform/transformation_file.h"
 
 namespace qv::batch {
@@ -47,28 +47,28 @@ namespace {
 // The report decimals of the command line, or those the options give for
 // the units as given.
 void ChooseReportDecimals(AppState& state, const BatchOptions& o) {
-    DefaultDecimalsFollowSystemUnits(state);
-    const ReportDecimals decimals = OptionReportDecimals(state);
-    state.ReportHDecimals = o.HDecimals.value_or(decimals.Horizontal);
-    state.ReportVDecimals = o.VDecimals.value_or(decimals.Vertical);
+    DefaultDecimalsFollowSystemUnits(state.options);
+    const ReportDecimals decimals = OptionReportDecimals(state.options);
+    state.report.HDecimals = o.HDecimals.value_or(decimals.Horizontal);
+    state.report.VDecimals = o.VDecimals.value_or(decimals.Vertical);
 }
 
 // Options given on the command line win over the settings file.
 void ApplyOptions(AppState& state, const BatchOptions& o) {
-    state.SrcUnits = o.SourceEnglish.value_or(state.SrcUnits);
-    state.TgtUnits = o.TargetEnglish.value_or(state.TgtUnits);
-    if (o.InputOrder) state.SortByPN = false;
-    state.CommaNorthingFirst = o.CommaNorthingFirst.value_or(state.CommaNorthingFirst);
-    if (o.DiscardPrefixes) state.DiscardPrefixes = ParseDiscardPrefixes(*o.DiscardPrefixes);
-    state.AppendTo = state.AppendTo || o.Append;
-    state.ExpCntrl = state.ExpCntrl || o.IncludeControl;
-    state.ExportDecimalsFixed = o.ExportDecimals.has_value();
-    state.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
-    state.Report.Wanted = !o.NoReport;
-    state.QualityAppendix = state.QualityAppendix || o.QualityAppendix;
-    state.PointErrors = o.PointErrors;
-    state.FitTests.Sigma = o.Sigma;
-    if (o.Alpha) state.FitTests.Alpha = *o.Alpha;
+    state.options.SrcUnits = o.SourceEnglish.value_or(state.options.SrcUnits);
+    state.options.TgtUnits = o.TargetEnglish.value_or(state.options.TgtUnits);
+    if (o.InputOrder) state.options.SortByPN = false;
+    state.options.CommaNorthingFirst = o.CommaNorthingFirst.value_or(state.options.CommaNorthingFirst);
+    if (o.DiscardPrefixes) state.session.DiscardPrefixes = ParseDiscardPrefixes(*o.DiscardPrefixes);
+    state.options.AppendTo = state.options.AppendTo || o.Append;
+    state.options.ExpCntrl = state.options.ExpCntrl || o.IncludeControl;
+    state.outputs.ExportDecimalsFixed = o.ExportDecimals.has_value();
+    state.outputs.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
+    state.report.Pages.Wanted = !o.NoReport;
+    state.setup.QualityAppendix = state.setup.QualityAppendix || o.QualityAppendix;
+    state.setup.PointErrors = o.PointErrors;
+    state.setup.FitTests.Sigma = o.Sigma;
+    if (o.Alpha) state.setup.FitTests.Alpha = *o.Alpha;
     ChooseReportDecimals(state, o);
 }
 
@@ -82,22 +82,22 @@ bool TestsAsked(const BatchOptions& o) {
 // control, and the sentence on its point tests when the command line asks
 // about them.
 void TellFit(const AppState& state, BatchInteraction& ui, const BatchOptions& o) {
-    for (const std::string& warning : state.Fit.Of(state.TransformMethod).Warnings) ui.Note(warning);
-    if (const std::string coverage = CoverageWarning(CoverageOf(state)); !coverage.empty()) ui.Note(coverage);
-    if (TestsAsked(o)) ui.Summary(FitSentence(state, state.TransformMethod));
+    for (const std::string& warning : state.analysis.Of(state.setup.TransformMethod).Warnings) ui.Note(warning);
+    if (const std::string coverage = CoverageWarning(CoverageOf(state.session, state.setup, state.analysis)); !coverage.empty()) ui.Note(coverage);
+    if (TestsAsked(o)) ui.Summary(FitSentence(state.session, state.analysis, state.setup.TransformMethod));
 }
 
 // Disables the likely blunders one after the other, telling each and why
 // the search failed when it did.
 void Snoop(AppState& state, BatchInteraction& ui) {
-    state.Search = SnoopBlunders(state, state.TransformMethod);
-    for (const SnoopStep& step : state.Search->Steps) ui.Note(SnoopStepText(step));
-    if (const std::string failure = SearchFailure(*state.Search); !failure.empty()) ui.Note(failure);
+    state.search = SnoopBlunders(state.session, state.setup, state.analysis, state.setup.TransformMethod);
+    for (const SnoopStep& step : state.search->Steps) ui.Note(SnoopStepText(step));
+    if (const std::string failure = SearchFailure(*state.search); !failure.empty()) ui.Note(failure);
 }
 
 // The report names the file loaded from standard input so.
 void NameLastFileStandardInput(AppState& state, FileKind kind) {
-    (kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames).back() = StandardInputName;
+    (kind == FileKind::Source ? state.session.SourceFileNames : state.session.TargetFileNames).back() = StandardInputName;
 }
 
 // The order --comma-order-of gives the file, as the command line names it; none when it gives none.
@@ -119,25 +119,25 @@ bool LoadFiles(AppState& state, BatchInteraction& ui, const BatchOptions& o, Fil
     const std::vector<std::string>& names = kind == FileKind::Source ? o.Sources : o.Targets;
     for (const std::string& given : names) {
         const std::string& name = given == StandardStream ? standardInput : given;
-        state.LoadFileName = name;
-        state.LoadKind = kind;
-        state.LoadCommaNorthingFirst = FileCommaOrder(o, given);
-        const MergeSpreadCheck spreadCheck(state, kind);
-        const LoadOutcome outcome = LoadCoordinateFile(state, ui);
-        state.LoadCommaNorthingFirst.reset();
+        state.request.LoadFileName = name;
+        state.request.LoadKind = kind;
+        state.request.LoadCommaNorthingFirst = FileCommaOrder(o, given);
+        const MergeSpreadCheck spreadCheck(state.session, kind);
+        const LoadOutcome outcome = LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui);
+        state.request.LoadCommaNorthingFirst.reset();
         if (outcome == LoadOutcome::Failed) {
             if (const std::string reason = ReadFailureReason(name); !reason.empty()) ui.Tell(reason);
             return false;
         }
         if (outcome != LoadOutcome::Loaded) continue;
         if (given == StandardStream) NameLastFileStandardInput(state, kind);
-        ui.Summary(LoadSummary(given == StandardStream ? StandardInputName : given, state.CurrentFormat,
-                               state.LastLoadCommaNorthingFirst, state.LastLoad));
-        for (const std::string& line : WithoutPositionNotes(state)) ui.Note(line);
-        for (const std::string& line : HalfPositionedWarnings(state.LastLoadHalfPositioned)) ui.Note(line);
-        const std::vector<std::string> warning = spreadCheck.WarningLines(state);
+        ui.Summary(LoadSummary(given == StandardStream ? StandardInputName : given, state.session.LastLoadFormat,
+                               state.session.LastLoadCommaNorthingFirst, state.session.LastLoad));
+        for (const std::string& line : WithoutPositionNotes(state.session)) ui.Note(line);
+        for (const std::string& line : HalfPositionedWarnings(state.session.LastLoadHalfPositioned)) ui.Note(line);
+        const std::vector<std::string> warning = spreadCheck.WarningLines(state.options, state.session);
         for (const std::string& line : warning) ui.Note(line);
-        KeepLoadWarning(state, warning);
+        KeepLoadWarning(state.session, warning);
     }
     return true;
 }
@@ -160,8 +160,8 @@ bool ReadStandardInputWhenNamed(MemoryFile& input, BatchInteraction& ui, const B
 
 // The control point whose source point carries the point number; 0 when none.
 int ControlPointNumbered(const AppState& state, const std::string& pointNumber) {
-    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n)
-        if (state.SourcePoints[state.ControlPoints[n].SourceIndex].PointNumber == pointNumber)
+    for (std::size_t n = 0; n < state.session.ControlPoints.size(); ++n)
+        if (state.session.SourcePoints[state.session.ControlPoints[n].SourceIndex].PointNumber == pointNumber)
             return static_cast<int>(n + 1);
     return 0;
 }
@@ -173,7 +173,7 @@ bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptio
             ui.ShowError("No common control point " + pn + " to disable.");
             return false;
         }
-        DisableControlPoint(state, n);
+        DisableControlPoint(state.session, n);
     }
     for (const auto& [pn, weight] : o.Weights) {
         const int n = ControlPointNumbered(state, pn);
@@ -181,18 +181,18 @@ bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptio
             ui.ShowError("No common control point " + pn + " to weight.");
             return false;
         }
-        SetControlPointWeight(state, n, weight);
+        SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, n, weight);
     }
-    state.UseWeights = !o.Weights.empty();
-    state.TransformControlPoints = o.TransformControl;
-    state.TransformMethod = o.Method == 4 ? TransformKind::Four : TransformKind::Six;
+    state.setup.UseWeights = !o.Weights.empty();
+    state.setup.TransformControlPoints = o.TransformControl;
+    state.setup.TransformMethod = o.Method == 4 ? TransformKind::Four : TransformKind::Six;
     return true;
 }
 
 // The export format: the command line's, else the settings file's; 0 when neither names one.
 int ExportFormatCode(const AppState& state, const BatchOptions& o) {
     if (o.Format) return ExportFormatCodeOfName(*o.Format);
-    return ExportFormatCodeOfIndex(state.ExpFType);
+    return ExportFormatCodeOfIndex(state.options.ExpFType);
 }
 
 // Writes the rest of the report where the command line names: into the
@@ -212,13 +212,13 @@ std::string WriteReport(std::string_view reportText, ReportFileWrite* reportFile
 
 // Writes the export where the command line names; "" on success, else the message.
 std::string WriteExport(AppState& state, const BatchOptions& o, int formatCode, std::ostream& out) {
-    state.ExportFileName = *o.Export;
-    state.ExportFormatCode = static_cast<std::uint8_t>(formatCode);
+    state.outputs.ExportFileName = *o.Export;
+    state.outputs.ExportFormatCode = static_cast<std::uint8_t>(formatCode);
     if (*o.Export == StandardStream) {
-        out << ExportText(state);
+        out << ExportText(state.options, state.session, state.outputs);
         return {};
     }
-    const std::string failure = ExportPoints(state);
+    const std::string failure = ExportPoints(state.options, state.session, state.outputs);
     return WithSystemReason(failure, errno);
 }
 
@@ -245,15 +245,15 @@ std::string WriteResults(const std::string& text, const std::string& name, const
 // The export's warnings come first, then the failures, report first.
 bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOptions& o, int formatCode,
                           bool exportWanted, ReportFileWrite* reportFile, std::ostream& out) {
-    if (!o.NoReport && o.Report != "-") state.ReportFileName = o.Report;
-    const std::string_view reportText = state.ReportText;
+    if (!o.NoReport && o.Report != "-") state.outputs.ReportFileName = o.Report;
+    const std::string_view reportText = state.report.Text;
     std::future<std::string> reportWritten =
         std::async(std::launch::async | std::launch::deferred,
                    [reportText, reportFile, &o, &out] { return WriteReport(reportText, reportFile, o, out); });
     const bool exporting = exportWanted && o.Export;
     const std::string exportFailure = exporting ? WriteExport(state, o, formatCode, out) : "";
     if (exporting && exportFailure.empty())
-        for (const std::string& warning : ExportLossWarnings(state)) ui.Note(warning);
+        for (const std::string& warning : ExportLossWarnings(state.options, state.session, state.outputs)) ui.Note(warning);
     const std::string reportFailure = reportWritten.get();
     for (const std::string& failure : {reportFailure, exportFailure})
         if (!failure.empty()) ui.Fail(failure);
@@ -265,20 +265,20 @@ bool WriteReportAndExport(AppState& state, BatchInteraction& ui, const BatchOpti
 // file only once complete.
 void OpenReportFile(std::optional<ReportFileWrite>& reportFile, AppState& state, const BatchOptions& o) {
     if (o.NoReport || o.Report == StandardStream) return;
-    reportFile.emplace(o.Report, state.AppendTo, InputFileNames(state));
-    state.Report.Outlet = &*reportFile;
+    reportFile.emplace(o.Report, state.options.AppendTo, InputFileNames(state.session, state.options));
+    state.report.Pages.Outlet = &*reportFile;
 }
 
 // Writes the transformation of the last solve where --save-transformation
 // names; "" on success, else the message.
 std::string WriteTransformation(const AppState& state, const std::string& name, std::ostream& out) {
-    const std::optional<SavedTransformation> saved = SavedTransformationOf(state);
+    const std::optional<SavedTransformation> saved = SavedTransformationOf(state.surroundings, state.options, state.session, state.setup, state.analysis);
     if (!saved) return "No transformation to save.";
     if (name == StandardStream) {
         out << TransformationDocument(*saved);
         return {};
     }
-    const std::string failure = SaveTransformationFile(name, *saved, InputFileNames(state));
+    const std::string failure = SaveTransformationFile(name, *saved, InputFileNames(state.session, state.options));
     return WithSystemReason(failure, errno);
 }
 
@@ -287,23 +287,23 @@ std::string WriteTransformation(const AppState& state, const std::string& name, 
 // --convert-units says; then the report and the export.
 int RunAppliedJob(AppState& state, BatchInteraction& ui, const BatchOptions& o, const AppliedTransformation& applied,
                   bool convert, int formatCode, std::ostream& out) {
-    state.UnitConv = convert ? UnitConversion::Always : UnitConversion::Never;
+    state.options.UnitConv = convert ? UnitConversion::Always : UnitConversion::Never;
     std::optional<ReportFileWrite> reportFile;
     OpenReportFile(reportFile, state, o);
-    if (const std::string refusal = ApplySavedTransformation(state, applied, ui); !refusal.empty()) {
+    if (const std::string refusal = ApplySavedTransformation(state.surroundings, state.options, state.session, state.setup, state.report, applied, ui); !refusal.empty()) {
         ui.Fail(refusal);
         return 1;
     }
-    if (const std::string coverage = CoverageWarning(AppliedCoverageOf(state, applied.Saved, applied.Direction));
+    if (const std::string coverage = CoverageWarning(AppliedCoverageOf(state.session, applied.Saved, applied.Direction));
         !coverage.empty())
         ui.Note(coverage);
-    state.Report.Outlet = nullptr;
+    state.report.Pages.Outlet = nullptr;
     return WriteReportAndExport(state, ui, o, formatCode, true, reportFile ? &*reportFile : nullptr, out) ? 0 : 1;
 }
 
 }  // namespace
 
-int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream& out, std::ostream& errors) {
+int RunBatchJob(const Surroundings& inputs, const BatchOptions& o, std::ostream& out, std::ostream& errors) {
     AppState state = InitialState(inputs);
     if (o.SettingsFile) {
         if (!ReadFileBytes(*o.SettingsFile)) {
@@ -312,7 +312,7 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
                 .Fail("Unable To Open Specified File:\n" + *o.SettingsFile + (reason.empty() ? "" : "\n" + reason));
             return 1;
         }
-        ReadSettings(state, *o.SettingsFile);
+        ReadSettings(state.options, state.setup, *o.SettingsFile);
     }
     std::optional<AppliedTransformation> applied;
     if (o.Apply) {
@@ -324,15 +324,15 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         applied = AppliedTransformation{std::move(*read.Saved), *o.Apply,
                                         o.Inverse ? ApplyDirection::Inverse : ApplyDirection::Forward};
         // The points are taken in the units the transformation takes, unless --source-units says otherwise.
-        state.SrcUnits = TakesEnglishUnits(applied->Saved, applied->Direction);
-        state.TgtUnits = GivesEnglishUnits(applied->Saved, applied->Direction);
+        state.options.SrcUnits = TakesEnglishUnits(applied->Saved, applied->Direction);
+        state.options.TgtUnits = GivesEnglishUnits(applied->Saved, applied->Direction);
     }
     ApplyOptions(state, o);
     const int formatCode = ExportFormatCode(state, o);
     if (o.Export && formatCode == 0)
         return UsageError(errors, "--export needs --format (the settings file names no export format)");
-    const bool convert = o.ConvertUnits.value_or(state.UnitConv == UnitConversion::Always);
-    state.UnitConv = UnitConversion::Ask;  // every discrepancy reaches the batch interaction, which answers it
+    const bool convert = o.ConvertUnits.value_or(state.options.UnitConv == UnitConversion::Always);
+    state.options.UnitConv = UnitConversion::Ask;  // every discrepancy reaches the batch interaction, which answers it
     BatchInteraction ui(state, convert, o.Quiet, errors);
 
     MemoryFile standardInput;
@@ -341,36 +341,36 @@ int RunBatchJob(const StartupInputs& inputs, const BatchOptions& o, std::ostream
         !LoadFiles(state, ui, o, FileKind::Target, standardInput.Name()))
         return 1;
     if (o.ListPoints) {
-        ListPoints(state.SourcePoints, "source", out);
-        ListPoints(state.TargetPoints, "target", out);
+        ListPoints(state.session.SourcePoints, "source", out);
+        ListPoints(state.session.TargetPoints, "target", out);
         return 0;
     }
     if (applied) return RunAppliedJob(state, ui, o, *applied, convert, formatCode, out);
-    if (!ComputeAvailable(state)) {
-        ui.ShowError(ControlPointCountText(state) + ": at least 3 common control points are needed.");
+    if (!ComputeAvailable(state.session)) {
+        ui.ShowError(ControlPointCountText(state.session) + ": at least 3 common control points are needed.");
         return 1;
     }
     if (!ApplyControlChoices(state, ui, o)) return 1;
     std::optional<ReportFileWrite> reportFile;
     OpenReportFile(reportFile, state, o);
-    BeginCompute(state);
+    BeginCompute(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report);
     if (o.Snoop) Snoop(state, ui);
-    if (const std::string refusal = ApplyTransformation(state); !refusal.empty()) {
+    if (const std::string refusal = ApplyTransformation(state.options, state.session, state.setup, state.analysis, state.search, state.report); !refusal.empty()) {
         ui.Fail(refusal);
         return 1;
     }
     TellFit(state, ui, o);
     std::vector<std::string> gates;
-    if (o.MaxClosure) gates.push_back(ClosureGateMessage(state, *o.MaxClosure));
+    if (o.MaxClosure) gates.push_back(ClosureGateMessage(state.session, state.setup, state.analysis, *o.MaxClosure));
     if (o.FailOnSuspect)
-        for (const std::string& reason : BlunderGateMessages(state)) gates.push_back(reason);
+        for (const std::string& reason : BlunderGateMessages(state.session, state.setup, state.analysis, state.search)) gates.push_back(reason);
     std::erase(gates, std::string());
-    state.Report.Outlet = nullptr;
+    state.report.Pages.Outlet = nullptr;
     bool written =
         WriteReportAndExport(state, ui, o, formatCode, gates.empty(), reportFile ? &*reportFile : nullptr, out);
     if (o.Results) {
         const std::string failure =
-            WriteResults(ResultsJson(state), *o.Results, InputFileNames(state), out);
+            WriteResults(ResultsJson(state.session, state.setup, state.analysis, state.search), *o.Results, InputFileNames(state.session, state.options), out);
         if (!failure.empty()) ui.Fail(failure);
         written = written && failure.empty();
     }

@@ -15,7 +15,7 @@ namespace qv::batch {
 // 0 done, 1 an input, computation or write failure, 2 a usage error, 3 an
 // enabled control point closing by more than --max-closure or a likely
 // blunder left with --fail-on-suspect.
-int RunBatchJob(const StartupInputs& inputs, const BatchOptions& options, std::ostream& out, std::ostream& errors);
+int RunBatchJob(const Surroundings& inputs, const BatchOptions& options, std::ostream& out, std::ostream& errors);
 
 // Flushes standard output (out, writing through buffer): the status, or 1
 // with a message and the system's reason when what was written could not be.

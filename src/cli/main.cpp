@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const qv::batch::ParsedCommandLine parsed =
         qv::batch::ParseCommandLine(static_cast<int>(argumentTexts.size()), argumentTexts.data());
     if (parsed.ExitStatus) return *parsed.ExitStatus;
-    const qv::StartupInputs inputs{qv::DateOfRun(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+    const qv::Surroundings inputs{qv::DateOfRun(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
                                    qv::UserDecimalSeparator()};
     qv::batch::DescriptorOutput standardOutput(STDOUT_FILENO);
     std::ostream out(&standardOutput);

@@ -7,17 +7,17 @@
 
 namespace qv {
 
-void StoreHeaderValues(AppState& state, const HeaderValues& values) {
+void StoreHeaderValues(Options& options, const HeaderValues& values) {
     const auto trimmed = [](const std::string& text) { return std::string(TrimBlanks(text)); };
-    state.THNumber = trimmed(values.THNumber);
-    state.SPNumber = trimmed(values.SPNumber);
-    state.Comments = trimmed(values.Comments);
-    state.SrcHzDat = trimmed(values.SrcHzDat);
-    state.SrcVtDat = trimmed(values.SrcVtDat);
-    state.SrcCoord = trimmed(values.SrcCoord);
-    state.TgtHzDat = trimmed(values.TgtHzDat);
-    state.TgtVtDat = trimmed(values.TgtVtDat);
-    state.TgtCoord = trimmed(values.TgtCoord);
+    options.THNumber = trimmed(values.THNumber);
+    options.SPNumber = trimmed(values.SPNumber);
+    options.Comments = trimmed(values.Comments);
+    options.SrcHzDat = trimmed(values.SrcHzDat);
+    options.SrcVtDat = trimmed(values.SrcVtDat);
+    options.SrcCoord = trimmed(values.SrcCoord);
+    options.TgtHzDat = trimmed(values.TgtHzDat);
+    options.TgtVtDat = trimmed(values.TgtVtDat);
+    options.TgtCoord = trimmed(values.TgtCoord);
 }
 
 }  // namespace qv

@@ -11,18 +11,18 @@ ReportDecimals DefaultReportDecimals(bool english) {
     return {english ? 3 : 4, 3};
 }
 
-ReportDecimals OptionReportDecimals(const AppState& state) {
-    if (!state.ModifyDP) return DefaultReportDecimals(state.DecimalsEnglish);
-    return {std::clamp(state.HDecimal, 1, 4), std::clamp(state.VDecimal, 1, 4)};
+ReportDecimals OptionReportDecimals(const Options& options) {
+    if (!options.ModifyDP) return DefaultReportDecimals(options.DecimalsEnglish);
+    return {std::clamp(options.HDecimal, 1, 4), std::clamp(options.VDecimal, 1, 4)};
 }
 
-void DefaultDecimalsFollowSystemUnits(AppState& state) {
-    state.DecimalsEnglish = state.SrcUnits && state.TgtUnits;
+void DefaultDecimalsFollowSystemUnits(Options& options) {
+    options.DecimalsEnglish = options.SrcUnits && options.TgtUnits;
 }
 
-void SetModifyDecimals(AppState& state, bool modify) {
-    state.ModifyDP = modify;
-    if (!modify) state.DecimalsEnglish = state.CurrentUnits;
+void SetModifyDecimals(Options& options, bool modify, bool lastUnitsEnglish) {
+    options.ModifyDP = modify;
+    if (!modify) options.DecimalsEnglish = lastUnitsEnglish;
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/app_state.h"
+#include "core/options.h"
 
 namespace qv {
 
@@ -19,14 +19,14 @@ ReportDecimals DefaultReportDecimals(bool english);
 // The places the report options give, which Compute takes: with ModifyDP the
 // user's own (HDecimal, VDecimal) held to 1..4, otherwise the defaults for
 // the units DecimalsEnglish names.
-ReportDecimals OptionReportDecimals(const AppState& state);
+ReportDecimals OptionReportDecimals(const Options& options);
 
 // After a change of either system's units the defaults are those for both
 // systems: English only when both are.
-void DefaultDecimalsFollowSystemUnits(AppState& state);
+void DefaultDecimalsFollowSystemUnits(Options& options);
 
 // Modify Default Decimal Places switched on or off. Off takes the defaults
-// for the units of the system loaded or listed last (CurrentUnits).
-void SetModifyDecimals(AppState& state, bool modify);
+// for the units given: those of the system loaded or listed last.
+void SetModifyDecimals(Options& options, bool modify, bool lastUnitsEnglish);
 
 }  // namespace qv

@@ -8,22 +8,22 @@
 
 namespace qv {
 
-std::vector<std::string> InputFileNames(const AppState& state) {
-    std::vector<std::string> names = state.SourceFileNames;
-    names.insert(names.end(), state.TargetFileNames.begin(), state.TargetFileNames.end());
-    if (!state.SettingsFileName.empty()) names.push_back(state.SettingsFileName);
+std::vector<std::string> InputFileNames(const Session& session, const Options& options) {
+    std::vector<std::string> names = session.SourceFileNames;
+    names.insert(names.end(), session.TargetFileNames.begin(), session.TargetFileNames.end());
+    if (!options.SettingsFileName.empty()) names.push_back(options.SettingsFileName);
     return names;
 }
 
-bool FilesLoaded(const AppState& state) {
-    return !state.SourceFileNames.empty() || !state.TargetFileNames.empty();
+bool FilesLoaded(const Session& session) {
+    return !session.SourceFileNames.empty() || !session.TargetFileNames.empty();
 }
 
-std::string FileListText(const AppState& state, FileKind kind) {
+std::string FileListText(const Session& session, FileKind kind) {
     const bool source = kind == FileKind::Source;
     std::string text = source ? "Source Files:" : "Target Files:";
     bool first = true;
-    for (const std::string& name : source ? state.SourceFileNames : state.TargetFileNames) {
+    for (const std::string& name : source ? session.SourceFileNames : session.TargetFileNames) {
         if (!first) text += "+";
         text += FileNamePart(name);
         first = false;
@@ -31,27 +31,20 @@ std::string FileListText(const AppState& state, FileKind kind) {
     return text;
 }
 
-std::string ControlPointCountText(const AppState& state) {
-    const std::size_t count = state.ControlPoints.size();
+std::string ControlPointCountText(const Session& session) {
+    const std::size_t count = session.ControlPoints.size();
     if (count == 0) return "No Common Control Points in Memory";
     if (count == 1) return "One Common Control Points in Memory";
     return std::to_string(count) + " Common Control Points in Memory";
 }
 
-bool ComputeAvailable(const AppState& state) {
-    return state.ControlPoints.size() >= 3;
+bool ComputeAvailable(const Session& session) {
+    return session.ControlPoints.size() >= 3;
 }
 
-std::string ExportRefusal(const AppState& state) {
-    return state.PointsTransformed ? std::string() : "No Transformed Points To Export.";
+std::string ExportRefusal(const Session& session) {
+    return session.PointsTransformed ? std::string() : "No Transformed Points To Export.";
 }
 
-void ReturnToSettingsMode(AppState& state) {
-    state.ReportComputed = false;
-    RestoreSourcePositionsAsRead(state);
-    state.SavedTransformationApplied = false;
-    state.Window.ExportEnabled = false;
-    state.Window.Mode = WindowMode::Settings;
-}
 
 }  // namespace qv

@@ -17,30 +17,30 @@ namespace {
 
 struct TextKey {
     std::string_view Key;
-    std::string AppState::*Field;
+    std::string Options::*Field;
 };
 
 constexpr TextKey TextKeys[] = {
-    {"THNumber=", &AppState::THNumber}, {"SPNumber=", &AppState::SPNumber}, {"Comments=", &AppState::Comments},
-    {"SrcHzDat=", &AppState::SrcHzDat}, {"SrcVtDat=", &AppState::SrcVtDat}, {"SrcCoord=", &AppState::SrcCoord},
-    {"TgtHzDat=", &AppState::TgtHzDat}, {"TgtVtDat=", &AppState::TgtVtDat}, {"TgtCoord=", &AppState::TgtCoord},
+    {"THNumber=", &Options::THNumber}, {"SPNumber=", &Options::SPNumber}, {"Comments=", &Options::Comments},
+    {"SrcHzDat=", &Options::SrcHzDat}, {"SrcVtDat=", &Options::SrcVtDat}, {"SrcCoord=", &Options::SrcCoord},
+    {"TgtHzDat=", &Options::TgtHzDat}, {"TgtVtDat=", &Options::TgtVtDat}, {"TgtCoord=", &Options::TgtCoord},
 };
 
 // A yes/no setting: the field takes WordMeans when the value is exactly Word,
 // the opposite for any other value.
 struct FlagKey {
     std::string_view Key;
-    bool AppState::*Field;
+    bool Options::*Field;
     std::string_view Word;
     bool WordMeans;
 };
 
 constexpr FlagKey FlagKeys[] = {
-    {"FileList=", &AppState::FileList, "NO", false},     {"SrcUnits=", &AppState::SrcUnits, "METRIC", false},
-    {"TgtUnits=", &AppState::TgtUnits, "METRIC", false}, {"SortByPN=", &AppState::SortByPN, "NO", false},
-    {"ModifyDP=", &AppState::ModifyDP, "YES", true},     {"AppendTo=", &AppState::AppendTo, "YES", true},
-    {"ExpCntrl=", &AppState::ExpCntrl, "NO", false},     {"QualAppx=", &AppState::QualityAppendix, "YES", true},
-    {"CommaOrd=", &AppState::CommaNorthingFirst, "NE", true},
+    {"FileList=", &Options::FileList, "NO", false},     {"SrcUnits=", &Options::SrcUnits, "METRIC", false},
+    {"TgtUnits=", &Options::TgtUnits, "METRIC", false}, {"SortByPN=", &Options::SortByPN, "NO", false},
+    {"ModifyDP=", &Options::ModifyDP, "YES", true},     {"AppendTo=", &Options::AppendTo, "YES", true},
+    {"ExpCntrl=", &Options::ExpCntrl, "NO", false},     
+    {"CommaOrd=", &Options::CommaNorthingFirst, "NE", true},
 };
 
 // The leading number of a value rounded to a whole number, halves to even.
@@ -54,15 +54,16 @@ int DecimalPlaces(std::string_view value) {
     return n > MostDecimalPlaces ? MostDecimalPlaces : static_cast<int>(n);
 }
 
-void ApplySetting(AppState& state, std::string_view key, std::string_view value) {
+void ApplySetting(Options& options, FitSetup& setup, std::string_view key, std::string_view value) {
     for (const TextKey& k : TextKeys)
-        if (key == k.Key) state.*k.Field = std::string(value);
+        if (key == k.Key) options.*k.Field = std::string(value);
     for (const FlagKey& k : FlagKeys)
-        if (key == k.Key) state.*k.Field = value == k.Word ? k.WordMeans : !k.WordMeans;
-    if (key == "UnitConv=") state.UnitConv = UnitConversionOfWord(value);
-    if (key == "HDecimal=") state.HDecimal = DecimalPlaces(value);
-    if (key == "VDecimal=") state.VDecimal = DecimalPlaces(value);
-    if (key == "ExpFType=") state.ExpFType = ExportFormatIndexOfCode(WholeNumber(value));
+        if (key == k.Key) options.*k.Field = value == k.Word ? k.WordMeans : !k.WordMeans;
+    if (key == "QualAppx=") setup.QualityAppendix = value == "YES";
+    if (key == "UnitConv=") options.UnitConv = UnitConversionOfWord(value);
+    if (key == "HDecimal=") options.HDecimal = DecimalPlaces(value);
+    if (key == "VDecimal=") options.VDecimal = DecimalPlaces(value);
+    if (key == "ExpFType=") options.ExpFType = ExportFormatIndexOfCode(WholeNumber(value));
 }
 
 // A header text as saved: one line, without leading and trailing blanks.
@@ -86,13 +87,13 @@ void AddEntry(std::string& file, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-HeaderValues HeaderValuesOf(const AppState& state) {
-    return {state.THNumber, state.SPNumber, state.Comments, state.SrcHzDat, state.SrcVtDat,
-            state.SrcCoord, state.TgtHzDat, state.TgtVtDat, state.TgtCoord};
+HeaderValues HeaderValuesOf(const Options& options) {
+    return {options.THNumber, options.SPNumber, options.Comments, options.SrcHzDat, options.SrcVtDat,
+            options.SrcCoord,   options.TgtHzDat, options.TgtVtDat, options.TgtCoord};
 }
 
-void ReadSettings(AppState& state, const std::string& path) {
-    state.SettingsFileName = path;
+void ReadSettings(Options& options, FitSetup& setup, const std::string& path) {
+    options.SettingsFileName = path;
     auto bytes = ReadFileBytes(path);
     if (!bytes) return;
     LineReader reader(std::move(*bytes));
@@ -100,11 +101,11 @@ void ReadSettings(AppState& state, const std::string& path) {
     while (reader.Next(line)) {
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) continue;
-        ApplySetting(state, TrimBlanks(line.substr(0, equals + 1)), TrimBlanks(line.substr(equals + 1)));
+        ApplySetting(options, setup, TrimBlanks(line.substr(0, equals + 1)), TrimBlanks(line.substr(equals + 1)));
     }
 }
 
-bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path,
+bool WriteSettings(const Options& options, const FitSetup& setup, std::uint8_t exportFormatCode, const HeaderValues& header, bool fileList, const std::string& path,
                    const WriteSteps& steps) {
     std::string file;
     AddLine(file, "[HEADER]");
@@ -119,21 +120,21 @@ bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileL
     AddEntry(file, "TgtVtDat", SavedText(header.TgtVtDat));
     AddEntry(file, "TgtCoord", SavedText(header.TgtCoord));
     AddLine(file, "[OPTION]");
-    AddEntry(file, "SrcUnits", state.SrcUnits ? "ENGLISH" : "METRIC");
-    AddEntry(file, "TgtUnits", state.TgtUnits ? "ENGLISH" : "METRIC");
-    AddEntry(file, "SortByPN", YesNo(state.SortByPN));
-    AddEntry(file, "UnitConv", UnitConversionWord(state.UnitConv));
+    AddEntry(file, "SrcUnits", options.SrcUnits ? "ENGLISH" : "METRIC");
+    AddEntry(file, "TgtUnits", options.TgtUnits ? "ENGLISH" : "METRIC");
+    AddEntry(file, "SortByPN", YesNo(options.SortByPN));
+    AddEntry(file, "UnitConv", UnitConversionWord(options.UnitConv));
     // Easting first, the order of files saved before the choice existed, goes without saying.
-    if (state.CommaNorthingFirst) AddEntry(file, "CommaOrd", "NE");
+    if (options.CommaNorthingFirst) AddEntry(file, "CommaOrd", "NE");
     AddLine(file, "[REPORT]");
-    AddEntry(file, "ModifyDP", YesNo(state.ModifyDP));
-    AddEntry(file, "HDecimal", std::to_string(state.HDecimal));
-    AddEntry(file, "VDecimal", std::to_string(state.VDecimal));
-    AddEntry(file, "AppendTo", YesNo(state.AppendTo));
-    AddEntry(file, "QualAppx", YesNo(state.QualityAppendix));
+    AddEntry(file, "ModifyDP", YesNo(options.ModifyDP));
+    AddEntry(file, "HDecimal", std::to_string(options.HDecimal));
+    AddEntry(file, "VDecimal", std::to_string(options.VDecimal));
+    AddEntry(file, "AppendTo", YesNo(options.AppendTo));
+    AddEntry(file, "QualAppx", YesNo(setup.QualityAppendix));
     AddLine(file, "[EXPORT]");
-    AddEntry(file, "ExpCntrl", YesNo(state.ExpCntrl));
-    AddEntry(file, "ExpFType", std::to_string(state.ExportFormatCode));
+    AddEntry(file, "ExpCntrl", YesNo(options.ExpCntrl));
+    AddEntry(file, "ExpFType", std::to_string(exportFormatCode));
     return ReplaceFile(path, {file}, steps);
 }
 

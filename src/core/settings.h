@@ -3,14 +3,16 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
 #include "core/write_steps.h"
 
 namespace qv {
 
-// The report header texts as they are saved: from AppState or from the
+// The report header texts as they are saved: from the options or from the
 // fields of the header dialog.
 struct HeaderValues {
     std::string THNumber, SPNumber, Comments;
@@ -18,20 +20,22 @@ struct HeaderValues {
     std::string TgtHzDat, TgtVtDat, TgtCoord;
 };
 
-HeaderValues HeaderValuesOf(const AppState& state);
+HeaderValues HeaderValuesOf(const Options& options);
 
-// Reads the settings file into the options and header texts. Each line is
+// Reads the settings file into the options, the header texts and the
+// quality appendix switch. Each line is
 // matched by its key (the text up to and with the first "=", blanks trimmed);
 // sections, unknown keys and other lines are ignored. A missing or unreadable
-// file leaves every value as it is. The path becomes SettingsFileName, an
+// file leaves every value as it is. The path becomes the options' SettingsFileName, an
 // input of the job that no output may replace.
-void ReadSettings(AppState& state, const std::string& path);
+void ReadSettings(Options& options, FitSetup& setup, const std::string& path);
 
 // Writes the whole settings file (25 lines, CR LF, and "CommaOrd=NE" after
 // "UnitConv" when comma files give the northing first) with the given header
-// texts and file-list flag and the options of the state. The old file stays
+// texts and file-list flag and the options, the appendix switch and the export format given. The old file stays
 // as it was when the new one cannot be written; false then.
-bool WriteSettings(const AppState& state, const HeaderValues& header, bool fileList, const std::string& path,
+bool WriteSettings(const Options& options, const FitSetup& setup, std::uint8_t exportFormatCode, const HeaderValues& header,
+                   bool fileList, const std::string& path,
                    const WriteSteps& steps = SystemWriteSteps());
 
 }  // namespace qv

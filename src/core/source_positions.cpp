@@ -7,31 +7,31 @@
 
 namespace qv {
 
-void KeepSourcePositionsAsRead(AppState& state) {
-    const PointList& list = state.SourcePoints;
-    state.SourcePositionsAsRead.assign(list.Records.size(), PlanePoint{});
+void KeepSourcePositionsAsRead(Session& session) {
+    const PointList& list = session.SourcePoints;
+    session.SourcePositionsAsRead.assign(list.Records.size(), PlanePoint{});
     for (int i = 1; i <= list.Count(); ++i)
-        state.SourcePositionsAsRead[static_cast<std::size_t>(i)] = {list[i].X[0], list[i].Y[0]};
+        session.SourcePositionsAsRead[static_cast<std::size_t>(i)] = {list[i].X[0], list[i].Y[0]};
 }
 
-void RestoreSourcePositionsAsRead(AppState& state) {
-    if (state.PointsTransformed) {
-        PointRecords& records = state.SourcePoints.Records;
-        const std::size_t kept = std::min(records.size(), state.SourcePositionsAsRead.size());
+void RestoreSourcePositionsAsRead(Session& session) {
+    if (session.PointsTransformed) {
+        PointRecords& records = session.SourcePoints.Records;
+        const std::size_t kept = std::min(records.size(), session.SourcePositionsAsRead.size());
         for (std::size_t i = 1; i < kept; ++i) {
-            records[i].X[0] = state.SourcePositionsAsRead[i].X;
-            records[i].Y[0] = state.SourcePositionsAsRead[i].Y;
+            records[i].X[0] = session.SourcePositionsAsRead[i].X;
+            records[i].Y[0] = session.SourcePositionsAsRead[i].Y;
         }
     }
-    state.SourcePositionsAsRead.clear();
-    state.PointsTransformed = false;
+    session.SourcePositionsAsRead.clear();
+    session.PointsTransformed = false;
 }
 
-PlanePoint SourcePositionAsRead(const AppState& state, int i) {
+PlanePoint SourcePositionAsRead(const Session& session, int i) {
     const std::size_t index = static_cast<std::size_t>(i);
-    if (state.PointsTransformed && index < state.SourcePositionsAsRead.size())
-        return state.SourcePositionsAsRead[index];
-    return {state.SourcePoints[i].X[0], state.SourcePoints[i].Y[0]};
+    if (session.PointsTransformed && index < session.SourcePositionsAsRead.size())
+        return session.SourcePositionsAsRead[index];
+    return {session.SourcePoints[i].X[0], session.SourcePoints[i].Y[0]};
 }
 
 }  // namespace qv

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "core/app_state.h"
+#include "core/plane_point.h"
+#include "core/session.h"
 
 namespace qv {
 
@@ -14,14 +15,14 @@ namespace qv {
 
 // Keeps slot 0 of X and Y of every source record as it is now: the
 // positions as read, just before the points are transformed.
-void KeepSourcePositionsAsRead(AppState& state);
+void KeepSourcePositionsAsRead(Session& session);
 
 // While the source points are transformed: slot 0 of X and Y of every source
 // record back as read, and PointsTransformed false. Nothing else of the
 // records changes (their IsControl flags follow the control points).
-void RestoreSourcePositionsAsRead(AppState& state);
+void RestoreSourcePositionsAsRead(Session& session);
 
 // Slot 0 of X and Y of source record i as read, whether or not the points are transformed.
-PlanePoint SourcePositionAsRead(const AppState& state, int i);
+PlanePoint SourcePositionAsRead(const Session& session, int i);
 
 }  // namespace qv

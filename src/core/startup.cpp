@@ -7,6 +7,7 @@
 
 #include "core/file_system.h"
 #include "core/session.h"
+#include "core/settings_mode.h"
 #include "core/text.h"
 
 namespace qv {
@@ -39,30 +40,29 @@ bool EnsureSettingsFolder(const std::string& folder) {
     return !folder.empty() && MakeFolders(folder);
 }
 
-void ClearAll(AppState& state) {
-    EmptyList(state.SourcePoints);
-    EmptyList(state.TargetPoints);
-    state.ControlPoints.clear();
-    state.CommonWithoutPosition.clear();
-    state.SourceFileNames.clear();
-    state.TargetFileNames.clear();
-    state.TransformControlPoints = false;
-    state.SourceHasMultiShot = false;
-    state.TargetHasMultiShot = false;
-    state.InputFolder.clear();
-    state.ReportFileName.clear();
-    state.ExportFileName.clear();
-    state.ExportDecimalsFixed = false;
-    state.DiscardPrefixes.clear();
-    state.LoadWarnings.clear();
-    state.Window.OptionsMenuEnabled = true;
-    ReturnToSettingsMode(state);
+void ClearAll(Session& session, FitSetup& setup, ReportBuild& report, Outputs& outputs) {
+    EmptyList(session.SourcePoints);
+    EmptyList(session.TargetPoints);
+    session.ControlPoints.clear();
+    session.CommonWithoutPosition.clear();
+    session.SourceFileNames.clear();
+    session.TargetFileNames.clear();
+    setup.TransformControlPoints = false;
+    session.SourceHasMultiShot = false;
+    session.TargetHasMultiShot = false;
+    session.InputFolder.clear();
+    outputs.ReportFileName.clear();
+    outputs.ExportFileName.clear();
+    outputs.ExportDecimalsFixed = false;
+    session.DiscardPrefixes.clear();
+    session.LoadWarnings.clear();
+    ReturnToSettingsMode(session, report);
 }
 
-AppState InitialState(const StartupInputs& inputs) {
+AppState InitialState(const Surroundings& inputs) {
     AppState state;
-    state.Today = inputs.Today;
-    state.LocaleDecimalSeparator = inputs.DecimalSeparator;
+    state.surroundings.Today = inputs.Today;
+    state.surroundings.DecimalSeparator = inputs.DecimalSeparator;
     return state;
 }
 

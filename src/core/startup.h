@@ -9,6 +9,7 @@
 
 #include "core/app_state.h"
 #include "core/program_surroundings.h"
+#include "core/surroundings.h"
 
 namespace qv {
 
@@ -27,20 +28,12 @@ bool EnsureSettingsFolder(const std::string& folder);
 
 // The state part of the main window's Clear All: empties the lists, the
 // control points, the loaded file names and the prefixes to discard, resets
-// the per-run flags and file names and puts the window into Settings mode.
+// the per-run flags and file names and returns to Settings mode.
 // The options and the header texts stay.
-void ClearAll(AppState& state);
-
-// What the program takes from its surroundings: read once by the program's
-// main (the date from DateOfRun, the separator from UserDecimalSeparator), so
-// that nothing below start-up reads the clock or the environment.
-struct StartupInputs {
-    CalendarDate Today;
-    char DecimalSeparator = '.';
-};
+void ClearAll(Session& session, FitSetup& setup, ReportBuild& report, Outputs& outputs);
 
 // The state at start-up before the settings file is read: AppState's own
 // start-up values with the inputs.
-AppState InitialState(const StartupInputs& inputs);
+AppState InitialState(const Surroundings& inputs);
 
 }  // namespace qv

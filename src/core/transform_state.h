@@ -130,6 +130,7 @@ struct FitAnalysis {
     MethodFit Four;
     MethodFit Six;
     std::vector<ControlPointFit> Points;  // in the order of ControlPoints
+    std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the solve
 
     bool Available(TransformKind method) const {
         if (method == TransformKind::Four) return Parameters.FourParameter.Available;

@@ -69,12 +69,12 @@ void AppendNewRecord(const PointRecord& point, int decimals, std::string& out) {
 
 }  // namespace
 
-void Write80Column(const AppState& state, std::string& out) {
-    const std::string_view header = state.SourcePoints[0].RawText;
-    if (state.FirstSourceFormat == InputFormat::Column80 && !header.empty()) AppendLine(out, header);
+void Write80Column(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, std::string& out) {
+    const std::string_view header = session.SourcePoints[0].RawText;
+    if (session.FirstSourceFormat == InputFormat::Column80 && !header.empty()) AppendLine(out, header);
     // Decimals that are not fixed (FreeDecimals) give three as well.
-    const int decimals = std::min(state.ExportDecimals, MostDecimals);
-    AppendPointsInListOrder(state, out, RecordWidth + CrLf.size(), [&](const PointRecord& point, std::string& text) {
+    const int decimals = std::min(outputs.ExportDecimals, MostDecimals);
+    AppendPointsInListOrder(options, session, exportOutlet, out, RecordWidth + CrLf.size(), [&](const PointRecord& point, std::string& text) {
         if (point.InputFormat == InputFormat::Column80)
             AppendKeptRecord(point, decimals, text);
         else

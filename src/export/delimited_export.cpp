@@ -19,9 +19,9 @@ constexpr std::size_t BytesPerRecord = 64;
 
 // The header comment kept from the first source file, when it was of one of
 // the given formats.
-void AppendHeaderOf(const AppState& state, std::initializer_list<InputFormat> formats, std::string& out) {
-    const std::string_view header = state.SourcePoints[0].RawText;
-    if (std::ranges::find(formats, state.FirstSourceFormat) != formats.end() && !header.empty())
+void AppendHeaderOf(const Session& session, std::initializer_list<InputFormat> formats, std::string& out) {
+    const std::string_view header = session.SourcePoints[0].RawText;
+    if (std::ranges::find(formats, session.FirstSourceFormat) != formats.end() && !header.empty())
         AppendLine(out, header);
 }
 
@@ -47,12 +47,12 @@ void AppendCommaField(std::string& out, std::string_view text) {
 
 }  // namespace
 
-void WriteCommaDelimited(const AppState& state, std::string& out) {
-    AppendHeaderOf(state, {InputFormat::CommaDelimited}, out);
-    const bool keepFields = state.FirstSourceFormat == InputFormat::CommaDelimited;
-    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+void WriteCommaDelimited(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, std::string& out) {
+    AppendHeaderOf(session, {InputFormat::CommaDelimited}, out);
+    const bool keepFields = session.FirstSourceFormat == InputFormat::CommaDelimited;
+    AppendPointsInListOrder(options, session, exportOutlet, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const std::size_t start = text.size();
-        AppendNumberAndCoordinates(point, state.ExportDecimals, text, state.CommaNorthingFirst);
+        AppendNumberAndCoordinates(point, outputs.ExportDecimals, text, options.CommaNorthingFirst);
         AppendCommaField(text, TrimBlanks(point.Description));
         AppendCommaField(text, TrimBlanks(point.Feature));
         if (keepFields && point.InputFormat == InputFormat::CommaDelimited && !point.RawText.empty())
@@ -62,11 +62,11 @@ void WriteCommaDelimited(const AppState& state, std::string& out) {
     });
 }
 
-void WriteGeopakDelimited(const AppState& state, char delimiter, std::string& out) {
+void WriteGeopakDelimited(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, char delimiter, std::string& out) {
     // A header comment is a "$" line in either delimiter's files.
-    AppendHeaderOf(state, {InputFormat::GeopakDelimitedSemicolon, InputFormat::GeopakDelimitedSlash}, out);
-    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
-        AppendNumberAndCoordinates(point, state.ExportDecimals, text);
+    AppendHeaderOf(session, {InputFormat::GeopakDelimitedSemicolon, InputFormat::GeopakDelimitedSlash}, out);
+    AppendPointsInListOrder(options, session, exportOutlet, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+        AppendNumberAndCoordinates(point, outputs.ExportDecimals, text);
         const std::string_view description = TrimBlanks(point.Description);
         if (!point.Feature.empty()) text.append(1, ',').append(TrimBlanks(point.Feature));
         if (!description.empty())

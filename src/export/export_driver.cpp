@@ -29,27 +29,27 @@ static char GeopakDelimiterOf(std::uint8_t formatCode) {
     }
 }
 
-std::string ExportText(const AppState& state) {
+std::string ExportText(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet) {
     std::string text;
-    switch (state.ExportFormatCode) {
+    switch (outputs.ExportFormatCode) {
     case ExportCode::CommaDelimited:
-        WriteCommaDelimited(state, text);
+        WriteCommaDelimited(options, session, outputs, exportOutlet, text);
         break;
     case ExportCode::GeopakDelimitedSemicolon:
     case ExportCode::GeopakDelimitedSlash:
-        WriteGeopakDelimited(state, GeopakDelimiterOf(state.ExportFormatCode), text);
+        WriteGeopakDelimited(options, session, outputs, exportOutlet, GeopakDelimiterOf(outputs.ExportFormatCode), text);
         break;
     case ExportCode::GeopakInputNE:
-        WriteGeopakInputNE(state, text);
+        WriteGeopakInputNE(options, session, outputs, exportOutlet, text);
         break;
     case ExportCode::GeopakInputXY:
-        WriteGeopakInputXY(state, text);
+        WriteGeopakInputXY(options, session, outputs, exportOutlet, text);
         break;
     case ExportCode::SdmsPoints:
-        WriteSdmsPoints(state, text);
+        WriteSdmsPoints(options, session, outputs, exportOutlet, text);
         break;
     case ExportCode::Column80:
-        Write80Column(state, text);
+        Write80Column(options, session, outputs, exportOutlet, text);
         break;
     default:
         break;
@@ -57,39 +57,29 @@ std::string ExportText(const AppState& state) {
     return text;
 }
 
-// ExportText with the outlet as ExportOutlet while it is made.
-static std::string ExportTextThrough(AppState& state, TextOutlet& outlet) {
-    struct Attached {
-        AppState& State;
-        ~Attached() { State.ExportOutlet = nullptr; }
-    } const attached{state};
-    state.ExportOutlet = &outlet;
-    return ExportText(state);
-}
-
-std::string ExportPoints(AppState& state, const WriteSteps& steps) {
-    const std::string failure = "Unable To Write Export File:\n" + state.ExportFileName;
-    if (IsOneOfFiles(state.ExportFileName, InputFileNames(state))) {
+std::string ExportPoints(const Options& options, Session& session, const Outputs& outputs, const WriteSteps& steps) {
+    const std::string failure = "Unable To Write Export File:\n" + outputs.ExportFileName;
+    if (IsOneOfFiles(outputs.ExportFileName, InputFileNames(session, options))) {
         errno = 0;  // the refusal is the program's own; the message gives its reason
         return failure + "\nIt is one of the input files.";
     }
-    if (!state.ReportFileName.empty() && NamesOneFile(state.ExportFileName, state.ReportFileName)) {
+    if (!outputs.ReportFileName.empty() && NamesOneFile(outputs.ExportFileName, outputs.ReportFileName)) {
         errno = 0;
         return failure + "\nIt is the report file.";
     }
     // Written in parts as it is made, so that a large export is not held whole.
-    FileWrite file(state.ExportFileName, FileWrite::Kind::Replace, steps);
-    file.Write(ExportTextThrough(state, file));
+    FileWrite file(outputs.ExportFileName, FileWrite::Kind::Replace, steps);
+    file.Write(ExportText(options, session, outputs, &file));
     if (!file.Finish()) return failure;
-    if (const char delimiter = GeopakDelimiterOf(state.ExportFormatCode)) state.GeopakDelimiter = delimiter;
+    if (const char delimiter = GeopakDelimiterOf(outputs.ExportFormatCode)) session.GeopakDelimiter = delimiter;
     return {};
 }
 
-std::string ExportDoneText(const AppState& state) {
-    const PointList& list = state.SourcePoints;
+std::string ExportDoneText(const Options& options, const Session& session, const Outputs& outputs) {
+    const PointList& list = session.SourcePoints;
     std::size_t count = 0;
-    for (int i = 1; i <= list.Count(); ++i) count += IsExported(state, list[i]) ? 1 : 0;
-    return std::to_string(count) + (count == 1 ? " point" : " points") + " exported to " + state.ExportFileName;
+    for (int i = 1; i <= list.Count(); ++i) count += IsExported(options, list[i]) ? 1 : 0;
+    return std::to_string(count) + (count == 1 ? " point" : " points") + " exported to " + outputs.ExportFileName;
 }
 
 }  // namespace qv

@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/number_format.h"
+#include "core/options.h"
+#include "core/point_list.h"
+#include "core/session.h"
+#include "core/text_outlet.h"
 #include "core/two_thread_texts.h"
 
 namespace qv {
@@ -47,31 +50,31 @@ bool InRecordOrder(const PointList& list);
 
 // Whether an export writes the point of SourcePoints: every point that is no
 // control point, and the enabled control points when ExpCntrl is set.
-inline bool IsExported(const AppState& state, const PointRecord& point) {
-    return state.ExpCntrl || !point.IsControl;
+inline bool IsExported(const Options& options, const PointRecord& point) {
+    return options.ExpCntrl || !point.IsControl;
 }
 
 // Calls appendPoint(point, text) for every point of SourcePoints that an
 // export writes (IsExported), and appends the texts to out in list order,
-// handing out to ExportOutlet as it fills. The texts are made on two threads
+// handing out to the export outlet as it fills. The texts are made on two threads
 // (MakeTextsInOrder): appendPoint only reads the state and the point. When the
 // list order differs from the order of the records, the texts are made in the
 // order the records lie in memory and then copied in list order, so that a
 // large list is read from memory in sequence.
 template <typename AppendPoint>
-void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_t bytesPerPoint,
+void AppendPointsInListOrder(const Options& options, const Session& session, TextOutlet* exportOutlet, std::string& out, std::size_t bytesPerPoint,
                              AppendPoint appendPoint) {
-    const PointList& list = state.SourcePoints;
+    const PointList& list = session.SourcePoints;
     const std::size_t count = static_cast<std::size_t>(list.Count());
     const auto makeText = [&](std::size_t i, std::string& text) {
         const PointRecord& point = list.Records[i + 1];
-        if (IsExported(state, point)) appendPoint(point, text);
+        if (IsExported(options, point)) appendPoint(point, text);
     };
     if (InRecordOrder(list)) {
-        if (!state.ExportOutlet) ReserveExportText(out, count * bytesPerPoint);
+        if (!exportOutlet) ReserveExportText(out, count * bytesPerPoint);
         MakeTextsInOrder(count, makeText, [&](std::size_t, std::string_view text) {
             out.append(text);
-            PassOnWhenFull(out, state.ExportOutlet);
+            PassOnWhenFull(out, exportOutlet);
         });
         return;
     }
@@ -84,7 +87,7 @@ void AppendPointsInListOrder(const AppState& state, std::string& out, std::size_
         texts.Text.append(text);
         texts.Start[i + 2] = texts.Text.size();
     });
-    AppendInListOrder(texts, out, state.ExportOutlet);
+    AppendInListOrder(texts, out, exportOutlet);
 }
 
 }  // namespace qv

@@ -44,8 +44,8 @@ bool Wider(double value, int decimals, std::size_t width) {
     return FormatCoordinate(buffer, value, decimals, false).size() > width;
 }
 
-std::vector<Loss> Column80Losses(const AppState& state) {
-    const int decimals = std::min(state.ExportDecimals, 3);
+std::vector<Loss> Column80Losses(const Outputs& outputs) {
+    const int decimals = std::min(outputs.ExportDecimals, 3);
     const auto created = [](const PointRecord& p) { return p.InputFormat != InputFormat::Column80; };
     return {
         {"the 80-column export keeps the last four characters of the point numbers of ",
@@ -72,16 +72,16 @@ std::vector<Loss> GeopakInputLosses() {
 
 }  // namespace
 
-std::vector<std::string> ExportLossWarnings(const AppState& state) {
+std::vector<std::string> ExportLossWarnings(const Options& options, const Session& session, const Outputs& outputs) {
     std::vector<Loss> losses;
-    if (state.ExportFormatCode == ExportCode::Column80) losses = Column80Losses(state);
-    if (state.ExportFormatCode == ExportCode::GeopakDelimitedSlash) losses = GeopakSlashLosses();
-    if (state.ExportFormatCode == ExportCode::GeopakInputNE || state.ExportFormatCode == ExportCode::GeopakInputXY)
+    if (outputs.ExportFormatCode == ExportCode::Column80) losses = Column80Losses(outputs);
+    if (outputs.ExportFormatCode == ExportCode::GeopakDelimitedSlash) losses = GeopakSlashLosses();
+    if (outputs.ExportFormatCode == ExportCode::GeopakInputNE || outputs.ExportFormatCode == ExportCode::GeopakInputXY)
         losses = GeopakInputLosses();
     if (losses.empty()) return {};
-    for (int i : Walk(state.SourcePoints)) {
-        const PointRecord& point = state.SourcePoints[i];
-        if (!state.ExpCntrl && point.IsControl) continue;
+    for (int i : Walk(session.SourcePoints)) {
+        const PointRecord& point = session.SourcePoints[i];
+        if (!options.ExpCntrl && point.IsControl) continue;
         for (Loss& loss : losses) Count(loss, point);
     }
     std::vector<std::string> warnings;

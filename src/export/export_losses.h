@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/options.h"
+#include "core/outputs.h"
+#include "core/session.h"
 
 namespace qv {
 
@@ -20,6 +22,6 @@ namespace qv {
 //   the file is read back;
 // - Geopak input (N/E and X/Y): a description holding a double quote ends
 //   the quoted text early, as the format has no escape for it.
-std::vector<std::string> ExportLossWarnings(const AppState& state);
+std::vector<std::string> ExportLossWarnings(const Options& options, const Session& session, const Outputs& outputs);
 
 }  // namespace qv

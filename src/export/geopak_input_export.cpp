@@ -34,17 +34,17 @@ void AppendStorePoint(const PointRecord& point, Axes axes, int decimals, std::st
     out.append(CrLf);
 }
 
-void WriteGeopakInput(const AppState& state, Axes axes, std::string& out) {
-    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
-        AppendStorePoint(point, axes, state.ExportDecimals, text);
+void WriteGeopakInput(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, Axes axes, std::string& out) {
+    AppendPointsInListOrder(options, session, exportOutlet, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+        AppendStorePoint(point, axes, outputs.ExportDecimals, text);
     });
     AppendLine(out, "$ END");
 }
 
 }  // namespace
 
-void WriteGeopakInputNE(const AppState& state, std::string& out) { WriteGeopakInput(state, Axes::NorthEast, out); }
+void WriteGeopakInputNE(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, std::string& out) { WriteGeopakInput(options, session, outputs, exportOutlet, Axes::NorthEast, out); }
 
-void WriteGeopakInputXY(const AppState& state, std::string& out) { WriteGeopakInput(state, Axes::XY, out); }
+void WriteGeopakInputXY(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, std::string& out) { WriteGeopakInput(options, session, outputs, exportOutlet, Axes::XY, out); }
 
 }  // namespace qv

@@ -71,8 +71,8 @@ Json StandardErrorOfUnitWeight(const MethodFit& fit) {
 }
 
 // The point number of control point n.
-std::string ControlPointNumber(const AppState& state, std::size_t n) {
-    return Utf8OfLatin1(state.SourcePoints[state.ControlPoints[n].SourceIndex].PointNumber.view());
+std::string ControlPointNumber(const Session& session, std::size_t n) {
+    return Utf8OfLatin1(session.SourcePoints[session.ControlPoints[n].SourceIndex].PointNumber.view());
 }
 
 Json GlobalTestJson(const std::optional<GlobalTest>& test) {
@@ -85,26 +85,26 @@ Json GlobalTestJson(const std::optional<GlobalTest>& test) {
 }
 
 // The method's point tests, added after its solution's keys.
-void AddTests(Json& method, const AppState& state, TransformKind kind) {
-    const MethodFit& fit = state.Fit.Of(kind);
+void AddTests(Json& method, const Session& session, const FitAnalysis& analysis, TransformKind kind) {
+    const MethodFit& fit = analysis.Of(kind);
     const FitStatistics& statistics = fit.Statistics;
     method["degrees_of_freedom"] = fit.DegreesOfFreedom;
     method["sigma0_a_posteriori"] = Number(statistics.sigma0);
     method["alpha"] = Number(statistics.alpha);
     method["critical_value"] = TailNumber(statistics.criticalValue);
     method["global_test"] = GlobalTestJson(statistics.globalTest);
-    method["suspect"] = fit.Suspect ? Json(ControlPointNumber(state, *fit.Suspect)) : Json(nullptr);
+    method["suspect"] = fit.Suspect ? Json(ControlPointNumber(session, *fit.Suspect)) : Json(nullptr);
     method["locatable"] = statistics.locatable;
     // The warnings on the files loaded concern both fits: each method lists them, first.
     Json warnings = Json::array();
-    for (const std::string& warning : state.LoadWarnings) warnings.push_back(Utf8OfLatin1(warning));
+    for (const std::string& warning : session.LoadWarnings) warnings.push_back(Utf8OfLatin1(warning));
     for (const std::string& warning : fit.Warnings) warnings.push_back(Utf8OfLatin1(warning));
     method["warnings"] = std::move(warnings);
 }
 
 // The standard errors of the method's parameters; null without a covariance.
-Json ParameterErrorsJson(const AppState& state, TransformKind kind) {
-    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, kind);
+Json ParameterErrorsJson(const FitAnalysis& analysis, TransformKind kind) {
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(analysis, kind);
     if (!covariance) return nullptr;
     const ParameterErrors e = ParameterStandardErrors(*covariance);
     Json errors;
@@ -114,12 +114,12 @@ Json ParameterErrorsJson(const AppState& state, TransformKind kind) {
     errors["b0"] = Number(e.b0);
     errors["b1"] = Number(e.b1);
     if (kind == TransformKind::Six) errors["b2"] = Number(e.b2);
-    errors["scaled_by"] = state.Fit.Tests.Sigma ? "sigma" : "sigma0_a_posteriori";
+    errors["scaled_by"] = analysis.Tests.Sigma ? "sigma" : "sigma0_a_posteriori";
     return errors;
 }
 
-Json FourParameterJson(const AppState& state) {
-    const FitAnalysis& fit = state.Fit;
+Json FourParameterJson(const Session& session, const FitAnalysis& analysis) {
+    const FitAnalysis& fit = analysis;
     const FourParameterSolution& p = fit.Parameters.FourParameter;
     Json four;
     four["a0"] = Number(p.a0);
@@ -131,13 +131,13 @@ Json FourParameterJson(const AppState& state) {
     four["mean_closure_error"] = Number(p.MeanClosureError);
     four["standard_deviation"] = Number(p.StandardDeviation);
     four["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Four);
-    AddTests(four, state, TransformKind::Four);
-    four["parameter_standard_errors"] = ParameterErrorsJson(state, TransformKind::Four);
+    AddTests(four, session, analysis, TransformKind::Four);
+    four["parameter_standard_errors"] = ParameterErrorsJson(analysis, TransformKind::Four);
     return four;
 }
 
-Json SixParameterJson(const AppState& state) {
-    const FitAnalysis& fit = state.Fit;
+Json SixParameterJson(const Session& session, const FitAnalysis& analysis) {
+    const FitAnalysis& fit = analysis;
     const SixParameterSolution& p = fit.Parameters.SixParameter;
     Json six;
     six["a0"] = Number(p.a0);
@@ -153,8 +153,8 @@ Json SixParameterJson(const AppState& state) {
     six["mean_closure_error"] = Number(p.MeanClosureError);
     six["standard_deviation"] = Number(p.StandardDeviation);
     six["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Six);
-    AddTests(six, state, TransformKind::Six);
-    six["parameter_standard_errors"] = ParameterErrorsJson(state, TransformKind::Six);
+    AddTests(six, session, analysis, TransformKind::Six);
+    six["parameter_standard_errors"] = ParameterErrorsJson(analysis, TransformKind::Six);
     return six;
 }
 
@@ -194,16 +194,16 @@ Json ClosureJson(const FitAnalysis& fit, const ControlPointFit& point, Transform
 }
 
 // Every control point with its closures.
-Json ControlPointsJson(const AppState& state) {
+Json ControlPointsJson(const Session& session, const FitAnalysis& analysis) {
     Json points = Json::array();
-    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
-        const ControlPointFit& fit = state.Fit.Points[n];
+    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n) {
+        const ControlPointFit& fit = analysis.Points[n];
         Json point;
-        point["number"] = ControlPointNumber(state, n);
+        point["number"] = ControlPointNumber(session, n);
         point["enabled"] = fit.Enabled;
         point["weight"] = Number(fit.Weight);
-        point["four_parameter"] = ClosureJson(state.Fit, fit, TransformKind::Four);
-        point["six_parameter"] = ClosureJson(state.Fit, fit, TransformKind::Six);
+        point["four_parameter"] = ClosureJson(analysis, fit, TransformKind::Four);
+        point["six_parameter"] = ClosureJson(analysis, fit, TransformKind::Six);
         points.push_back(std::move(point));
     }
     return points;
@@ -228,20 +228,20 @@ Json SnoopingJson(const std::optional<BlunderSearch>& search) {
 // elements of the document's last array: each written at its depth as the
 // whole document's dump would write it, one after the other, so that a job
 // of millions of points never holds them all as JSON values.
-std::string TransformedPointElements(const AppState& state) {
-    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, state.TransformMethod);
-    const std::vector<bool> inside = InsideControlArea(state);
+std::string TransformedPointElements(const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(analysis, setup.TransformMethod);
+    const std::vector<bool> inside = InsideControlArea(session, analysis);
     std::string text;
-    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
-        const PointRecord& record = state.SourcePoints[i];
-        if (!CarriedByTransformation(state, record)) continue;
+    for (int i = 1; i <= session.SourcePoints.Count(); ++i) {
+        const PointRecord& record = session.SourcePoints[i];
+        if (!CarriedByTransformation(setup, record)) continue;
         Json point;
         point["number"] = Utf8OfLatin1(TrimBlanks(record.PointNumber));
         point["x"] = Number(record.X[0]);
         point["y"] = Number(record.Y[0]);
         point["standard_error"] = nullptr;
         if (covariance) {
-            const PlanePoint asRead = SourcePositionAsRead(state, i);
+            const PlanePoint asRead = SourcePositionAsRead(session, i);
             const PlanePoint error = PointStandardError(*covariance, asRead.X, asRead.Y);
             point["standard_error"] = {{"x", Number(error.X)}, {"y", Number(error.Y)}};
         }
@@ -258,15 +258,15 @@ std::string TransformedPointElements(const AppState& state) {
 
 // Whether the document lists the transformed points: while they are
 // transformed by the solve of the method applied, not by a saved transformation.
-bool ListsTransformedPoints(const AppState& state) {
-    return state.PointsTransformed && !state.SavedTransformationApplied && state.Fit.Available(state.TransformMethod);
+bool ListsTransformedPoints(const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
+    return session.PointsTransformed && !session.SavedTransformationApplied && analysis.Available(setup.TransformMethod);
 }
 
 // How many transformed points lie outside the area of the enabled control
 // points, the first few of them and the warning; null as for the points.
-Json CoverageJson(const AppState& state) {
-    if (!ListsTransformedPoints(state)) return nullptr;
-    const Coverage coverage = CoverageOf(state);
+Json CoverageJson(const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
+    if (!ListsTransformedPoints(session, setup, analysis)) return nullptr;
+    const Coverage coverage = CoverageOf(session, setup, analysis);
     Json json;
     json["transformed_count"] = coverage.TransformedCount;
     json["outside_count"] = coverage.OutsideCount;
@@ -280,21 +280,21 @@ Json CoverageJson(const AppState& state) {
 
 }  // namespace
 
-std::string ResultsJson(const AppState& state) {
+std::string ResultsJson(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const std::optional<BlunderSearch>& search) {
     Json document;
-    document["method"] = MethodJson(state.TransformMethod);
-    document["weights_used"] = state.UseWeights;
-    const FitAnalysis& fit = state.Fit;
+    document["method"] = MethodJson(setup.TransformMethod);
+    document["weights_used"] = setup.UseWeights;
+    const FitAnalysis& fit = analysis;
     document["enabled_count"] = fit.Parameters.EnabledCount;
-    document["four_parameter"] = fit.Available(TransformKind::Four) ? FourParameterJson(state) : Json(nullptr);
-    document["six_parameter"] = fit.Available(TransformKind::Six) ? SixParameterJson(state) : Json(nullptr);
-    document["control_points"] = ControlPointsJson(state);
-    document["snooping"] = SnoopingJson(state.Search);
-    document["coverage"] = CoverageJson(state);
+    document["four_parameter"] = fit.Available(TransformKind::Four) ? FourParameterJson(session, analysis) : Json(nullptr);
+    document["six_parameter"] = fit.Available(TransformKind::Six) ? SixParameterJson(session, analysis) : Json(nullptr);
+    document["control_points"] = ControlPointsJson(session, analysis);
+    document["snooping"] = SnoopingJson(search);
+    document["coverage"] = CoverageJson(session, setup, analysis);
     // The points' array is written after the rest: its elements go where the
     // array would close.
-    const std::string elements = ListsTransformedPoints(state) ? TransformedPointElements(state) : std::string();
-    document["transformed_points"] = ListsTransformedPoints(state) && elements.empty() ? Json::array() : Json(nullptr);
+    const std::string elements = ListsTransformedPoints(session, setup, analysis) ? TransformedPointElements(session, setup, analysis) : std::string();
+    document["transformed_points"] = ListsTransformedPoints(session, setup, analysis) && elements.empty() ? Json::array() : Json(nullptr);
     std::string text = document.dump(2);
     if (!elements.empty()) {
         text.erase(text.size() - std::string_view("null\n}").size());

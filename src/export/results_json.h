@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/blunder_search.h"
+#include "core/fit_setup.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -83,6 +86,6 @@ namespace qv {
 // A closure is target minus the point transformed by the solution, and
 // "length" its length; a disabled point is a check point. All of these are
 // the state's Fit, so the document may be made at any time after the solve.
-std::string ResultsJson(const AppState& state);
+std::string ResultsJson(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const std::optional<BlunderSearch>& search);
 
 }  // namespace qv

@@ -75,11 +75,11 @@ void AppendNewGroup(const PointRecord& point, const Values& values, std::string&
 
 }  // namespace
 
-void WriteSdmsPoints(const AppState& state, std::string& out) {
-    if (state.FirstSourceFormat == InputFormat::SdmsPoints)
-        ForEachRecord(state.SourcePoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
-    const int decimals = state.ExportDecimals;
-    AppendPointsInListOrder(state, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
+void WriteSdmsPoints(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, std::string& out) {
+    if (session.FirstSourceFormat == InputFormat::SdmsPoints)
+        ForEachRecord(session.SourcePoints[0].RawText, [&](std::string_view line) { AppendLine(out, line); });
+    const int decimals = outputs.ExportDecimals;
+    AppendPointsInListOrder(options, session, exportOutlet, out, BytesPerRecord, [&](const PointRecord& point, std::string& text) {
         const Values values(point, decimals);
         if (point.InputFormat == InputFormat::SdmsPoints)
             ForEachRecord(point.RawText, [&](std::string_view record) { AppendKeptRecord(record, values, text); });

@@ -3,7 +3,10 @@
 
 #pragma once
 
-#include "core/app_state.h"
+#include "core/options.h"
+#include "core/outputs.h"
+#include "core/session.h"
+#include "core/text_outlet.h"
 #include "export/export_lines.h"
 
 namespace qv {
@@ -12,6 +15,6 @@ namespace qv {
 // SDMS file as its own records with the coordinate values replaced, any other
 // point as a new group AC, PN, XC, YC, ZC or ZZ, FE, PD; the first SDMS file's
 // header lines first.
-void WriteSdmsPoints(const AppState& state, std::string& out);
+void WriteSdmsPoints(const Options& options, const Session& session, const Outputs& outputs, TextOutlet* exportOutlet, std::string& out);
 
 }  // namespace qv

@@ -7,23 +7,23 @@
 
 namespace qv {
 
-void LoadCommandLineFiles(AppState& state, Interaction& ui, const std::vector<std::string>& names,
-                          const LoadStep& load) {
-    state.FromCommandLine = true;
-    state.FirstCommandLineFile = true;
+void LoadCommandLineFiles(const Options& options, const Session& session, LoadRequest& request, Interaction& ui,
+                          const std::vector<std::string>& names, const LoadStep& load) {
+    request.FromCommandLine = true;
+    request.FirstCommandLineFile = true;
     for (const std::string& name : names) {
-        state.LoadFileName = name;
+        request.LoadFileName = name;
         std::optional<bool> commaNorthingFirst;
-        char delimiter = state.GeopakDelimiter;
-        if (DetectFormat(name, delimiter) == InputFormat::CommaDelimited) commaNorthingFirst = state.CommaNorthingFirst;
-        state.LoadKind = ui.AskFileKind(name, commaNorthingFirst);
-        state.LoadCommaNorthingFirst = commaNorthingFirst;
-        load(state, ui);
-        state.LoadCommaNorthingFirst.reset();
-        state.FirstCommandLineFile = false;
+        char delimiter = session.GeopakDelimiter;
+        if (DetectFormat(name, delimiter) == InputFormat::CommaDelimited) commaNorthingFirst = options.CommaNorthingFirst;
+        request.LoadKind = ui.AskFileKind(name, commaNorthingFirst);
+        request.LoadCommaNorthingFirst = commaNorthingFirst;
+        load(request, ui);
+        request.LoadCommaNorthingFirst.reset();
+        request.FirstCommandLineFile = false;
     }
-    state.FromCommandLine = false;
-    state.FirstCommandLineFile = false;
+    request.FromCommandLine = false;
+    request.FirstCommandLineFile = false;
 }
 
 }  // namespace qv

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/interaction.h"
 #include "input/loader.h"
 
 namespace qv {
 
-// How one file is loaded once LoadFileName and LoadKind are set:
+// How one file is loaded once the request names it and its system:
 // LoadCoordinateFile, or a front end's steps around it.
-using LoadStep = std::function<LoadOutcome(AppState&, Interaction&)>;
+using LoadStep = std::function<LoadOutcome(const LoadRequest&, Interaction&)>;
 
 // Loads the files named on the command line, in order, each into the system
 // the user picks in the file type dialog, through load; a comma-delimited
@@ -24,7 +23,7 @@ using LoadStep = std::function<LoadOutcome(AppState&, Interaction&)>;
 // already split the arguments, so every argument is one file name. Files
 // that cannot be opened or recognised are skipped without a message; a unit
 // discrepancy in the first file switches its system to Metric instead of asking.
-void LoadCommandLineFiles(AppState& state, Interaction& ui, const std::vector<std::string>& names,
-                          const LoadStep& load = LoadCoordinateFile);
+void LoadCommandLineFiles(const Options& options, const Session& session, LoadRequest& request, Interaction& ui,
+                          const std::vector<std::string>& names, const LoadStep& load);
 
 }  // namespace qv

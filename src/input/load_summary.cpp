@@ -52,7 +52,7 @@ std::vector<std::string> HalfPositionedWarnings(const HalfPositionedReadings& re
     return warnings;
 }
 
-std::vector<std::string> WithoutPositionNotes(const AppState& state) {
+std::vector<std::string> WithoutPositionNotes(const Session& session) {
     struct Lack {
         const char* where;
         bool source, target;  // which points are positioned
@@ -62,9 +62,9 @@ std::vector<std::string> WithoutPositionNotes(const AppState& state) {
                             Lack{"either file", false, false}}) {
         std::vector<std::string> names;
         std::size_t count = 0;
-        for (const CommonPointWithoutPosition& point : state.CommonWithoutPosition) {
+        for (const CommonPointWithoutPosition& point : session.CommonWithoutPosition) {
             if (point.SourcePositioned != lack.source || point.TargetPositioned != lack.target) continue;
-            if (++count <= NamedPoints) names.push_back(state.TargetPoints[point.TargetIndex].PointNumber.str());
+            if (++count <= NamedPoints) names.push_back(session.TargetPoints[point.TargetIndex].PointNumber.str());
         }
         if (count == 0) continue;
         const bool one = count == 1;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/file_format.h"
+#include "core/session.h"
 
 namespace qv {
 
@@ -28,6 +28,6 @@ std::vector<std::string> HalfPositionedWarnings(const HalfPositionedReadings& re
 // for want of a position, one line for each system that lacks it (the
 // source, the target or both), the first points of each named. Told with the
 // load summary; none while every common point is a control point.
-std::vector<std::string> WithoutPositionNotes(const AppState& state);
+std::vector<std::string> WithoutPositionNotes(const Session& session);
 
 }  // namespace qv

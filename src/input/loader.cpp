@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "core/line_reader.h"
 #include "core/session.h"
+#include "core/settings_mode.h"
 #include "core/text.h"
 #include "core/today.h"
 #include "input/column80_reader.h"
@@ -78,11 +79,11 @@ const char* ReadWithFormatReader(InputFormat format, char geopakDelimiter, LineR
 }
 
 // The system's list that a file of the kind goes to.
-PointList& SystemList(AppState& state, FileKind kind) {
-    return kind == FileKind::Source ? state.SourcePoints : state.TargetPoints;
+PointList& SystemList(Session& session, FileKind kind) {
+    return kind == FileKind::Source ? session.SourcePoints : session.TargetPoints;
 }
-const PointList& SystemList(const AppState& state, FileKind kind) {
-    return kind == FileKind::Source ? state.SourcePoints : state.TargetPoints;
+const PointList& SystemList(const Session& session, FileKind kind) {
+    return kind == FileKind::Source ? session.SourcePoints : session.TargetPoints;
 }
 
 // Tells the interaction how far the file has been read each time the reading
@@ -158,12 +159,12 @@ std::string UnitQuestion(const std::string& fileName, bool english) {
 // file apart from the state.
 class FileLoader {
 public:
-    FileLoader(const AppState& state, Interaction& ui) : state_(state), ui_(ui) {
-        file_.FileName = state.LoadFileName;
-        file_.Kind = state.LoadKind;
-        file_.GeopakDelimiter = state.GeopakDelimiter;
-        file_.DiscardPrefixes = state.DiscardPrefixes;
-        file_.CommaNorthingFirst = state.LoadCommaNorthingFirst.value_or(state.CommaNorthingFirst);
+    FileLoader(const LoadRoom& room, Interaction& ui) : room_(room), ui_(ui) {
+        file_.FileName = room.request.LoadFileName;
+        file_.Kind = room.request.LoadKind;
+        file_.GeopakDelimiter = room.session.GeopakDelimiter;
+        file_.DiscardPrefixes = room.session.DiscardPrefixes;
+        file_.CommaNorthingFirst = room.request.LoadCommaNorthingFirst.value_or(room.options.CommaNorthingFirst);
     }
 
     // Detects the format and examines the file, reading it too where it can;
@@ -177,12 +178,12 @@ public:
     LoadedFile Take() { return std::move(file_); }
 
 private:
-    bool EnglishSystem() const { return file_.Kind == FileKind::Source ? state_.SrcUnits : state_.TgtUnits; }
+    bool EnglishSystem() const { return file_.Kind == FileKind::Source ? room_.options.SrcUnits : room_.options.TgtUnits; }
 
     // The messages of files that cannot be opened or recognised, or hold no
     // valid point, are not shown for files named on the command line.
     void ShowLoadError(const char* message) {
-        if (!state_.FromCommandLine) ShowFileError(ui_, message, file_.FileName);
+        if (!room_.request.FromCommandLine) ShowFileError(ui_, message, file_.FileName);
     }
 
     LoadOutcome CannotOpen() {
@@ -191,8 +192,8 @@ private:
     }
 
     PassSettings SettingsOfPass() const {
-        return {state_.LocaleDecimalSeparator, EnglishSystem(), file_.CommaNorthingFirst,
-                MergeSettings{file_.DiscardPrefixes, unitFactor_, state_.SortByPN, file_.Format, expectedPoints_}};
+        return {room_.decimalSeparator, EnglishSystem(), file_.CommaNorthingFirst,
+                MergeSettings{file_.DiscardPrefixes, unitFactor_, room_.options.SortByPN, file_.Format, expectedPoints_}};
     }
 
     // One pass of the format's reader over the lines. A pass that reads
@@ -201,7 +202,7 @@ private:
     // (the user has been told); Stopped, silently, when the user stops the load.
     PassOutcome RunPass(LineReader& lines, PassKind kind) {
         PassOutcome outcome;
-        ReadPass pass(SettingsOfPass(), kind, SystemList(state_, file_.Kind));
+        ReadPass pass(SettingsOfPass(), kind, SystemList(room_.session, file_.Kind));
         const char* missingHeader = ReadWithFormatReader(file_.Format, file_.GeopakDelimiter, lines, pass);
         outcome.Result = pass.Finish();
         if (lines.Stopped()) {
@@ -233,13 +234,13 @@ private:
     // cancels the load.
     bool SettleUnits(bool unitsSuspect) {
         if (!unitsSuspect) return true;
-        if (state_.FirstCommandLineFile) {
+        if (room_.request.FirstCommandLineFile) {
             file_.SystemTurnsMetric = true;
             return true;
         }
-        if (state_.UnitConv == UnitConversion::Never) return true;
+        if (room_.options.UnitConv == UnitConversion::Never) return true;
         unitFactor_ = UnitFactorInto(EnglishSystem());
-        if (state_.UnitConv != UnitConversion::Ask) return true;
+        if (room_.options.UnitConv != UnitConversion::Ask) return true;
         switch (ui_.AskUnits(UnitQuestion(file_.FileName, EnglishSystem()))) {
         case UnitAnswer::Yes:
             return true;
@@ -298,7 +299,7 @@ private:
     LoadOutcome SettleAndRead(PassOutcome outcome) {
         if (!SettleUnits(outcome.Result.UnitsSuspect)) return LoadOutcome::NotLoaded;
         AskPrefixesToDiscard(outcome.Result.Prefixes);
-        if (ScanApart() || unitFactor_ != 1.0 || file_.DiscardPrefixes != state_.DiscardPrefixes) {
+        if (ScanApart() || unitFactor_ != 1.0 || file_.DiscardPrefixes != room_.session.DiscardPrefixes) {
             outcome = RunPassAnew(PassKind::Read);
             if (outcome.End != PassEnd::Done) return Outcome(outcome.End);
         }
@@ -315,7 +316,7 @@ private:
         return LoadOutcome::Loaded;
     }
 
-    const AppState& state_;
+    const LoadRoom& room_;
     Interaction& ui_;
     LoadedFile file_;
     double unitFactor_ = 1.0;
@@ -323,14 +324,14 @@ private:
 };
 
 // A first file of a system fixes the folders, names and format that follow from it.
-void PrepareSystem(AppState& state, const LoadedFile& file) {
-    if (SystemList(state, file.Kind).Count() != 0) return;
+void PrepareSystem(const Surroundings& surroundings, Session& session, const LoadedFile& file) {
+    if (SystemList(session, file.Kind).Count() != 0) return;
     if (file.Kind == FileKind::Source) {
-        state.InputFolder = ParentFolder(file.FileName);
-        state.DefaultReportFileName = state.InputFolder + "/Quorvel" + FormatMmDdYy(state.Today) + ".txt";
-        state.FirstSourceFormat = file.Format;
-    } else if (state.InputFolder.empty()) {
-        state.InputFolder = ParentFolder(file.FileName);
+        session.InputFolder = ParentFolder(file.FileName);
+        session.DefaultReportFileName = session.InputFolder + "/Quorvel" + FormatMmDdYy(surroundings.Today) + ".txt";
+        session.FirstSourceFormat = file.Format;
+    } else if (session.InputFolder.empty()) {
+        session.InputFolder = ParentFolder(file.FileName);
     }
 }
 
@@ -347,41 +348,43 @@ InputFormat DetectFormat(const std::string& fileName, char& geopakDelimiter) {
     return found ? FormatOfDataLine(line, geopakDelimiter) : InputFormat::Unrecognized;
 }
 
-FileLoad ReadCoordinateFile(const AppState& state, Interaction& ui) {
-    const auto& loaded = state.LoadKind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
-    if (std::find(loaded.begin(), loaded.end(), state.LoadFileName) != loaded.end()) return {};
-    FileLoader loader(state, ui);
+FileLoad ReadCoordinateFile(const LoadRoom& room, Interaction& ui) {
+    const Session& session = room.session;
+    const LoadRequest& request = room.request;
+    const auto& loaded = request.LoadKind == FileKind::Source ? session.SourceFileNames : session.TargetFileNames;
+    if (std::find(loaded.begin(), loaded.end(), request.LoadFileName) != loaded.end()) return {};
+    FileLoader loader(room, ui);
     FileLoad load;
     load.Outcome = loader.Run();
     if (load.Outcome == LoadOutcome::Loaded) load.File = loader.Take();
     return load;
 }
 
-void CommitLoad(AppState& state, LoadedFile file) {
-    state.CurrentFormat = file.Format;
-    state.GeopakDelimiter = file.GeopakDelimiter;
-    state.DiscardPrefixes = std::move(file.DiscardPrefixes);
-    if (file.SystemTurnsMetric) (file.Kind == FileKind::Source ? state.SrcUnits : state.TgtUnits) = false;
-    PrepareSystem(state, file);
-    state.LastLoad = file.Counts;
-    state.LastLoadCommaNorthingFirst = file.CommaNorthingFirst;
-    state.LastLoadHalfPositioned = std::move(file.HalfPositioned);
-    if (!FilesLoaded(state) || state.ReportComputed) ReturnToSettingsMode(state);
-    AddToList(SystemList(state, file.Kind), std::move(file.Points));
+void CommitLoad(const Surroundings& surroundings, Options& options, Session& session, ReportBuild& report, LoadedFile file) {
+    session.LastLoadFormat = file.Format;
+    session.GeopakDelimiter = file.GeopakDelimiter;
+    session.DiscardPrefixes = std::move(file.DiscardPrefixes);
+    if (file.SystemTurnsMetric) (file.Kind == FileKind::Source ? options.SrcUnits : options.TgtUnits) = false;
+    PrepareSystem(surroundings, session, file);
+    session.LastLoad = file.Counts;
+    session.LastLoadCommaNorthingFirst = file.CommaNorthingFirst;
+    session.LastLoadHalfPositioned = std::move(file.HalfPositioned);
+    if (LoadReturnsToSettingsMode(session, report)) ReturnToSettingsMode(session, report);
+    AddToList(SystemList(session, file.Kind), std::move(file.Points));
     if (file.Kind == FileKind::Source) {
-        state.SourceHasMultiShot = state.SourceHasMultiShot || file.MultiShot;
-        state.SourceFileNames.push_back(std::move(file.FileName));
+        session.SourceHasMultiShot = session.SourceHasMultiShot || file.MultiShot;
+        session.SourceFileNames.push_back(std::move(file.FileName));
     } else {
-        state.TargetHasMultiShot = state.TargetHasMultiShot || file.MultiShot;
-        state.TargetFileNames.push_back(std::move(file.FileName));
+        session.TargetHasMultiShot = session.TargetHasMultiShot || file.MultiShot;
+        session.TargetFileNames.push_back(std::move(file.FileName));
     }
-    BuildControlPoints(state);
+    BuildControlPoints(session);
 }
 
-LoadOutcome LoadCoordinateFile(AppState& state, Interaction& ui) {
-    state.CurrentUnits = state.LoadKind == FileKind::Source ? state.SrcUnits : state.TgtUnits;
-    FileLoad load = ReadCoordinateFile(state, ui);
-    if (load.Outcome == LoadOutcome::Loaded) CommitLoad(state, std::move(load.File));
+LoadOutcome LoadCoordinateFile(const Surroundings& surroundings, Options& options, Session& session, ReportBuild& report,
+                               const LoadRequest& request, Interaction& ui) {
+    FileLoad load = ReadCoordinateFile({request, options, session, surroundings.DecimalSeparator}, ui);
+    if (load.Outcome == LoadOutcome::Loaded) CommitLoad(surroundings, options, session, report, std::move(load.File));
     return load.Outcome;
 }
 

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/file_format.h"
 #include "core/interaction.h"
+#include "core/load_request.h"
+#include "core/options.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/surroundings.h"
 #include "input/merge.h"
 
 namespace qv {
@@ -45,8 +49,8 @@ struct FileLoad {
     LoadedFile File;  // complete when Loaded
 };
 
-// Loads LoadFileName for the system LoadKind names (a comma-delimited file in
-// the order LoadCommaNorthingFirst gives, else the option's), reading the state only:
+// Loads the request's LoadFileName for the system its LoadKind names (a comma-delimited file in
+// the order LoadCommaNorthingFirst gives, else the option's), reading the room only:
 // detects the format, scans the file for unit discrepancies and point-number
 // prefixes, asks about them, and reads the points into what they add to the
 // system's list. Every outcome is told through the interaction or is silent.
@@ -54,17 +58,25 @@ struct FileLoad {
 // stop the load, which then reads no further. The file is read once, and a
 // second time only when the answers change how it is to be read. The state
 // must not change until the load returns.
-FileLoad ReadCoordinateFile(const AppState& state, Interaction& ui);
+struct LoadRoom {
+    const LoadRequest& request;
+    const Options& options;
+    const Session& session;
+    char decimalSeparator;  // the user's locale's, for numbers that hold a comma
+};
+FileLoad ReadCoordinateFile(const LoadRoom& room, Interaction& ui);
 
-// Takes a loaded file into the state in one step: its points, its name, the
-// counts, the prefixes and units its questions settled, what a first file of
-// a system fixes, and the control points anew. The state must be as it was
-// when the file was read.
-void CommitLoad(AppState& state, LoadedFile file);
+// Takes a loaded file into the session in one step: its points, its name,
+// the counts, the prefixes its questions settled, what a first file of a
+// system fixes, and the control points anew; the units of a system the first
+// command-line file turned metric; back to Settings mode when the load
+// returns there (the report then counts as not computed). The session must be
+// as it was when the file was read.
+void CommitLoad(const Surroundings& surroundings, Options& options, Session& session, ReportBuild& report, LoadedFile file);
 
-// Sets CurrentUnits to the units of the system LoadKind names, reads the file
-// and commits it when it is loaded: a load that is not leaves the state as
-// it was.
-LoadOutcome LoadCoordinateFile(AppState& state, Interaction& ui);
+// Reads the file the request names and commits it when it is loaded: a load
+// that is not leaves everything as it was.
+LoadOutcome LoadCoordinateFile(const Surroundings& surroundings, Options& options, Session& session, ReportBuild& report,
+                               const LoadRequest& request, Interaction& ui);
 
 }  // namespace qv

@@ -24,12 +24,12 @@ constexpr double GreatestLimit = 100.0;
 // How many point numbers the warning names.
 constexpr std::size_t NamedPoints = 5;
 
-const PointList& SystemList(const AppState& state, FileKind kind) {
-    return kind == FileKind::Source ? state.SourcePoints : state.TargetPoints;
+const PointList& SystemList(const Session& session, FileKind kind) {
+    return kind == FileKind::Source ? session.SourcePoints : session.TargetPoints;
 }
 
-const std::vector<std::string>& SystemFiles(const AppState& state, FileKind kind) {
-    return kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
+const std::vector<std::string>& SystemFiles(const Session& session, FileKind kind) {
+    return kind == FileKind::Source ? session.SourceFileNames : session.TargetFileNames;
 }
 
 // The median of values (not empty), of an even count the mean of the middle
@@ -109,17 +109,17 @@ double PlausibleSpread(std::vector<double> spreads) {
     return std::clamp(MedianFactor * Median(spreads), LeastLimit, GreatestLimit);
 }
 
-MergeSpreadCheck::MergeSpreadCheck(const AppState& state, FileKind kind)
-    : kind_(kind), filesBefore_(SystemFiles(state, kind).size()) {
-    const PointList& list = SystemList(state, kind);
+MergeSpreadCheck::MergeSpreadCheck(const Session& session, FileKind kind)
+    : kind_(kind), filesBefore_(SystemFiles(session, kind).size()) {
+    const PointList& list = SystemList(session, kind);
     positionsBefore_.reserve(list.Records.size());
     for (const PointRecord& point : list.Records) positionsBefore_.push_back(point.HorizontalShotCount);
 }
 
-std::vector<std::string> MergeSpreadCheck::WarningLines(const AppState& state) const {
-    const std::vector<std::string>& files = SystemFiles(state, kind_);
+std::vector<std::string> MergeSpreadCheck::WarningLines(const Options& options, const Session& session) const {
+    const std::vector<std::string>& files = SystemFiles(session, kind_);
     if (files.size() <= filesBefore_) return {};
-    const PointList& list = SystemList(state, kind_);
+    const PointList& list = SystemList(session, kind_);
     std::vector<MergedPoint> points = MergedPoints(list, positionsBefore_);
     KeepImplausible(points);
     if (points.empty()) return {};
@@ -131,7 +131,7 @@ std::vector<std::string> MergeSpreadCheck::WarningLines(const AppState& state) c
         readBefore = readBefore || point.ReadBefore;
     }
     const bool source = kind_ == FileKind::Source;
-    const bool english = source ? state.SrcUnits : state.TgtUnits;
+    const bool english = source ? options.SrcUnits : options.TgtUnits;
     const std::string& file = files.back();
     const bool one = points.size() == 1;
     std::string first = "Warning: the readings of " + file + " merged into " + std::to_string(points.size()) +
@@ -147,11 +147,11 @@ std::vector<std::string> MergeSpreadCheck::WarningLines(const AppState& state) c
     return {std::move(first), std::move(second)};
 }
 
-void KeepLoadWarning(AppState& state, const std::vector<std::string>& lines) {
+void KeepLoadWarning(Session& session, const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     std::string warning;
     for (const std::string& line : lines) warning += (warning.empty() ? "" : " ") + line;
-    state.LoadWarnings.push_back(std::move(warning));
+    session.LoadWarnings.push_back(std::move(warning));
 }
 
 }  // namespace qv

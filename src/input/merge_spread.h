@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/file_kind.h"
+#include "core/options.h"
+#include "core/point_list.h"
+#include "core/session.h"
 
 namespace qv {
 
@@ -32,13 +35,13 @@ double PlausibleSpread(std::vector<double> spreads);
 // system holds; asked after it.
 class MergeSpreadCheck {
 public:
-    MergeSpreadCheck(const AppState& state, FileKind kind);
+    MergeSpreadCheck(const Session& session, FileKind kind);
 
     // The warning about the points the file loaded since merged readings
     // into, as lines of text: their count, the widest spread, the first five
     // point numbers and the files the readings come from. None when every
     // such point's spread is plausible (PlausibleSpread) or no file was loaded.
-    std::vector<std::string> WarningLines(const AppState& state) const;
+    std::vector<std::string> WarningLines(const Options& options, const Session& session) const;
 
 private:
     FileKind kind_;
@@ -48,6 +51,6 @@ private:
 
 // Keeps the warning of a load, its lines joined by blanks, among the state's
 // LoadWarnings, which Compute and the results document tell again.
-void KeepLoadWarning(AppState& state, const std::vector<std::string>& lines);
+void KeepLoadWarning(Session& session, const std::vector<std::string>& lines);
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/app_state.h"
 
 namespace qv {
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/point_list.h"
+#include "core/session.h"
 #include "input/merge.h"
 #include "input/prefixes.h"
 #include "input/reading.h"

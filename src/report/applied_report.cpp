@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/aligned_fields.h"
-#include "core/number_format.h"
 #include "core/file_io.h"
+#include "core/number_format.h"
 #include "report/report_layout.h"
 #include "report/transform_summary.h"
 
@@ -26,10 +26,10 @@ std::string Title(const AppliedTransformation& applied) {
     return title;
 }
 
-void AppendLine(AppState& state, std::string_view line) {
-    state.ReportText += CrLf;
-    if (!line.empty()) state.ReportText += PadTo80(line);
-    ++state.Report.PageLineCount;
+void AppendLine(ReportBuild& report, std::string_view line) {
+    report.Text += CrLf;
+    if (!line.empty()) report.Text += PadTo80(line);
+    ++report.Pages.PageLineCount;
 }
 
 std::string DateText(const std::optional<CalendarDate>& date) {
@@ -95,14 +95,14 @@ std::vector<std::string> SavedTransformationLines(const SavedTransformation& sav
     return lines;
 }
 
-void WriteAppliedTransformation(AppState& state, const AppliedTransformation& applied,
+void WriteAppliedTransformation(const FitSetup& setup, ReportBuild& report, const AppliedTransformation& applied,
                                 std::optional<bool> convertedFromEnglish) {
-    state.Report.SectionHeading =
+    report.Pages.SectionHeading =
         PadTo80(Title(applied)) + std::string(CrLf) + std::string(CrLf) +
         PadTo80(std::string(RowIndent) + "Saved Transformation:  " + FileNamePart(applied.FileName));
-    BreakPage(state, ColumnHeaderKind::NoColumns);
-    const auto appendRow = [&state](std::string_view text) {
-        AppendLine(state, text.empty() ? std::string() : std::string(RowIndent) + std::string(text));
+    BreakPage(setup, report, ColumnHeaderKind::NoColumns);
+    const auto appendRow = [&report](std::string_view text) {
+        AppendLine(report, text.empty() ? std::string() : std::string(RowIndent) + std::string(text));
     };
     for (const std::string& line : SavedTransformationLines(applied.Saved)) appendRow(line);
     if (applied.Direction == ApplyDirection::Inverse)

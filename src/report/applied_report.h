@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/report_build.h"
 #include "transform/saved_transformation.h"
 
 namespace qv {
@@ -26,7 +27,7 @@ struct AppliedTransformation {
 // and the formulas, and, when the points were converted on the way in, the
 // units they were converted from (convertedFromEnglish). Every non-empty
 // line is 80 characters unless a value is longer than its field.
-void WriteAppliedTransformation(AppState& state, const AppliedTransformation& applied,
+void WriteAppliedTransformation(const FitSetup& setup, ReportBuild& report, const AppliedTransformation& applied,
                                 std::optional<bool> convertedFromEnglish);
 
 // The saved transformation as the report and the dialog that applies one

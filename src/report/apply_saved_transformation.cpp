@@ -15,8 +15,8 @@ namespace {
 
 // Whether the points, in the units they have, may be converted into the
 // units the transformation takes; asks when the choice is the user's.
-bool ConversionAccepted(const AppState& state, const std::string& fileName, bool takesEnglish, Interaction& ui) {
-    switch (state.UnitConv) {
+bool ConversionAccepted(const Options& options, const std::string& fileName, bool takesEnglish, Interaction& ui) {
+    switch (options.UnitConv) {
     case UnitConversion::Always:
         return true;
     case UnitConversion::Never:
@@ -57,51 +57,50 @@ void CarryPoints(PointList& points, Carry carry) {
     }
 }
 
-void TransformSourcePoints(AppState& state, const AppliedTransformation& applied,
+void TransformSourcePoints(Session& session, const AppliedTransformation& applied,
                            const std::optional<InverseTransformation>& inverse) {
-    KeepSourcePositionsAsRead(state);
+    KeepSourcePositionsAsRead(session);
     if (applied.Direction == ApplyDirection::Forward) {
-        CarryPoints(state.SourcePoints,
+        CarryPoints(session.SourcePoints,
                     [&saved = applied.Saved](double x, double y) { return ApplyForward(saved, x, y); });
     } else {
-        CarryPoints(state.SourcePoints, [&inverse](double x, double y) { return ApplyInverse(*inverse, x, y); });
+        CarryPoints(session.SourcePoints, [&inverse](double x, double y) { return ApplyInverse(*inverse, x, y); });
     }
 }
 
 }  // namespace
 
-std::string ApplySavedTransformation(AppState& state, const AppliedTransformation& applied, Interaction& ui) {
-    if (std::string refusal = SavedTransformationRefusal(state); !refusal.empty()) return refusal;
+std::string ApplySavedTransformation(const Surroundings& surroundings, Options& options, Session& session, const FitSetup& setup, ReportBuild& report, const AppliedTransformation& applied, Interaction& ui) {
+    if (std::string refusal = SavedTransformationRefusal(session); !refusal.empty()) return refusal;
     const std::optional<InverseTransformation> inverse = InverseOf(applied.Saved);
     if (applied.Direction == ApplyDirection::Inverse && !inverse)
         return "The transformation in " + applied.FileName + "\nis singular and has no inverse.";
     const bool takesEnglish = TakesEnglishUnits(applied.Saved, applied.Direction);
     std::optional<bool> convertedFrom;
-    if (state.SrcUnits != takesEnglish) {
-        if (!ConversionAccepted(state, applied.FileName, takesEnglish, ui))
+    if (options.SrcUnits != takesEnglish) {
+        if (!ConversionAccepted(options, applied.FileName, takesEnglish, ui))
             return UnitsRefusal(applied.FileName, takesEnglish);
-        ConvertPoints(state.SourcePoints, UnitFactorInto(takesEnglish));
-        convertedFrom = state.SrcUnits;
-        state.SrcUnits = takesEnglish;
+        ConvertPoints(session.SourcePoints, UnitFactorInto(takesEnglish));
+        convertedFrom = options.SrcUnits;
+        options.SrcUnits = takesEnglish;
     }
-    state.TgtUnits = GivesEnglishUnits(applied.Saved, applied.Direction);
-    state.Window.Mode = WindowMode::Computed;
-    if (state.Report.Wanted) {
-        BuildReportHeader(state);
-        state.ReportText.clear();
-        state.Report.PageNumber = 0;
-        WriteAppliedTransformation(state, applied, convertedFrom);
-        state.CurrentUnits = state.SrcUnits;
-        WritePointList(state, state.SourcePoints, ReadListHeading(applied.Direction));
-        TransformSourcePoints(state, applied, inverse);
-        state.CurrentUnits = state.TgtUnits;
-        WritePointList(state, state.SourcePoints, TransformedListHeading(applied.Direction));
+    options.TgtUnits = GivesEnglishUnits(applied.Saved, applied.Direction);
+    if (report.Pages.Wanted) {
+        BuildReportHeader(surroundings, options, session, report);
+        report.Text.clear();
+        report.Pages.PageNumber = 0;
+        WriteAppliedTransformation(setup, report, applied, convertedFrom);
+        report.Units = options.SrcUnits;
+        WritePointList(setup, report, session.SourcePoints, ReadListHeading(applied.Direction));
+        TransformSourcePoints(session, applied, inverse);
+        report.Units = options.TgtUnits;
+        WritePointList(setup, report, session.SourcePoints, TransformedListHeading(applied.Direction));
     } else {
-        TransformSourcePoints(state, applied, inverse);
+        TransformSourcePoints(session, applied, inverse);
     }
-    state.ReportComputed = true;
-    state.PointsTransformed = true;
-    state.SavedTransformationApplied = true;
+    report.Computed = true;
+    session.PointsTransformed = true;
+    session.SavedTransformationApplied = true;
     return {};
 }
 

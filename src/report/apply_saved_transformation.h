@@ -5,8 +5,12 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
 #include "core/interaction.h"
+#include "core/options.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/surroundings.h"
 #include "report/applied_report.h"
 
 namespace qv {
@@ -26,6 +30,6 @@ namespace qv {
 //
 // Returns the refusal (SavedTransformationRefusal, units refused, a
 // transformation without inverse applied inversely) and then changes nothing.
-std::string ApplySavedTransformation(AppState& state, const AppliedTransformation& applied, Interaction& ui);
+std::string ApplySavedTransformation(const Surroundings& surroundings, Options& options, Session& session, const FitSetup& setup, ReportBuild& report, const AppliedTransformation& applied, Interaction& ui);
 
 }  // namespace qv

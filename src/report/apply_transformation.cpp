@@ -13,26 +13,26 @@
 
 namespace qv {
 
-std::string ApplyTransformation(AppState& state) {
-    if (state.TransformMethod != TransformKind::None) SolveTransformation(state);
-    std::string refusal = TransformRefusal(state);
+std::string ApplyTransformation(const Options& options, Session& session, const FitSetup& setup, FitAnalysis& analysis, const std::optional<BlunderSearch>& search, ReportBuild& report) {
+    if (setup.TransformMethod != TransformKind::None) SolveTransformation(session, setup, analysis);
+    std::string refusal = TransformRefusal(setup, analysis);
     if (!refusal.empty()) return refusal;
-    if (state.Report.Wanted) {
-        WriteCoordinateLists(state);
-        TransformPoints(state);
-        WriteTransformationSummary(state);
-        if (state.QualityAppendix) {
-            WriteQualityAppendix(state);
+    if (report.Pages.Wanted) {
+        WriteCoordinateLists(options, session, setup, report);
+        TransformPoints(session, setup, analysis);
+        WriteTransformationSummary(options, session, setup, analysis, report);
+        if (setup.QualityAppendix) {
+            WriteQualityAppendix(options, session, setup, analysis, search, report);
         } else {
-            WriteSearchLog(state);
+            WriteSearchLog(setup, search, report);
         }
-        if (state.PointErrors) WritePointErrors(state);
-        WriteTransformedList(state);
+        if (setup.PointErrors) WritePointErrors(options, session, setup, analysis, report);
+        WriteTransformedList(options, session, setup, report);
     } else {
-        TransformPoints(state);
+        TransformPoints(session, setup, analysis);
     }
-    state.ReportComputed = true;
-    state.SavedTransformationApplied = false;
+    report.Computed = true;
+    session.SavedTransformationApplied = false;
     return {};
 }
 

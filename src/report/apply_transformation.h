@@ -5,7 +5,12 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/blunder_search.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -17,6 +22,6 @@ namespace qv {
 // transformed SourcePoints are what the export writes. Returns the
 // TransformRefusal when no method is chosen or the chosen one cannot be
 // computed, and then writes and changes nothing else.
-std::string ApplyTransformation(AppState& state);
+std::string ApplyTransformation(const Options& options, Session& session, const FitSetup& setup, FitAnalysis& analysis, const std::optional<BlunderSearch>& search, ReportBuild& report);
 
 }  // namespace qv

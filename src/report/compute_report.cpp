@@ -8,59 +8,86 @@
 #include "report/multi_shot_report.h"
 #include "report/report_file.h"
 #include "report/report_header.h"
+#include "transform/control_points.h"
 #include "transform/solver.h"
 
 namespace qv {
 
 // The multi-shot reports of the systems that have points read more than
 // once; true when there were any.
-static bool WriteMultiShotReports(AppState& state) {
-    if (!state.SourceHasMultiShot && !state.TargetHasMultiShot) return false;
-    if (state.SourceHasMultiShot) {
-        state.CurrentUnits = state.SrcUnits;
-        WriteMultiShotReport(state, state.SourcePoints, "SOURCE");
+static bool WriteMultiShotReports(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report) {
+    if (!session.SourceHasMultiShot && !session.TargetHasMultiShot) return false;
+    if (session.SourceHasMultiShot) {
+        report.Units = options.SrcUnits;
+        WriteMultiShotReport(setup, report, session.SourcePoints, "SOURCE");
     }
-    if (state.TargetHasMultiShot) {
-        state.CurrentUnits = state.TgtUnits;
-        WriteMultiShotReport(state, state.TargetPoints, "TARGET");
+    if (session.TargetHasMultiShot) {
+        report.Units = options.TgtUnits;
+        WriteMultiShotReport(setup, report, session.TargetPoints, "TARGET");
     }
     return true;
 }
 
-ComputeStart BeginCompute(AppState& state) {
-    state.Window.Mode = WindowMode::Computed;
-    if (state.ReportComputed) return ComputeStart::ReportBuilt;
-    BuildReportHeader(state);
-    state.ReportText.clear();
-    state.Report.PageNumber = 0;
-    const bool multiShot = WriteMultiShotReports(state);
-    SolveTransformation(state);
+ComputeStart BeginCompute(const Surroundings& surroundings, const Options& options, Session& session, const FitSetup& setup,
+                          FitAnalysis& analysis, ReportBuild& report) {
+    if (report.Computed) return ComputeStart::ReportBuilt;
+    BuildReportHeader(surroundings, options, session, report);
+    report.Text.clear();
+    report.Pages.PageNumber = 0;
+    const bool multiShot = WriteMultiShotReports(options, session, setup, report);
+    SolveTransformation(session, setup, analysis);
     return multiShot ? ComputeStart::MultiShotReportsWritten : ComputeStart::Solved;
 }
 
-std::string FinishCompute(AppState& state, const std::string& reportFileBox) {
-    state.ReportComputed = true;
+std::string FinishCompute(const Options& options, const Session& session, ReportBuild& report, Outputs& outputs, const std::string& reportFileBox) {
+    report.Computed = true;
     const std::string_view named = TrimBlanks(reportFileBox);
-    if (!named.empty()) state.ReportFileName = named;
-    if (state.ReportFileName.empty() || !state.PointsTransformed) return {};
-    return WriteReportFile(state);
+    if (!named.empty()) outputs.ReportFileName = named;
+    if (outputs.ReportFileName.empty() || !session.PointsTransformed) return {};
+    return WriteReportFile(options, session, report, outputs);
 }
 
-void TransformationAgain::Begin(AppState& state) {
-    before_ = state;
-    RestoreSourcePositionsAsRead(state);
-    state.ReportComputed = false;
-    BeginCompute(state);
+// Slot 0 of X and Y of every source record, by record index.
+static std::vector<PlanePoint> PositionsOf(const PointList& points) {
+    std::vector<PlanePoint> positions(points.Records.size());
+    for (int i = 1; i <= points.Count(); ++i) positions[static_cast<std::size_t>(i)] = {points[i].X[0], points[i].Y[0]};
+    return positions;
 }
 
-std::optional<std::string> TransformationAgain::Finish(AppState& state, const std::string& reportFileBox) {
-    if (!state.PointsTransformed && before_) {
-        state = std::move(*before_);
+void TransformationAgain::Begin(const ComputeRoom& room) {
+    Session& session = room.session;
+    before_ = Before{room.setup, room.analysis, room.report, session.ControlPoints, PositionsOf(session.SourcePoints),
+                     session.SourcePositionsAsRead, session.PointsTransformed, session.SavedTransformationApplied};
+    RestoreSourcePositionsAsRead(session);
+    room.report.Computed = false;
+    BeginCompute(room.surroundings, room.options, session, room.setup, room.analysis, room.report);
+}
+
+std::optional<std::string> TransformationAgain::Finish(const ComputeRoom& room, const std::string& reportFileBox) {
+    Session& session = room.session;
+    if (!session.PointsTransformed && before_) {
+        room.setup = std::move(before_->setup);
+        room.analysis = std::move(before_->analysis);
+        room.report = std::move(before_->report);
+        for (std::size_t n = 1; n <= before_->pairs.size(); ++n) {
+            const ControlPoint& pair = before_->pairs[n - 1];
+            if (pair.Enabled) EnableControlPoint(session, static_cast<int>(n));
+            else DisableControlPoint(session, static_cast<int>(n));
+        }
+        session.ControlPoints = std::move(before_->pairs);
+        PointRecords& records = session.SourcePoints.Records;
+        for (std::size_t i = 1; i < records.size() && i < before_->transformed.size(); ++i) {
+            records[i].X[0] = before_->transformed[i].X;
+            records[i].Y[0] = before_->transformed[i].Y;
+        }
+        session.SourcePositionsAsRead = std::move(before_->asRead);
+        session.PointsTransformed = before_->pointsTransformed;
+        session.SavedTransformationApplied = before_->savedTransformationApplied;
         before_.reset();
         return std::nullopt;
     }
     before_.reset();
-    return FinishCompute(state, reportFileBox);
+    return FinishCompute(room.options, session, room.report, room.outputs, reportFileBox);
 }
 
 }  // namespace qv

@@ -22,77 +22,77 @@ constexpr int ListOpeningLines = 6;
 
 // Starts the list of count points on the current page, after two empty
 // lines, when it fits there; otherwise its first point starts a new page.
-void StartList(AppState& state, int count) {
-    if (state.Report.PageLineCount + ListOpeningLines + count <= LastPageLine) {
-        for (int i = 0; i < 3; ++i) state.ReportText += CrLf;
-        WriteSectionHeading(state, ColumnHeaderKind::CoordinateColumns);
+void StartList(const FitSetup& setup, ReportBuild& report, int count) {
+    if (report.Pages.PageLineCount + ListOpeningLines + count <= LastPageLine) {
+        for (int i = 0; i < 3; ++i) report.Text += CrLf;
+        WriteSectionHeading(setup, report, ColumnHeaderKind::CoordinateColumns);
     } else {
-        state.Report.PageLineCount = LastPageLine + 1;
+        report.Pages.PageLineCount = LastPageLine + 1;
     }
 }
 
 // Room in the report for about lines more point lines with their page
 // headers, made at once, so that a large report is never moved while it grows;
 // none when an outlet takes the pages as they fill.
-void ReserveReportLines(AppState& state, std::size_t lines) {
-    if (state.Report.Outlet) return;
-    ReserveRoom(state.ReportText, lines * (CrLf.size() + ReportWidth) * 6 / 5 + 65536);
+void ReserveReportLines(ReportBuild& report, std::size_t lines) {
+    if (report.Pages.Outlet) return;
+    ReserveRoom(report.Text, lines * (CrLf.size() + ReportWidth) * 6 / 5 + 65536);
 }
 
 // One line per point of the list in list order, breaking pages as they fill.
 // The lines are made on two threads; this one alone writes the report.
-void WritePointLines(AppState& state, const PointList& points, bool skipControlPoints) {
+void WritePointLines(const FitSetup& setup, ReportBuild& report, const PointList& points, bool skipControlPoints) {
     const std::vector<int> order = Walk(points);
-    ReserveReportLines(state, order.size());
+    ReserveReportLines(report, order.size());
     const auto makeLine = [&](std::size_t i, std::string& out) {
         const PointRecord& point = points[order[i]];
-        if (!skipControlPoints || !point.IsControl) AppendPointLineText(state, point, 0, true, out);
+        if (!skipControlPoints || !point.IsControl) AppendPointLineText(report, point, 0, true, out);
     };
     MakeTextsInOrder(order.size(), makeLine, [&](std::size_t, std::string_view line) {
         if (line.empty()) return;  // a control point left out
-        if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-        state.ReportText += line;
-        ++state.Report.PageLineCount;
+        if (report.Pages.PageLineCount > LastPageLine) BreakPage(setup, report, ColumnHeaderKind::CoordinateColumns);
+        report.Text += line;
+        ++report.Pages.PageLineCount;
     });
 }
 
 }  // namespace
 
-void WriteCoordinateLists(AppState& state) {
+void WriteCoordinateLists(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report) {
     // The source list, the target list and later the transformed list.
-    ReserveReportLines(state, 2 * static_cast<std::size_t>(state.SourcePoints.Count()) +
-                                  static_cast<std::size_t>(state.TargetPoints.Count()));
-    state.CurrentUnits = state.SrcUnits;
-    state.Report.SectionHeading = "SOURCE" + std::string(ListHeadingTail);
-    state.Report.PageLineCount = LastPageLine + 1;
-    WritePointLines(state, state.SourcePoints, false);
+    ReserveReportLines(report, 2 * static_cast<std::size_t>(session.SourcePoints.Count()) +
+                                  static_cast<std::size_t>(session.TargetPoints.Count()));
+    report.Units = options.SrcUnits;
+    report.Pages.SectionHeading = "SOURCE" + std::string(ListHeadingTail);
+    report.Pages.PageLineCount = LastPageLine + 1;
+    WritePointLines(setup, report, session.SourcePoints, false);
 
-    state.CurrentUnits = state.TgtUnits;
-    state.Report.SectionHeading = "TARGET" + std::string(ListHeadingTail);
-    StartList(state, state.TargetPoints.Count());
-    WritePointLines(state, state.TargetPoints, false);
-    state.ReportText += CrLf;
+    report.Units = options.TgtUnits;
+    report.Pages.SectionHeading = "TARGET" + std::string(ListHeadingTail);
+    StartList(setup, report, session.TargetPoints.Count());
+    WritePointLines(setup, report, session.TargetPoints, false);
+    report.Text += CrLf;
 }
 
-void WriteTransformedList(AppState& state) {
-    state.CurrentUnits = state.TgtUnits;
-    std::string& heading = state.Report.SectionHeading;
+void WriteTransformedList(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report) {
+    report.Units = options.TgtUnits;
+    std::string& heading = report.Pages.SectionHeading;
     heading = "TRANSFORMED POINTS COORDINATE LIST";
-    int count = state.SourcePoints.Count();
-    if (state.TransformControlPoints) {
+    int count = session.SourcePoints.Count();
+    if (setup.TransformControlPoints) {
         heading += " (* INDICATES CHANGED CONTROL POINT)";
     } else {
-        count -= static_cast<int>(state.ControlPoints.size());
+        count -= static_cast<int>(session.ControlPoints.size());
     }
-    StartList(state, count);
-    WritePointLines(state, state.SourcePoints, !state.TransformControlPoints);
+    StartList(setup, report, count);
+    WritePointLines(setup, report, session.SourcePoints, !setup.TransformControlPoints);
 }
 
-void WritePointList(AppState& state, const PointList& points, const std::string& heading) {
-    ReserveReportLines(state, static_cast<std::size_t>(points.Count()));
-    state.Report.SectionHeading = heading;
-    StartList(state, points.Count());
-    WritePointLines(state, points, false);
+void WritePointList(const FitSetup& setup, ReportBuild& report, const PointList& points, const std::string& heading) {
+    ReserveReportLines(report, static_cast<std::size_t>(points.Count()));
+    report.Pages.SectionHeading = heading;
+    StartList(setup, report, points.Count());
+    WritePointLines(setup, report, points, false);
 }
 
 }  // namespace qv

@@ -5,7 +5,11 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
+#include "core/point_list.h"
+#include "core/report_build.h"
+#include "core/session.h"
 
 namespace qv {
 
@@ -14,18 +18,18 @@ namespace qv {
 // there, else on a new page), one line per point in list order with the
 // enabled control points marked, and closes the last line. Leaves
 // CurrentUnits = TgtUnits.
-void WriteCoordinateLists(AppState& state);
+void WriteCoordinateLists(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report);
 
 // Appends the list of the transformed source points in the target units, on
 // the current page when it fits there. The enabled control points are left
 // out unless TransformControlPoints is set, in which case they are marked as
 // changed. The report ends with the last point line.
-void WriteTransformedList(AppState& state);
+void WriteTransformedList(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report);
 
 // Appends the list of the points under the heading, one line per point in
 // list order in the units of CurrentUnits: after two empty lines on the
 // current page when it fits there, else from a new page. The list ends with
 // its last point line.
-void WritePointList(AppState& state, const PointList& points, const std::string& heading);
+void WritePointList(const FitSetup& setup, ReportBuild& report, const PointList& points, const std::string& heading);
 
 }  // namespace qv

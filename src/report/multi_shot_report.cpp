@@ -90,34 +90,34 @@ DistanceSums VerticalDistances(const PointRecord& point) {
 }
 
 // Only a block longer than a page finds the page full before one of its lines.
-void BreakPageIfFull(AppState& state) {
-    if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
+void BreakPageIfFull(const FitSetup& setup, ReportBuild& report) {
+    if (report.Pages.PageLineCount > LastPageLine) BreakPage(setup, report, ColumnHeaderKind::CoordinateColumns);
 }
 
-void AppendBlockLine(AppState& state, std::string_view title, std::string_view rest) {
-    BreakPageIfFull(state);
-    state.ReportText += CrLf;
-    state.ReportText += BlockIndent;
-    state.ReportText += title;
-    state.ReportText += rest;
+void AppendBlockLine(const FitSetup& setup, ReportBuild& report, std::string_view title, std::string_view rest) {
+    BreakPageIfFull(setup, report);
+    report.Text += CrLf;
+    report.Text += BlockIndent;
+    report.Text += title;
+    report.Text += rest;
 }
 
 // The reading lines and the mean line of a point with at least two horizontal readings.
-void WriteReadings(AppState& state, const PointRecord& point) {
+void WriteReadings(const FitSetup& setup, ReportBuild& report, const PointRecord& point) {
     for (int j = 1; j <= point.ShotCount; ++j) {
-        BreakPageIfFull(state);
-        AppendPointLine(state, point, j, false);
+        BreakPageIfFull(setup, report);
+        AppendPointLine(report, point, j, false);
     }
-    AppendBlockLine(state, "           Mean Computed Coordinate ", CoordinateFields(state, point, 0));
+    AppendBlockLine(setup, report, "           Mean Computed Coordinate ", CoordinateFields(report, point, 0));
 }
 
-void WritePointBlock(AppState& state, const PointRecord& point, std::string_view systemName) {
+void WritePointBlock(const FitSetup& setup, ReportBuild& report, const PointRecord& point, std::string_view systemName) {
     const int n = point.ShotCount;
-    if (state.Report.PageLineCount > LastPageLine - n) {
-        state.Report.SectionHeading = std::string(systemName) + " POINTS STUBBED COORDINATES REPORT";
-        BreakPage(state, ColumnHeaderKind::CoordinateColumns);
+    if (report.Pages.PageLineCount > LastPageLine - n) {
+        report.Pages.SectionHeading = std::string(systemName) + " POINTS STUBBED COORDINATES REPORT";
+        BreakPage(setup, report, ColumnHeaderKind::CoordinateColumns);
     } else {
-        state.ReportText += CrLf;  // closes the previous block: an empty line between blocks
+        report.Text += CrLf;  // closes the previous block: an empty line between blocks
     }
 
     const int nH = point.HorizontalShotCount;
@@ -126,19 +126,19 @@ void WritePointBlock(AppState& state, const PointRecord& point, std::string_view
     const ClosureFields vertical = MakeClosureFields(VerticalField, nZ, VerticalDistances(point));
     const bool sdWritten = nH >= 3 || nZ >= 3;
 
-    if (nH >= 2) WriteReadings(state, point);
-    AppendBlockLine(state, "           Mean Closure Error:   ", horizontal.Closure + vertical.Closure);
+    if (nH >= 2) WriteReadings(setup, report, point);
+    AppendBlockLine(setup, report, "           Mean Closure Error:   ", horizontal.Closure + vertical.Closure);
     if (sdWritten)
-        AppendBlockLine(state, "           Standard Deviation:   ", horizontal.Deviation + vertical.Deviation);
-    state.Report.PageLineCount += 3 + n + (sdWritten ? 1 : 0);
+        AppendBlockLine(setup, report, "           Standard Deviation:   ", horizontal.Deviation + vertical.Deviation);
+    report.Pages.PageLineCount += 3 + n + (sdWritten ? 1 : 0);
 }
 
 }  // namespace
 
-void WriteMultiShotReport(AppState& state, const PointList& points, std::string_view systemName) {
-    state.Report.PageLineCount = LastPageLine + 1;
+void WriteMultiShotReport(const FitSetup& setup, ReportBuild& report, const PointList& points, std::string_view systemName) {
+    report.Pages.PageLineCount = LastPageLine + 1;
     for (int index : Walk(points))
-        if (points[index].ShotCount > 1) WritePointBlock(state, points[index], systemName);
+        if (points[index].ShotCount > 1) WritePointBlock(setup, report, points[index], systemName);
 }
 
 }  // namespace qv

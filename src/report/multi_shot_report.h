@@ -5,7 +5,9 @@
 
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/point_list.h"
+#include "core/report_build.h"
 
 namespace qv {
 
@@ -20,6 +22,6 @@ namespace qv {
 // A statistic takes in every reading that carries its coordinate (X and Y
 // non-zero, or an elevation non-zero), negative coordinates included. A
 // block longer than a page is written whole, going on after page breaks.
-void WriteMultiShotReport(AppState& state, const PointList& points, std::string_view systemName);
+void WriteMultiShotReport(const FitSetup& setup, ReportBuild& report, const PointList& points, std::string_view systemName);
 
 }  // namespace qv

@@ -39,8 +39,8 @@ std::string Line(std::string_view pointNumber, std::string_view x, std::string_v
     return PadTo80(line);
 }
 
-std::string ColumnHeader(const AppState& state) {
-    const std::string unit = state.CurrentUnits ? " (f)" : " (m)";
+std::string ColumnHeader(const ReportBuild& report) {
+    const std::string unit = report.Units ? " (f)" : " (m)";
     std::string header = Line("", "", "", "Std. error", "Area");
     header += CrLf;
     header += Line("Point Num", "X" + unit, "Y" + unit, "of X, Y" + unit, "");
@@ -64,30 +64,30 @@ std::string Heading(const ParameterCovariance& covariance, bool sigmaGiven) {
 
 }  // namespace
 
-void WritePointErrors(AppState& state) {
-    if (!state.PointsTransformed || !state.Fit.Available(state.TransformMethod)) return;
-    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, state.TransformMethod);
+void WritePointErrors(const Options& options, Session& session, const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& report) {
+    if (!session.PointsTransformed || !analysis.Available(setup.TransformMethod)) return;
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(analysis, setup.TransformMethod);
     if (!covariance) return;
-    const std::vector<bool> inside = InsideControlArea(state);
-    state.CurrentUnits = state.TgtUnits;
-    state.Report.SectionHeading = Heading(*covariance, state.Fit.Tests.Sigma.has_value());
-    state.Report.PageLineCount = LastPageLine + 1;
-    for (const int i : Walk(state.SourcePoints)) {
-        const PointRecord& point = state.SourcePoints[i];
-        if (!CarriedByTransformation(state, point)) continue;
-        if (state.Report.PageLineCount > LastPageLine) {
-            BreakPage(state, ColumnHeaderKind::NoColumns);
-            state.ReportText += ColumnHeader(state);
-            state.Report.PageLineCount += ColumnHeaderLines;
+    const std::vector<bool> inside = InsideControlArea(session, analysis);
+    report.Units = options.TgtUnits;
+    report.Pages.SectionHeading = Heading(*covariance, analysis.Tests.Sigma.has_value());
+    report.Pages.PageLineCount = LastPageLine + 1;
+    for (const int i : Walk(session.SourcePoints)) {
+        const PointRecord& point = session.SourcePoints[i];
+        if (!CarriedByTransformation(setup, point)) continue;
+        if (report.Pages.PageLineCount > LastPageLine) {
+            BreakPage(setup, report, ColumnHeaderKind::NoColumns);
+            report.Text += ColumnHeader(report);
+            report.Pages.PageLineCount += ColumnHeaderLines;
         }
-        const PlanePoint asRead = SourcePositionAsRead(state, i);
+        const PlanePoint asRead = SourcePositionAsRead(session, i);
         const PlanePoint error = PointStandardError(*covariance, asRead.X, asRead.Y);
-        state.ReportText += CrLf;
-        state.ReportText += Line(TrimBlanks(point.PointNumber), FormatCoordinate(point.X[0], state.ReportHDecimals, false),
-                                 FormatCoordinate(point.Y[0], state.ReportHDecimals, false),
+        report.Text += CrLf;
+        report.Text += Line(TrimBlanks(point.PointNumber), FormatCoordinate(point.X[0], report.HDecimals, false),
+                                 FormatCoordinate(point.Y[0], report.HDecimals, false),
                                  FormatCoordinate(error.X, 4, false),
                                  inside[static_cast<std::size_t>(i)] ? "" : "out");
-        ++state.Report.PageLineCount;
+        ++report.Pages.PageLineCount;
     }
 }
 

@@ -3,7 +3,11 @@
 
 #pragma once
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -14,6 +18,6 @@ namespace qv {
 // Every non-empty line is 80 characters unless a number is longer than its
 // field. Writes nothing when the points are not transformed by a solve or
 // the parameters have no covariance. Leaves PageLineCount advanced.
-void WritePointErrors(AppState& state);
+void WritePointErrors(const Options& options, Session& session, const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& report);
 
 }  // namespace qv

@@ -83,8 +83,8 @@ std::string TableLine(std::string_view pointNumber, const Cells& cells) {
 
 // The three lines of the column header: upper titles, lower titles (with the
 // units of the closures) and the rules.
-std::string ColumnHeader(const AppState& state) {
-    const std::string unit = state.CurrentUnits ? " (f)" : " (m)";
+std::string ColumnHeader(const ReportBuild& report) {
+    const std::string unit = report.Units ? " (f)" : " (m)";
     Cells upper, lower, rules;
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         upper[i] = Columns[i].upper;
@@ -114,8 +114,8 @@ std::string Flag(const PointFlags& flags) {
 
 // A control point's line: its closure under the method applied and, when it
 // is enabled, its test.
-std::string PointLine(const AppState& state, std::size_t n, TransformKind method) {
-    const ControlPointFit& fit = state.Fit.Points[n];
+std::string PointLine(const Session& session, const FitAnalysis& analysis, std::size_t n, TransformKind method) {
+    const ControlPointFit& fit = analysis.Points[n];
     const PointClosure& closure = fit.Under(method);
     const PointStatistics& test = fit.TestUnder(method);
     Cells cells;
@@ -131,8 +131,8 @@ std::string PointLine(const AppState& state, std::size_t n, TransformKind method
         cells[6] = "inf";  // the other points fit exactly
     }
     if (test.pValue) cells[7] = PValueText(*test.pValue);
-    cells[8] = Flag(FlagsOf(state.Fit, n, method));
-    const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
+    cells[8] = Flag(FlagsOf(analysis, n, method));
+    const PointRecord& source = session.SourcePoints[session.ControlPoints[n].SourceIndex];
     return TableLine(TrimBlanks(source.PointNumber), cells);
 }
 
@@ -145,29 +145,29 @@ std::string ThreeLineHeading(TransformKind method, std::string_view subheading) 
     return heading;
 }
 
-void AppendBodyLine(AppState& state, std::string_view line) {
-    state.ReportText += CrLf;
-    state.ReportText += line;
-    ++state.Report.PageLineCount;
+void AppendBodyLine(ReportBuild& report, std::string_view line) {
+    report.Text += CrLf;
+    report.Text += line;
+    ++report.Pages.PageLineCount;
 }
 
 // A new page under the section heading, without column titles; the line
 // end after the heading makes an empty line before the next body line.
-void BreakPageWithoutColumns(AppState& state) {
-    BreakPage(state, ColumnHeaderKind::NoColumns);
-    ++state.Report.PageLineCount;
+void BreakPageWithoutColumns(const FitSetup& setup, ReportBuild& report) {
+    BreakPage(setup, report, ColumnHeaderKind::NoColumns);
+    ++report.Pages.PageLineCount;
 }
 
-void WriteTable(AppState& state, TransformKind method) {
-    state.Report.SectionHeading = ThreeLineHeading(method, TableSubheading);
-    state.Report.PageLineCount = LastPageLine + 1;
-    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
-        if (state.Report.PageLineCount > LastPageLine) {
-            BreakPage(state, ColumnHeaderKind::NoColumns);
-            state.ReportText += ColumnHeader(state);
-            state.Report.PageLineCount += ColumnHeaderLines;
+void WriteTable(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& report, TransformKind method) {
+    report.Pages.SectionHeading = ThreeLineHeading(method, TableSubheading);
+    report.Pages.PageLineCount = LastPageLine + 1;
+    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n) {
+        if (report.Pages.PageLineCount > LastPageLine) {
+            BreakPage(setup, report, ColumnHeaderKind::NoColumns);
+            report.Text += ColumnHeader(report);
+            report.Pages.PageLineCount += ColumnHeaderLines;
         }
-        AppendBodyLine(state, PointLine(state, n, method));
+        AppendBodyLine(report, PointLine(session, analysis, n, method));
     }
 }
 
@@ -201,13 +201,13 @@ std::string ErrorText(double value) {
 
 // The standard errors of the parameters, in pairs of the same cofactor, and
 // what scales them; none without a covariance.
-std::vector<std::string> ParameterErrorLines(const AppState& state, TransformKind method) {
-    const std::optional<ParameterCovariance> covariance = CovarianceOf(state, method);
+std::vector<std::string> ParameterErrorLines(const FitAnalysis& analysis, TransformKind method) {
+    const std::optional<ParameterCovariance> covariance = CovarianceOf(analysis, method);
     if (!covariance) return {};
     const ParameterErrors e = ParameterStandardErrors(*covariance);
     std::vector<std::string> lines;
     lines.push_back(LabelLine("Standard errors scaled by:",
-                              state.Fit.Tests.Sigma ? "the a-priori standard deviation" : "s0"));
+                              analysis.Tests.Sigma ? "the a-priori standard deviation" : "s0"));
     lines.push_back(LabelLine("Standard error of a0, b0:", ErrorText(e.a0) + ", " + ErrorText(e.b0)));
     lines.push_back(LabelLine("Standard error of a1, b1:", ErrorText(e.a1) + ", " + ErrorText(e.b1)));
     if (method == TransformKind::Six)
@@ -237,21 +237,21 @@ std::vector<std::string> SearchLogLines(const BlunderSearch& search) {
 
 // The point number and size of the largest minimal detectable blunder among
 // the enabled points; none when no point has one.
-std::optional<std::pair<std::string, double>> LargestDetectableBlunder(const AppState& state,
+std::optional<std::pair<std::string, double>> LargestDetectableBlunder(const Session& session, const FitAnalysis& analysis,
                                                                        TransformKind method) {
     std::optional<std::pair<std::string, double>> largest;
-    for (std::size_t n = 0; n < state.Fit.Points.size(); ++n) {
-        const std::optional<double>& blunder = state.Fit.Points[n].TestUnder(method).minimalDetectableBlunder;
+    for (std::size_t n = 0; n < analysis.Points.size(); ++n) {
+        const std::optional<double>& blunder = analysis.Points[n].TestUnder(method).minimalDetectableBlunder;
         if (!blunder || (largest && *blunder <= largest->second)) continue;
-        const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];
+        const PointRecord& source = session.SourcePoints[session.ControlPoints[n].SourceIndex];
         largest = std::make_pair(std::string(TrimBlanks(source.PointNumber)), *blunder);
     }
     return largest;
 }
 
 // The figures of the fit, its warnings, the sentence and the key to the flags.
-std::vector<std::string> SummaryLines(const AppState& state, TransformKind method) {
-    const MethodFit& fit = state.Fit.Of(method);
+std::vector<std::string> SummaryLines(const Session& session, const FitAnalysis& analysis, const std::optional<BlunderSearch>& blunderSearch, TransformKind method) {
+    const MethodFit& fit = analysis.Of(method);
     const FitStatistics& statistics = fit.Statistics;
     std::vector<std::string> lines;
     lines.push_back(LabelLine("Degrees of freedom:", std::to_string(fit.DegreesOfFreedom)));
@@ -262,13 +262,13 @@ std::vector<std::string> SummaryLines(const AppState& state, TransformKind metho
         lines.push_back(LabelLine("Level of each point test:", Significant(*statistics.pointAlpha)));
     lines.push_back(LabelLine("Critical value of T:",
                               statistics.criticalValue ? Fixed(*statistics.criticalValue, 1) : "none"));
-    if (state.Fit.Tests.Sigma) {
-        lines.push_back(LabelLine("A-priori standard deviation:", Significant(*state.Fit.Tests.Sigma)));
+    if (analysis.Tests.Sigma) {
+        lines.push_back(LabelLine("A-priori standard deviation:", Significant(*analysis.Tests.Sigma)));
         if (statistics.globalTest)
             lines.push_back(LabelLine("Global test (chi-square):", GlobalTestText(*statistics.globalTest)));
     }
-    for (std::string& line : ParameterErrorLines(state, method)) lines.push_back(std::move(line));
-    if (const auto largest = LargestDetectableBlunder(state, method))
+    for (std::string& line : ParameterErrorLines(analysis, method)) lines.push_back(std::move(line));
+    if (const auto largest = LargestDetectableBlunder(session, analysis, method))
         lines.push_back(LabelLine("Largest detectable blunder:", Fixed(largest->second, 4) + " (point " +
                                                                       largest->first + ")"));
     const auto addWrapped = [&lines](std::string_view text) {
@@ -276,33 +276,33 @@ std::vector<std::string> SummaryLines(const AppState& state, TransformKind metho
         for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
     };
     for (const std::string& warning : fit.Warnings) addWrapped("Warning: " + warning);
-    addWrapped(FitSentence(state, method));
+    addWrapped(FitSentence(session, analysis, method));
     if (statistics.blunderNoncentrality)
         addWrapped("A detectable blunder is the smallest error in a point that its test finds with a power of " +
                    Fixed(BlunderTestPower, 2) + ": the non-centrality " + Fixed(*statistics.blunderNoncentrality, 2) +
                    " of chi-square with 2 degrees of freedom at the level " +
                    Significant(statistics.alpha / statistics.pointCount) + " (alpha / n).");
-    if (state.Search) {
+    if (blunderSearch) {
         lines.push_back("");
         lines.push_back(PadTo80(std::string(LineIndent) + "Points disabled by the search for blunders:"));
-        for (const std::string& line : SearchLogLines(*state.Search)) lines.push_back(line);
+        for (const std::string& line : SearchLogLines(*blunderSearch)) lines.push_back(line);
     }
     addWrapped(FlagKey());
     return lines;
 }
 
-void WriteSummary(AppState& state, TransformKind method) {
-    const std::vector<std::string> lines = SummaryLines(state, method);
-    ReportState& report = state.Report;
+void WriteSummary(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const std::optional<BlunderSearch>& search, ReportBuild& reportBuild, TransformKind method) {
+    const std::vector<std::string> lines = SummaryLines(session, analysis, search, method);
+    ReportState& report = reportBuild.Pages;
     report.SectionHeading = ThreeLineHeading(method, "          The fit:");
     if (report.PageLineCount + 1 + static_cast<int>(lines.size()) > LastPageLine) {
-        BreakPageWithoutColumns(state);
+        BreakPageWithoutColumns(setup, reportBuild);
     } else {
-        AppendBodyLine(state, "");
+        AppendBodyLine(reportBuild, "");
     }
     for (const std::string& line : lines) {
-        if (report.PageLineCount > LastPageLine) BreakPageWithoutColumns(state);
-        AppendBodyLine(state, line);
+        if (report.PageLineCount > LastPageLine) BreakPageWithoutColumns(setup, reportBuild);
+        AppendBodyLine(reportBuild, line);
     }
 }
 
@@ -330,32 +330,32 @@ std::vector<std::string> WrapWords(std::string_view text, std::string_view inden
     return lines;
 }
 
-void WriteSearchLog(AppState& state) {
-    if (!state.Search) return;
+void WriteSearchLog(const FitSetup& setup, const std::optional<BlunderSearch>& search, ReportBuild& reportBuild) {
+    if (!search) return;
     const std::string title = PadTo80("        POINTS DISABLED BY THE SEARCH FOR BLUNDERS");
-    const std::vector<std::string> lines = SearchLogLines(*state.Search);
-    ReportState& report = state.Report;
+    const std::vector<std::string> lines = SearchLogLines(*search);
+    ReportState& report = reportBuild.Pages;
     report.SectionHeading = title;
     if (report.PageLineCount + 3 + static_cast<int>(lines.size()) > LastPageLine) {
-        BreakPageWithoutColumns(state);
+        BreakPageWithoutColumns(setup, reportBuild);
     } else {
-        AppendBodyLine(state, "");
-        AppendBodyLine(state, title);
-        AppendBodyLine(state, "");
+        AppendBodyLine(reportBuild, "");
+        AppendBodyLine(reportBuild, title);
+        AppendBodyLine(reportBuild, "");
     }
     for (const std::string& line : lines) {
-        if (report.PageLineCount > LastPageLine) BreakPageWithoutColumns(state);
-        AppendBodyLine(state, line);
+        if (report.PageLineCount > LastPageLine) BreakPageWithoutColumns(setup, reportBuild);
+        AppendBodyLine(reportBuild, line);
     }
 }
 
-void WriteQualityAppendix(AppState& state) {
-    const TransformKind method = state.TransformMethod;
-    if (!state.Fit.Available(method)) return;
+void WriteQualityAppendix(const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const std::optional<BlunderSearch>& search, ReportBuild& report) {
+    const TransformKind method = setup.TransformMethod;
+    if (!analysis.Available(method)) return;
     // The closures are differences in the target system.
-    state.CurrentUnits = state.TgtUnits;
-    WriteTable(state, method);
-    WriteSummary(state, method);
+    report.Units = options.TgtUnits;
+    WriteTable(session, setup, analysis, report, method);
+    WriteSummary(session, setup, analysis, search, report, method);
 }
 
 }  // namespace qv

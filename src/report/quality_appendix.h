@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/blunder_search.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -24,13 +29,13 @@ namespace qv {
 // unavailable.
 // With the search for blunders on, the appendix ends its figures with the
 // points the search disabled and, when the search failed, why.
-void WriteQualityAppendix(AppState& state);
+void WriteQualityAppendix(const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const std::optional<BlunderSearch>& search, ReportBuild& report);
 
 // Appends the points the search for blunders disabled (and why it failed,
 // when it did) under the heading "POINTS DISABLED BY THE SEARCH FOR
 // BLUNDERS", on the page of the summary when they fit; nothing when no
 // search was made. For a report without the quality appendix.
-void WriteSearchLog(AppState& state);
+void WriteSearchLog(const FitSetup& setup, const std::optional<BlunderSearch>& search, ReportBuild& reportBuild);
 
 // text cut into lines of at most 80 characters at its blanks, each line
 // after indent (a word longer than a line stands alone).

@@ -14,16 +14,16 @@ std::string_view ReportFileLead(bool appended) {
     return appended ? "\f\r\n" : "\r\n";
 }
 
-std::string WriteReportFile(const AppState& state, const WriteSteps& steps) {
-    return WriteReportTo(state, state.ReportFileName, steps);
+std::string WriteReportFile(const Options& options, const Session& session, const ReportBuild& report, const Outputs& outputs, const WriteSteps& steps) {
+    return WriteReportTo(options, session, report, outputs, outputs.ReportFileName, steps);
 }
 
-std::string WriteReportTo(const AppState& state, const std::string& path, const WriteSteps& steps) {
-    if (!state.ExportFileName.empty() && NamesOneFile(path, state.ExportFileName)) {
+std::string WriteReportTo(const Options& options, const Session& session, const ReportBuild& report, const Outputs& outputs, const std::string& path, const WriteSteps& steps) {
+    if (!outputs.ExportFileName.empty() && NamesOneFile(path, outputs.ExportFileName)) {
         errno = 0;  // the refusal is the program's own; the message gives its reason
         return "Unable To Write Report File:\n" + path + "\nIt is the export file.";
     }
-    return WriteReportFile(state.ReportText, path, state.AppendTo, InputFileNames(state), steps);
+    return WriteReportFile(report.Text, path, options.AppendTo, InputFileNames(session, options), steps);
 }
 
 std::string WriteReportFile(std::string_view reportText, const std::string& path, bool appendTo,

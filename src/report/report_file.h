@@ -8,8 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/file_write.h"
+#include "core/options.h"
+#include "core/outputs.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/text_outlet.h"
 #include "core/write_steps.h"
 
 namespace qv {
@@ -22,11 +26,11 @@ namespace qv {
 // the name itself); a failure leaves the file as it was, and neither one of
 // the loaded input files nor the export file (ExportFileName, NamesOneFile)
 // is written. ReportText is not changed.
-std::string WriteReportFile(const AppState& state, const WriteSteps& steps = SystemWriteSteps());
+std::string WriteReportFile(const Options& options, const Session& session, const ReportBuild& report, const Outputs& outputs, const WriteSteps& steps = SystemWriteSteps());
 
 // The same into the file path, which stays apart from ReportFileName: the
 // report saved once under a name of the user's choice.
-std::string WriteReportTo(const AppState& state, const std::string& path,
+std::string WriteReportTo(const Options& options, const Session& session, const ReportBuild& report, const Outputs& outputs, const std::string& path,
                           const WriteSteps& steps = SystemWriteSteps());
 
 // The same for a report text, file name, append mode and the loaded input

@@ -34,13 +34,13 @@ static void AppendHeaderLine(ReportState& report, std::string_view line) {
 
 // "T.H.:", "S.P.:" and "Desc:" with their texts; a backquote before the
 // description forces it onto a line of its own when the whole does not fit.
-static std::string JobText(const AppState& state) {
+static std::string JobText(const Options& options) {
     std::string job;
-    if (!state.THNumber.empty()) job += "T.H.:" + state.THNumber + "   ";
-    if (!state.SPNumber.empty()) job += "S.P.:" + state.SPNumber + "   ";
-    if (!state.Comments.empty()) {
-        if (!job.empty() && state.Comments.size() + job.size() + 8 + 5 > ReportWidth) job += ForcedBreak;
-        job += "Desc:" + state.Comments;
+    if (!options.THNumber.empty()) job += "T.H.:" + options.THNumber + "   ";
+    if (!options.SPNumber.empty()) job += "S.P.:" + options.SPNumber + "   ";
+    if (!options.Comments.empty()) {
+        if (!job.empty() && options.Comments.size() + job.size() + 8 + 5 > ReportWidth) job += ForcedBreak;
+        job += "Desc:" + options.Comments;
     }
     return job;
 }
@@ -110,7 +110,7 @@ struct SystemTexts {
 };
 
 // The datum line of a system (when it has datum texts) and its file list.
-static void AppendSystemLines(const AppState& state, ReportState& report, const SystemTexts& system) {
+static void AppendSystemLines(const Options& options, ReportState& report, const SystemTexts& system) {
     std::string files = system.FileList;
     if (!system.HzDat.empty() || !system.VtDat.empty() || !system.Coord.empty()) {
         std::string line(FirstIndent);
@@ -122,19 +122,19 @@ static void AppendSystemLines(const AppState& state, ReportState& report, const 
         // Under the datum line the list drops the word Source (or Target).
         files = " " + files.substr(6);
     }
-    if (state.FileList) AppendFileListLines(report, files);
+    if (options.FileList) AppendFileListLines(report, files);
 }
 
-void BuildReportHeader(AppState& state) {
-    ReportState& report = state.Report;
-    report.ReportTitleLine = MakeReportTitleLine(state.Today);
+void BuildReportHeader(const Surroundings& surroundings, const Options& options, Session& session, ReportBuild& reportBuild) {
+    ReportState& report = reportBuild.Pages;
+    report.ReportTitleLine = MakeReportTitleLine(surroundings.Today);
     report.ReportHeaderBlock.clear();
     report.HeaderLineCount = 4;
-    AppendJobLines(report, JobText(state));
-    AppendSystemLines(state, report,
-                      {"Source:  ", state.SrcHzDat, state.SrcCoord, state.SrcVtDat, FileListText(state, FileKind::Source)});
-    AppendSystemLines(state, report,
-                      {"Target:  ", state.TgtHzDat, state.TgtCoord, state.TgtVtDat, FileListText(state, FileKind::Target)});
+    AppendJobLines(report, JobText(options));
+    AppendSystemLines(options, report,
+                      {"Source:  ", options.SrcHzDat, options.SrcCoord, options.SrcVtDat, FileListText(session, FileKind::Source)});
+    AppendSystemLines(options, report,
+                      {"Target:  ", options.TgtHzDat, options.TgtCoord, options.TgtVtDat, FileListText(session, FileKind::Target)});
 }
 
 }  // namespace qv

@@ -5,7 +5,10 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/options.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/surroundings.h"
 #include "core/today.h"
 
 namespace qv {
@@ -24,6 +27,6 @@ std::string MakeReportTitleLine(const CalendarDate& date);
 // Text that offers no such break within 80 columns is cut at column 80 and
 // continues on the next line with the ten-space continuation indent; a
 // datum line longer than 80 characters is cut at 80.
-void BuildReportHeader(AppState& state);
+void BuildReportHeader(const Surroundings& surroundings, const Options& options, Session& session, ReportBuild& reportBuild);
 
 }  // namespace qv

@@ -14,10 +14,10 @@ namespace qv {
 
 static constexpr std::string_view FormFeed = "\f";
 
-static char UnitLetter(const AppState& state) { return state.CurrentUnits ? 'f' : 'm'; }
+static char UnitLetter(const ReportBuild& report) { return report.Units ? 'f' : 'm'; }
 
-std::string CoordinateColumnHeader(const AppState& state) {
-    const std::string unit(1, UnitLetter(state));
+std::string CoordinateColumnHeader(const ReportBuild& report) {
+    const std::string unit(1, UnitLetter(report));
     std::string header = "        Point Num         Description            X (" + unit + ")        Y (" + unit +
                          ")     Elev (" + unit + ")";
     header += CrLf;
@@ -25,37 +25,37 @@ std::string CoordinateColumnHeader(const AppState& state) {
     return header;
 }
 
-std::string ClosureColumnHeader(const AppState& state) {
-    const std::string unit(1, UnitLetter(state));
+std::string ClosureColumnHeader(const FitSetup& setup, const ReportBuild& report) {
+    const std::string unit(1, UnitLetter(report));
     std::string titles = "            Point Num    X (" + unit + ")     Y (" + unit + ")    Length";
     std::string rules = "            ---------   -------   -------   ------";
-    if (state.UseWeights) {
+    if (setup.UseWeights) {
         titles += "   Weight";
         rules += "   ------";
     }
     return PadTo80(titles) + std::string(CrLf) + PadTo80(rules);
 }
 
-void WriteSectionHeading(AppState& state, ColumnHeaderKind kind) {
-    ReportState& report = state.Report;
+void WriteSectionHeading(const FitSetup& setup, ReportBuild& reportBuild, ColumnHeaderKind kind) {
+    ReportState& report = reportBuild.Pages;
     std::string& heading = report.SectionHeading;
     if (!heading.empty()) {
         // A heading of several lines comes already padded and joined by CR LF.
         if (heading.size() < ReportWidth) heading = PadTo80("        " + heading);
-        state.ReportText += heading;
-        state.ReportText += CrLf;
+        reportBuild.Text += heading;
+        reportBuild.Text += CrLf;
         if (heading.size() > ReportWidth) {
             ++report.PageLineCount;
         } else {
-            state.ReportText += CrLf;
+            reportBuild.Text += CrLf;
         }
     }
     switch (kind) {
         case ColumnHeaderKind::CoordinateColumns:
-            state.ReportText += CoordinateColumnHeader(state);
+            reportBuild.Text += CoordinateColumnHeader(reportBuild);
             break;
         case ColumnHeaderKind::ClosureColumns:
-            state.ReportText += ClosureColumnHeader(state);
+            reportBuild.Text += ClosureColumnHeader(setup, reportBuild);
             break;
         case ColumnHeaderKind::NoColumns:
             report.PageLineCount -= 2;
@@ -63,23 +63,23 @@ void WriteSectionHeading(AppState& state, ColumnHeaderKind kind) {
     }
 }
 
-void BreakPage(AppState& state, ColumnHeaderKind kind) {
-    ReportState& report = state.Report;
-    if (report.Outlet && state.ReportText.size() >= OutletPartBytes) report.Outlet->Take(state.ReportText);
+void BreakPage(const FitSetup& setup, ReportBuild& reportBuild, ColumnHeaderKind kind) {
+    ReportState& report = reportBuild.Pages;
+    if (report.Outlet && reportBuild.Text.size() >= OutletPartBytes) report.Outlet->Take(reportBuild.Text);
     if (report.PageNumber > 0) {
-        state.ReportText += FormFeed;
-        state.ReportText += CrLf;
+        reportBuild.Text += FormFeed;
+        reportBuild.Text += CrLf;
     }
     ++report.PageNumber;
     report.PageLineCount = report.HeaderLineCount + 3;
     const std::size_t titleLength = report.ReportTitleLine.size();
     const std::size_t labelWidth = titleLength < ReportWidth ? ReportWidth - titleLength : 0;
-    state.ReportText += report.ReportTitleLine;
-    state.ReportText += RightAligned("       Page ", std::to_string(report.PageNumber), labelWidth);
-    state.ReportText += CrLf;
-    state.ReportText += report.ReportHeaderBlock;
-    state.ReportText += CrLf;
-    WriteSectionHeading(state, kind);
+    reportBuild.Text += report.ReportTitleLine;
+    reportBuild.Text += RightAligned("       Page ", std::to_string(report.PageNumber), labelWidth);
+    reportBuild.Text += CrLf;
+    reportBuild.Text += report.ReportHeaderBlock;
+    reportBuild.Text += CrLf;
+    WriteSectionHeading(setup, reportBuild, kind);
 }
 
 namespace {
@@ -105,35 +105,35 @@ char* PutRightAligned(char* out, std::string_view lead, std::string_view value, 
     return Put(Put(out, LeadBefore(lead, value, width)), value);
 }
 
-char* PutCoordinateFields(char* out, const AppState& state, const PointRecord& record, int shot) {
+char* PutCoordinateFields(char* out, const ReportBuild& report, const PointRecord& record, int shot) {
     const auto slot = static_cast<std::size_t>(shot);
     CoordinateBuffer buffer;
-    out = PutRightAligned(out, "        ", FormatCoordinate(buffer, record.X[slot], state.ReportHDecimals, true), 13);
-    out = PutRightAligned(out, "        ", FormatCoordinate(buffer, record.Y[slot], state.ReportHDecimals, true), 13);
-    return PutRightAligned(out, "     ", FormatCoordinate(buffer, record.Elevation[slot], state.ReportVDecimals, true), 10);
+    out = PutRightAligned(out, "        ", FormatCoordinate(buffer, record.X[slot], report.HDecimals, true), 13);
+    out = PutRightAligned(out, "        ", FormatCoordinate(buffer, record.Y[slot], report.HDecimals, true), 13);
+    return PutRightAligned(out, "     ", FormatCoordinate(buffer, record.Elevation[slot], report.VDecimals, true), 10);
 }
 
 }  // namespace
 
-std::string CoordinateFields(const AppState& state, const PointRecord& record, int shot) {
+std::string CoordinateFields(const ReportBuild& report, const PointRecord& record, int shot) {
     char fields[FieldsCapacity];
-    return std::string(fields, PutCoordinateFields(fields, state, record, shot));
+    return std::string(fields, PutCoordinateFields(fields, report, record, shot));
 }
 
-void AppendPointLineText(const AppState& state, const PointRecord& record, int shot, bool markControl,
+void AppendPointLineText(const ReportBuild& report, const PointRecord& record, int shot, bool markControl,
                          std::string& out) {
     char line[LineCapacity];
     char* end = Put(line, CrLf);
     end = Put(end, markControl && record.IsControl ? "       *" : "        ");
     end = PutLeftAligned(end, record.PointNumber, 11);
     end = PutLeftAligned(end, record.Description, 25);
-    end = PutCoordinateFields(end, state, record, shot);
+    end = PutCoordinateFields(end, report, record, shot);
     out.append(line, end);
 }
 
-void AppendPointLine(AppState& state, const PointRecord& record, int shot, bool markControl) {
-    AppendPointLineText(state, record, shot, markControl, state.ReportText);
-    ++state.Report.PageLineCount;
+void AppendPointLine(ReportBuild& report, const PointRecord& record, int shot, bool markControl) {
+    AppendPointLineText(report, record, shot, markControl, report.Text);
+    ++report.Pages.PageLineCount;
 }
 
 }  // namespace qv

@@ -28,12 +28,12 @@ constexpr std::string_view FourParameterFormula =
 constexpr std::string_view SixParameterFormula =
     "X'= a0 + a1*xSource + a2*ySource   Y'= b0 + b1*xSource + b2*ySource ";
 
-bool IsFour(const AppState& state) { return state.TransformMethod == TransformKind::Four; }
+bool IsFour(const FitSetup& setup) { return setup.TransformMethod == TransformKind::Four; }
 
-std::string SectionTitle(const AppState& state, bool weighted) {
+std::string SectionTitle(const FitSetup& setup, bool weighted) {
     std::string title = "        DETAILED SUMMARY OF THE ";
     if (weighted) title += "WEIGHTED ";
-    title += IsFour(state) ? "FOUR" : "SIX";
+    title += IsFour(setup) ? "FOUR" : "SIX";
     title += "-PARAMETER TRANSFORMATION";
     return title;
 }
@@ -52,35 +52,35 @@ std::string Spaces(std::size_t count) { return std::string(count, ' '); }
 // A value in the picture with exactly that many decimals ("0.0000", "0.0000000000").
 std::string Fixed(double value, int decimals) { return FormatCoordinate(value, decimals, false); }
 
-void AppendBodyLine(AppState& state, std::string_view line) {
-    state.ReportText += CrLf;
-    state.ReportText += line;
+void AppendBodyLine(ReportBuild& report, std::string_view line) {
+    report.Text += CrLf;
+    report.Text += line;
 }
 
 // The closure row of an enabled pair under the method applied.
-std::string ClosureRow(const AppState& state, const ControlPoint& pair, const ControlPointFit& fit) {
-    const PointClosure& closure = fit.Under(state.TransformMethod);
+std::string ClosureRow(const Session& session, const FitSetup& setup, const ControlPoint& pair, const ControlPointFit& fit) {
+    const PointClosure& closure = fit.Under(setup.TransformMethod);
     std::string row(RowIndent);
-    row += LeftAligned(TrimBlanks(state.SourcePoints[pair.SourceIndex].PointNumber), 9);
+    row += LeftAligned(TrimBlanks(session.SourcePoints[pair.SourceIndex].PointNumber), 9);
     row += RightAligned(Spaces(5), Fixed(closure.dX, 4), 10);
     row += RightAligned(Spaces(5), Fixed(closure.dY, 4), 10);
     row += RightAligned(Spaces(5), Fixed(closure.Length, 4), 9);
-    if (state.UseWeights) {
+    if (setup.UseWeights) {
         row += "   ";
         row += FormatWeight(fit.Weight);
     }
     return PadTo80(row);
 }
 
-void WriteClosureRows(AppState& state) {
-    state.Report.SectionHeading = ThreeLineHeading(SectionTitle(state, state.UseWeights), ClosureSubheading);
-    state.Report.PageLineCount = LastPageLine + 1;
-    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
-        const ControlPoint& pair = state.ControlPoints[n];
+void WriteClosureRows(Session& session, const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& report) {
+    report.Pages.SectionHeading = ThreeLineHeading(SectionTitle(setup, setup.UseWeights), ClosureSubheading);
+    report.Pages.PageLineCount = LastPageLine + 1;
+    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n) {
+        const ControlPoint& pair = session.ControlPoints[n];
         if (!pair.Enabled) continue;
-        if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::ClosureColumns);
-        AppendBodyLine(state, ClosureRow(state, pair, state.Fit.Points[n]));
-        ++state.Report.PageLineCount;
+        if (report.Pages.PageLineCount > LastPageLine) BreakPage(setup, report, ColumnHeaderKind::ClosureColumns);
+        AppendBodyLine(report, ClosureRow(session, setup, pair, analysis.Points[n]));
+        ++report.Pages.PageLineCount;
     }
 }
 
@@ -94,9 +94,9 @@ struct ParameterLine {
     double parameter;
 };
 
-std::vector<ParameterLine> ParameterLines(const AppState& state) {
-    if (IsFour(state)) {
-        const FourParameterSolution& p = state.Fit.Parameters.FourParameter;
+std::vector<ParameterLine> ParameterLines(const FitSetup& setup, const FitAnalysis& analysis) {
+    if (IsFour(setup)) {
+        const FourParameterSolution& p = analysis.Parameters.FourParameter;
         return {
             {"Mean Closure Error:", Fixed(p.MeanClosureError, 4), 7, 13, "        a0 =", p.a0},
             {"Standard Deviation:", Fixed(p.StandardDeviation, 4), 7, 13, "        a1 =", p.a1},
@@ -104,7 +104,7 @@ std::vector<ParameterLine> ParameterLines(const AppState& state) {
             {"X-Y Scale Factor:", Fixed(p.ScaleFactor, 10), 4, 15, "        b1 =", p.b1},
         };
     }
-    const SixParameterSolution& p = state.Fit.Parameters.SixParameter;
+    const SixParameterSolution& p = analysis.Parameters.SixParameter;
     return {
         {"Mean Closure Error:", Fixed(p.MeanClosureError, 4), 7, 13, "        a0 =", p.a0},
         {"Standard Deviation:", Fixed(p.StandardDeviation, 4), 7, 13, "        a1 =", p.a1},
@@ -124,25 +124,25 @@ std::string FormatParameterLine(const ParameterLine& line) {
     return PadTo80(text);
 }
 
-void WriteAnalysis(AppState& state) {
-    ReportState& report = state.Report;
-    report.SectionHeading = ThreeLineHeading(SectionTitle(state, false), AnalysisSubheading);
-    const std::vector<ParameterLine> parameterLines = ParameterLines(state);
+void WriteAnalysis(const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& reportBuild) {
+    ReportState& report = reportBuild.Pages;
+    report.SectionHeading = ThreeLineHeading(SectionTitle(setup, false), AnalysisSubheading);
+    const std::vector<ParameterLine> parameterLines = ParameterLines(setup, analysis);
     const int count = static_cast<int>(parameterLines.size());
     if (report.PageLineCount + count + 5 > LastPageLine) {
-        BreakPage(state, ColumnHeaderKind::NoColumns);
+        BreakPage(setup, reportBuild, ColumnHeaderKind::NoColumns);
     } else {
-        AppendBodyLine(state, "");
-        AppendBodyLine(state, PadTo80(AnalysisSubheading));
+        AppendBodyLine(reportBuild, "");
+        AppendBodyLine(reportBuild, PadTo80(AnalysisSubheading));
     }
     report.PageLineCount += count + 4;
 
-    for (const ParameterLine& line : parameterLines) AppendBodyLine(state, FormatParameterLine(line));
-    AppendBodyLine(state, "");
-    AppendBodyLine(state, PadTo80(CalculationsHeading));
+    for (const ParameterLine& line : parameterLines) AppendBodyLine(reportBuild, FormatParameterLine(line));
+    AppendBodyLine(reportBuild, "");
+    AppendBodyLine(reportBuild, PadTo80(CalculationsHeading));
     std::string formula(RowIndent);
-    formula += TransformationFormula(state.TransformMethod);
-    AppendBodyLine(state, formula);
+    formula += TransformationFormula(setup.TransformMethod);
+    AppendBodyLine(reportBuild, formula);
 }
 
 }  // namespace
@@ -159,12 +159,12 @@ std::string FormatWeight(double weight) {
     return text;
 }
 
-void WriteTransformationSummary(AppState& state) {
-    if (!MethodAvailable(state, state.TransformMethod)) return;
+void WriteTransformationSummary(const Options& options, Session& session, const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& report) {
+    if (!MethodAvailable(analysis, setup.TransformMethod)) return;
     // The closure errors are differences in the target system.
-    state.CurrentUnits = state.TgtUnits;
-    WriteClosureRows(state);
-    WriteAnalysis(state);
+    report.Units = options.TgtUnits;
+    WriteClosureRows(session, setup, analysis, report);
+    WriteAnalysis(setup, analysis, report);
 }
 
 }  // namespace qv

@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -20,7 +24,7 @@ namespace qv {
 // whole and the rest of its line moves right. Leaves the analysis heading in
 // SectionHeading and PageLineCount advanced. Writes nothing when the last
 // solve left the chosen method unavailable (or none is chosen).
-void WriteTransformationSummary(AppState& state);
+void WriteTransformationSummary(const Options& options, Session& session, const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& report);
 
 // The method's formulas as the report writes them: "X'= a0 + a1*xSource
 // - b1*ySource   Y'= ..." (six parameters for any method but Four).

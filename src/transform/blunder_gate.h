@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/blunder_search.h"
+#include "core/fit_setup.h"
+#include "core/session.h"
 
 namespace qv {
 
@@ -16,6 +22,7 @@ namespace qv {
 // points could not be tested at all, the search for blunders failed, or the fit
 // doubts its result (MethodFit::Doubts).
 // Empty when none holds.
-std::vector<std::string> BlunderGateMessages(const AppState& state);
+std::vector<std::string> BlunderGateMessages(const Session& session, const FitSetup& setup, const FitAnalysis& analysis,
+                                             const std::optional<BlunderSearch>& search);
 
 }  // namespace qv

@@ -7,20 +7,20 @@
 
 namespace qv {
 
-std::optional<WorstClosure> WorstEnabledClosure(const AppState& state) {
+std::optional<WorstClosure> WorstEnabledClosure(const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
     std::optional<WorstClosure> worst;
-    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
-        const ControlPointFit& fit = state.Fit.Points[n];
+    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n) {
+        const ControlPointFit& fit = analysis.Points[n];
         if (!fit.Enabled) continue;
-        const double length = fit.Under(state.TransformMethod).Length;
+        const double length = fit.Under(setup.TransformMethod).Length;
         if (!worst || length > worst->Length)
-            worst = WorstClosure{state.SourcePoints[state.ControlPoints[n].SourceIndex].PointNumber.str(), length};
+            worst = WorstClosure{session.SourcePoints[session.ControlPoints[n].SourceIndex].PointNumber.str(), length};
     }
     return worst;
 }
 
-std::string ClosureGateMessage(const AppState& state, double maxClosure) {
-    const std::optional<WorstClosure> worst = WorstEnabledClosure(state);
+std::string ClosureGateMessage(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, double maxClosure) {
+    const std::optional<WorstClosure> worst = WorstEnabledClosure(session, setup, analysis);
     if (!worst || !(worst->Length > maxClosure)) return {};
     return "Control point " + worst->PointNumber + " closes by " + FormatCoordinate(worst->Length, 4, false) +
            ", more than --max-closure " + FormatCoordinate(maxClosure, FreeDecimals, false) + ".";

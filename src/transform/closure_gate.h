@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -17,10 +19,10 @@ struct WorstClosure {
 };
 
 // The worst closure of the last solve; nothing when no point was enabled.
-std::optional<WorstClosure> WorstEnabledClosure(const AppState& state);
+std::optional<WorstClosure> WorstEnabledClosure(const Session& session, const FitSetup& setup, const FitAnalysis& analysis);
 
 // The message of a job whose worst closure exceeds the largest allowed;
 // empty when every enabled control point closes within it.
-std::string ClosureGateMessage(const AppState& state, double maxClosure);
+std::string ClosureGateMessage(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, double maxClosure);
 
 }  // namespace qv

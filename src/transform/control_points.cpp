@@ -12,27 +12,27 @@
 namespace qv {
 namespace {
 
-bool ValidPair(const AppState& state, int n) {
-    return n >= 1 && n <= static_cast<int>(state.ControlPoints.size());
+bool ValidPair(const Session& session, int n) {
+    return n >= 1 && n <= static_cast<int>(session.ControlPoints.size());
 }
 
 // Sets pair n's switch and both of its records' flags; true when it changed.
-bool SwitchControlPoint(AppState& state, int n, bool enabled) {
-    if (!ValidPair(state, n)) return false;
-    ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
+bool SwitchControlPoint(Session& session, int n, bool enabled) {
+    if (!ValidPair(session, n)) return false;
+    ControlPoint& pair = session.ControlPoints[static_cast<std::size_t>(n - 1)];
     if (pair.Enabled == enabled) return false;
     pair.Enabled = enabled;
-    state.SourcePoints[pair.SourceIndex].IsControl = enabled;
-    state.TargetPoints[pair.TargetIndex].IsControl = enabled;
+    session.SourcePoints[pair.SourceIndex].IsControl = enabled;
+    session.TargetPoints[pair.TargetIndex].IsControl = enabled;
     return true;
 }
 
 }  // namespace
 
-void BuildControlPoints(AppState& state) {
-    state.ControlPoints.clear();
-    state.CommonWithoutPosition.clear();
-    const PointList& targets = state.TargetPoints;
+void BuildControlPoints(Session& session) {
+    session.ControlPoints.clear();
+    session.CommonWithoutPosition.clear();
+    const PointList& targets = session.TargetPoints;
     if (targets.Count() == 0) return;
 
     // Each target number keyed by its first record; every source point, in
@@ -41,8 +41,8 @@ void BuildControlPoints(AppState& state) {
     for (int t = 1; t <= targets.Count(); ++t)
         if (targetIndex.Find(targets[t].PointNumber) == 0) targetIndex.Add(t);
     std::vector<int> firstSource(targets.Records.size(), 0);
-    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
-        const int t = targetIndex.Find(state.SourcePoints[i].PointNumber);
+    for (int i = 1; i <= session.SourcePoints.Count(); ++i) {
+        const int t = targetIndex.Find(session.SourcePoints[i].PointNumber);
         if (t != 0 && firstSource[static_cast<std::size_t>(t)] == 0) firstSource[static_cast<std::size_t>(t)] = i;
     }
 
@@ -51,24 +51,24 @@ void BuildControlPoints(AppState& state) {
         if (s == 0) continue;
         // A point without a position (0 stands for none) would be paired at
         // (0, 0); it is named instead.
-        const bool sourcePositioned = HasPosition(state.SourcePoints[s]);
+        const bool sourcePositioned = HasPosition(session.SourcePoints[s]);
         const bool targetPositioned = HasPosition(targets[t]);
         if (!sourcePositioned || !targetPositioned) {
-            state.CommonWithoutPosition.push_back({s, t, sourcePositioned, targetPositioned});
+            session.CommonWithoutPosition.push_back({s, t, sourcePositioned, targetPositioned});
             continue;
         }
-        state.ControlPoints.push_back(ControlPoint{true, 1.0, s, t});
-        state.SourcePoints[s].IsControl = true;
-        state.TargetPoints[t].IsControl = true;
+        session.ControlPoints.push_back(ControlPoint{true, 1.0, s, t});
+        session.SourcePoints[s].IsControl = true;
+        session.TargetPoints[t].IsControl = true;
     }
 }
 
-bool DisableControlPoint(AppState& state, int n) {
-    return SwitchControlPoint(state, n, false);
+bool DisableControlPoint(Session& session, int n) {
+    return SwitchControlPoint(session, n, false);
 }
 
-bool EnableControlPoint(AppState& state, int n) {
-    return SwitchControlPoint(state, n, true);
+bool EnableControlPoint(Session& session, int n) {
+    return SwitchControlPoint(session, n, true);
 }
 
 WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& weight) {
@@ -79,9 +79,9 @@ WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& wei
     return WeightEntry::Stored;
 }
 
-WeightEntry SetControlPointWeight(AppState& state, int n, std::string_view text) {
-    if (!ValidPair(state, n)) return WeightEntry::NoSuchPair;
-    return ReadWeight(text, state.LocaleDecimalSeparator, state.ControlPoints[static_cast<std::size_t>(n - 1)].Weight);
+WeightEntry SetControlPointWeight(Session& session, char decimalSeparator, int n, std::string_view text) {
+    if (!ValidPair(session, n)) return WeightEntry::NoSuchPair;
+    return ReadWeight(text, decimalSeparator, session.ControlPoints[static_cast<std::size_t>(n - 1)].Weight);
 }
 
 }  // namespace qv

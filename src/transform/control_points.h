@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/session.h"
 
 namespace qv {
 
@@ -14,14 +14,14 @@ namespace qv {
 // a horizontal position; every pair starts enabled with weight 1 and both
 // records are flagged as control points. The points of a number in both
 // systems of which one or both carry no position go to CommonWithoutPosition.
-void BuildControlPoints(AppState& state);
+void BuildControlPoints(Session& session);
 
 
 // Switch pair n (1-based) off or on, keeping the IsControl flags of both of
 // its records equal to Enabled. True when the pair changed, so the caller
 // solves again; false for a pair already in that state or an n out of range.
-bool DisableControlPoint(AppState& state, int n);
-bool EnableControlPoint(AppState& state, int n);
+bool DisableControlPoint(Session& session, int n);
+bool EnableControlPoint(Session& session, int n);
 
 // What became of a weight entered for a control point.
 enum class WeightEntry {
@@ -46,7 +46,7 @@ WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& wei
 
 // Stores the weight that text denotes (ReadWeight, with "." or the user's
 // locale decimal separator) in pair n.
-WeightEntry SetControlPointWeight(AppState& state, int n, std::string_view text);
+WeightEntry SetControlPointWeight(Session& session, char decimalSeparator, int n, std::string_view text);
 
 
 }  // namespace qv

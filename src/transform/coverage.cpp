@@ -18,20 +18,20 @@ std::string Grouped(std::size_t count) {
     return digits;
 }
 
-ControlArea AreaOfEnabledControl(const AppState& state) {
+ControlArea AreaOfEnabledControl(const FitAnalysis& analysis) {
     std::vector<PlanePoint> controls;
-    controls.reserve(state.SolverPoints.size());
-    for (const SolverPoint& p : state.SolverPoints) controls.push_back({p.xSource, p.ySource});
+    controls.reserve(analysis.SolverPoints.size());
+    for (const SolverPoint& p : analysis.SolverPoints) controls.push_back({p.xSource, p.ySource});
     return ControlArea(std::move(controls));
 }
 
 }  // namespace
 
-std::vector<bool> InsideControlArea(const AppState& state) {
-    const ControlArea area = AreaOfEnabledControl(state);
-    std::vector<bool> inside(state.SourcePoints.Records.size(), false);
-    for (int i = 1; i <= state.SourcePoints.Count(); ++i)
-        inside[static_cast<std::size_t>(i)] = area.Contains(SourcePositionAsRead(state, i));
+std::vector<bool> InsideControlArea(const Session& session, const FitAnalysis& analysis) {
+    const ControlArea area = AreaOfEnabledControl(analysis);
+    std::vector<bool> inside(session.SourcePoints.Records.size(), false);
+    for (int i = 1; i <= session.SourcePoints.Count(); ++i)
+        inside[static_cast<std::size_t>(i)] = area.Contains(SourcePositionAsRead(session, i));
     return inside;
 }
 
@@ -40,10 +40,10 @@ namespace {
 // Counts the source points carried(point) names, and those of them that
 // inside(i) puts outside, naming the first few.
 template <class Carried, class Inside>
-Coverage CountOutside(const AppState& state, Carried carried, Inside inside) {
+Coverage CountOutside(const Session& session, Carried carried, Inside inside) {
     Coverage coverage;
-    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
-        const PointRecord& point = state.SourcePoints[i];
+    for (int i = 1; i <= session.SourcePoints.Count(); ++i) {
+        const PointRecord& point = session.SourcePoints[i];
         if (!carried(point)) continue;
         ++coverage.TransformedCount;
         if (inside(i)) continue;
@@ -56,26 +56,24 @@ Coverage CountOutside(const AppState& state, Carried carried, Inside inside) {
 
 }  // namespace
 
-Coverage CoverageOf(const AppState& state) {
-    const std::vector<bool> inside = InsideControlArea(state);
-    return CountOutside(
-        state, [&state](const PointRecord& point) { return CarriedByTransformation(state, point); },
+Coverage CoverageOf(const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
+    const std::vector<bool> inside = InsideControlArea(session, analysis);
+    return CountOutside(session, [&](const PointRecord& point) { return CarriedByTransformation(setup, point); },
         [&inside](int i) { return inside[static_cast<std::size_t>(i)]; });
 }
 
-Coverage AppliedCoverageOf(const AppState& state, const SavedTransformation& saved, ApplyDirection direction) {
+Coverage AppliedCoverageOf(const Session& session, const SavedTransformation& saved, ApplyDirection direction) {
     std::vector<PlanePoint> controls;
     for (const SavedControlPoint& point : saved.ControlPoints)
         if (point.Source) controls.push_back(*point.Source);
     if (controls.empty()) return {};
     const ControlArea area(std::move(controls));
-    const auto position = [&state, direction](int i) {
-        if (direction == ApplyDirection::Forward) return SourcePositionAsRead(state, i);
-        const PointRecord& point = state.SourcePoints[i];
+    const auto position = [&, direction](int i) {
+        if (direction == ApplyDirection::Forward) return SourcePositionAsRead(session, i);
+        const PointRecord& point = session.SourcePoints[i];
         return PlanePoint{point.X[0], point.Y[0]};
     };
-    return CountOutside(
-        state, [](const PointRecord& point) { return HasPosition(point); },
+    return CountOutside(session, [](const PointRecord& point) { return HasPosition(point); },
         [&](int i) { return area.Contains(position(i)); });
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 #include "transform/saved_transformation.h"
 
 namespace qv {
@@ -25,17 +27,17 @@ struct Coverage {
 inline constexpr std::size_t CoverageNamesShown = 5;
 
 // The coverage of the points the transformation carries (CarriedByTransformation).
-Coverage CoverageOf(const AppState& state);
+Coverage CoverageOf(const Session& session, const FitSetup& setup, const FitAnalysis& analysis);
 
 // Whether each source record (by index; 0 the list's header) lies in the
 // area of the enabled control points.
-std::vector<bool> InsideControlArea(const AppState& state);
+std::vector<bool> InsideControlArea(const Session& session, const FitAnalysis& analysis);
 
 // The coverage of the points a saved transformation carried, against the
 // area of its control points in the source system: forward, the points as
 // read; inverse, the points carried back. Nothing is counted for a file
 // that keeps no control positions.
-Coverage AppliedCoverageOf(const AppState& state, const SavedTransformation& saved, ApplyDirection direction);
+Coverage AppliedCoverageOf(const Session& session, const SavedTransformation& saved, ApplyDirection direction);
 
 // "1,037 of 1,297 transformed points lie outside the area of the enabled
 // control points; the transformation is extrapolated there: 2001, 2002,

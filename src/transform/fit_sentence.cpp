@@ -15,13 +15,13 @@ FitStatistics TestedStatistics(const FitAnalysis& fit, TransformKind method) {
     return statistics;
 }
 
-std::string FitSentence(const AppState& state, TransformKind method) {
-    if (!state.Fit.Available(method)) return {};
-    const MethodFit& fit = state.Fit.Of(method);
+std::string FitSentence(const Session& session, const FitAnalysis& analysis, TransformKind method) {
+    if (!analysis.Available(method)) return {};
+    const MethodFit& fit = analysis.Of(method);
     std::string suspectNumber;
     if (fit.Suspect)
-        suspectNumber = state.SourcePoints[state.ControlPoints[*fit.Suspect].SourceIndex].PointNumber.str();
-    return StatisticsSentence(TestedStatistics(state.Fit, method), suspectNumber, fit.MeanClosureWithoutSuspect,
+        suspectNumber = session.SourcePoints[session.ControlPoints[*fit.Suspect].SourceIndex].PointNumber.str();
+    return StatisticsSentence(TestedStatistics(analysis, method), suspectNumber, fit.MeanClosureWithoutSuspect,
                               SentenceClosureDecimals);
 }
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -20,6 +21,6 @@ FitStatistics TestedStatistics(const FitAnalysis& fit, TransformKind method);
 // The plain sentence on the point tests of the method in the last solve
 // (StatisticsSentence), the suspect named by its point number; empty when
 // the solve left the method unavailable.
-std::string FitSentence(const AppState& state, TransformKind method);
+std::string FitSentence(const Session& session, const FitAnalysis& analysis, TransformKind method);
 
 }  // namespace qv

@@ -11,28 +11,28 @@ namespace qv {
 namespace {
 
 // The scale s of the covariance: the given standard deviation, else s0.
-std::optional<double> ScaleOf(const AppState& state, TransformKind method) {
-    if (state.Fit.Tests.Sigma) return state.Fit.Tests.Sigma;
-    return state.Fit.Of(method).StandardErrorOfUnitWeight;
+std::optional<double> ScaleOf(const FitAnalysis& analysis, TransformKind method) {
+    if (analysis.Tests.Sigma) return analysis.Tests.Sigma;
+    return analysis.Of(method).StandardErrorOfUnitWeight;
 }
 
 }  // namespace
 
-std::optional<ParameterCovariance> CovarianceOf(const AppState& state, TransformKind method) {
-    if (!state.Fit.Available(method)) return std::nullopt;
-    const std::optional<double> scale = ScaleOf(state, method);
+std::optional<ParameterCovariance> CovarianceOf(const FitAnalysis& analysis, TransformKind method) {
+    if (!analysis.Available(method)) return std::nullopt;
+    const std::optional<double> scale = ScaleOf(analysis, method);
     if (!scale) return std::nullopt;
     // The solver reduced each point to the weighted centroid: x - dx is xc.
     double W = 0.0;
-    for (const SolverPoint& p : state.SolverPoints) W = W + p.weight;
-    const ProductSums sums = SumProducts(state.SolverPoints);
+    for (const SolverPoint& p : analysis.SolverPoints) W = W + p.weight;
+    const ProductSums sums = SumProducts(analysis.SolverPoints);
     const double Sxx = sums.Sxx, Syy = sums.Syy, Sxy = sums.Sxy;
-    if (state.SolverPoints.empty() || W <= 0.0) return std::nullopt;
+    if (analysis.SolverPoints.empty() || W <= 0.0) return std::nullopt;
     ParameterCovariance c;
     c.Method = method;
     c.Scale = *scale;
-    c.Xc = state.SolverPoints.front().xSource - state.SolverPoints.front().dxSource;
-    c.Yc = state.SolverPoints.front().ySource - state.SolverPoints.front().dySource;
+    c.Xc = analysis.SolverPoints.front().xSource - analysis.SolverPoints.front().dxSource;
+    c.Yc = analysis.SolverPoints.front().ySource - analysis.SolverPoints.front().dySource;
     c.InverseWeightSum = 1.0 / W;
     if (method == TransformKind::Four) {
         const double Srr = sums.Srr;

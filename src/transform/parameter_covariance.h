@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/plane_point.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -46,7 +46,7 @@ struct ParameterErrors {
 // last solve (SolverPoints); none when the solution is unavailable, when
 // there is neither a given standard deviation nor degrees of freedom, or
 // when the normal equations are singular.
-std::optional<ParameterCovariance> CovarianceOf(const AppState& state, TransformKind method);
+std::optional<ParameterCovariance> CovarianceOf(const FitAnalysis& analysis, TransformKind method);
 
 // The standard errors of a0 ... b2. The constant terms are the point (0, 0)
 // transformed, so theirs are that point's standard errors.

@@ -8,27 +8,27 @@
 namespace qv {
 namespace {
 
-std::vector<SavedControlPoint> EnabledControlPoints(const AppState& state) {
+std::vector<SavedControlPoint> EnabledControlPoints(const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
     std::vector<SavedControlPoint> points;
-    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
-        const ControlPoint& pair = state.ControlPoints[n];
+    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n) {
+        const ControlPoint& pair = session.ControlPoints[n];
         if (!pair.Enabled) continue;
-        const ControlPointFit& fit = state.Fit.Points[n];
-        points.push_back({std::string(state.SourcePoints[pair.SourceIndex].PointNumber.view()), fit.Weight,
-                          fit.Under(state.TransformMethod), SourcePositionAsRead(state, pair.SourceIndex)});
+        const ControlPointFit& fit = analysis.Points[n];
+        points.push_back({std::string(session.SourcePoints[pair.SourceIndex].PointNumber.view()), fit.Weight,
+                          fit.Under(setup.TransformMethod), SourcePositionAsRead(session, pair.SourceIndex)});
     }
     return points;
 }
 
 }  // namespace
 
-std::optional<SavedTransformation> SavedTransformationOf(const AppState& state) {
-    const TransformKind method = state.TransformMethod;
-    if (!state.PointsTransformed || state.SavedTransformationApplied) return std::nullopt;
-    if (method == TransformKind::None || !MethodAvailable(state, method)) return std::nullopt;
+std::optional<SavedTransformation> SavedTransformationOf(const Surroundings& surroundings, const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
+    const TransformKind method = setup.TransformMethod;
+    if (!session.PointsTransformed || session.SavedTransformationApplied) return std::nullopt;
+    if (method == TransformKind::None || !MethodAvailable(analysis, method)) return std::nullopt;
     SavedTransformation saved;
     saved.Method = method;
-    const TransformParameters& solved = state.Fit.Parameters;
+    const TransformParameters& solved = analysis.Parameters;
     saved.Parameters.EnabledCount = solved.EnabledCount;
     if (method == TransformKind::Four) {
         saved.Parameters.FourParameter = solved.FourParameter;
@@ -37,14 +37,14 @@ std::optional<SavedTransformation> SavedTransformationOf(const AppState& state) 
         saved.Parameters.SixParameter = solved.SixParameter;
         saved.MeanClosureError = solved.SixParameter.MeanClosureError;
     }
-    saved.Source = {state.SrcUnits, state.SrcHzDat, state.SrcVtDat, state.SrcCoord};
-    saved.Target = {state.TgtUnits, state.TgtHzDat, state.TgtVtDat, state.TgtCoord};
-    saved.Created = state.Today;
-    saved.THNumber = state.THNumber;
-    saved.SPNumber = state.SPNumber;
-    saved.Comments = state.Comments;
-    saved.ControlPoints = EnabledControlPoints(state);
-    const MethodFit& fit = state.Fit.Of(method);
+    saved.Source = {options.SrcUnits, options.SrcHzDat, options.SrcVtDat, options.SrcCoord};
+    saved.Target = {options.TgtUnits, options.TgtHzDat, options.TgtVtDat, options.TgtCoord};
+    saved.Created = surroundings.Today;
+    saved.THNumber = options.THNumber;
+    saved.SPNumber = options.SPNumber;
+    saved.Comments = options.Comments;
+    saved.ControlPoints = EnabledControlPoints(session, setup, analysis);
+    const MethodFit& fit = analysis.Of(method);
     saved.StandardErrorOfUnitWeight = fit.StandardErrorOfUnitWeight;
     saved.DegreesOfFreedom = fit.DegreesOfFreedom;
     return saved;
@@ -64,12 +64,12 @@ PlanePoint ApplyForward(const SavedTransformation& saved, double x, double y) {
     return ApplySixParameter(saved.Parameters.SixParameter, x, y);
 }
 
-std::string SavedTransformationRefusal(const AppState& state) {
-    if (state.SourcePoints.Count() == 0) return "No Source Points To Transform.";
-    if (state.TargetPoints.Count() > 0)
+std::string SavedTransformationRefusal(const Session& session) {
+    if (session.SourcePoints.Count() == 0) return "No Source Points To Transform.";
+    if (session.TargetPoints.Count() > 0)
         return "A saved transformation carries the source points alone:\nClear All, then load only the points to "
                "transform.";
-    if (state.PointsTransformed)
+    if (session.PointsTransformed)
         return "The points are transformed already:\nClear All, then load the points to transform.";
     return {};
 }

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
+#include "core/plane_point.h"
+#include "core/session.h"
+#include "core/surroundings.h"
 #include "core/today.h"
 #include "core/transform_state.h"
 #include "transform/solver.h"
@@ -57,12 +61,12 @@ struct SavedTransformation {
 // header texts and the enabled control points; nothing before a Transform
 // (or after a saved transformation was applied) and when the method chosen
 // has no solution.
-std::optional<SavedTransformation> SavedTransformationOf(const AppState& state);
+std::optional<SavedTransformation> SavedTransformationOf(const Surroundings& surroundings, const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis);
 
 // Why a saved transformation cannot carry the points loaded now, or "" when
 // it can: it needs source points, no target points, and points not yet
 // transformed.
-std::string SavedTransformationRefusal(const AppState& state);
+std::string SavedTransformationRefusal(const Session& session);
 
 // The saved method's parameters in the matrix form of both methods:
 // X' = a0 + a1 x + a2 y, Y' = b0 + b1 x + b2 y (four parameters: a2 = -b1,

@@ -12,8 +12,8 @@
 namespace qv {
 namespace {
 
-int EnabledCount(const AppState& state) {
-    return static_cast<int>(std::count_if(state.ControlPoints.begin(), state.ControlPoints.end(),
+int EnabledCount(const Session& session) {
+    return static_cast<int>(std::count_if(session.ControlPoints.begin(), session.ControlPoints.end(),
                                           [](const ControlPoint& pair) { return pair.Enabled; }));
 }
 
@@ -23,11 +23,11 @@ int RemovalLimit(int enabled) {
 }
 
 // Why the search stops at the state's last solve; none while it goes on.
-std::optional<SearchEnd> EndOf(const AppState& state, TransformKind method, const BlunderSearch& search) {
-    const MethodFit& fit = state.Fit.Of(method);
+std::optional<SearchEnd> EndOf(const Session& session, const FitAnalysis& analysis, TransformKind method, const BlunderSearch& search) {
+    const MethodFit& fit = analysis.Of(method);
     if (fit.Statistics.globalTest && fit.Statistics.globalTest->passed) return SearchEnd::GlobalTestPassed;
     if (!fit.Suspect) return SearchEnd::NoSuspect;
-    if (EnabledCount(state) - 1 < fit.Statistics.pointsToLocate) return SearchEnd::FewestPoints;
+    if (EnabledCount(session) - 1 < fit.Statistics.pointsToLocate) return SearchEnd::FewestPoints;
     if (static_cast<int>(search.Steps.size()) >= RemovalLimit(search.EnabledBefore)) return SearchEnd::RemovalLimit;
     return std::nullopt;
 }
@@ -38,24 +38,24 @@ std::string Points(int count) {
 
 }  // namespace
 
-BlunderSearch SnoopBlunders(AppState& state, TransformKind method) {
+BlunderSearch SnoopBlunders(Session& session, const FitSetup& setup, FitAnalysis& analysis, TransformKind method) {
     BlunderSearch search;
-    SolveTransformation(state);
-    search.EnabledBefore = EnabledCount(state);
+    SolveTransformation(session, setup, analysis);
+    search.EnabledBefore = EnabledCount(session);
     while (true) {
-        if (const std::optional<SearchEnd> end = EndOf(state, method, search)) {
+        if (const std::optional<SearchEnd> end = EndOf(session, analysis, method, search)) {
             search.End = *end;
             break;
         }
-        const std::size_t suspect = *state.Fit.Of(method).Suspect;
-        const ControlPoint& pair = state.ControlPoints[suspect];
-        search.Steps.push_back({suspect, state.SourcePoints[pair.SourceIndex].PointNumber.str(),
-                                state.Fit.Points[suspect].TestUnder(method).testStatistic,
-                                state.Fit.Of(method).Statistics.criticalValue.value_or(0.0)});
-        DisableControlPoint(state, static_cast<int>(suspect + 1));
-        SolveTransformation(state);
+        const std::size_t suspect = *analysis.Of(method).Suspect;
+        const ControlPoint& pair = session.ControlPoints[suspect];
+        search.Steps.push_back({suspect, session.SourcePoints[pair.SourceIndex].PointNumber.str(),
+                                analysis.Points[suspect].TestUnder(method).testStatistic,
+                                analysis.Of(method).Statistics.criticalValue.value_or(0.0)});
+        DisableControlPoint(session, static_cast<int>(suspect + 1));
+        SolveTransformation(session, setup, analysis);
     }
-    search.GlobalTestFailed = GlobalTestFailure(state.Fit.Of(method).Statistics).has_value();
+    search.GlobalTestFailed = GlobalTestFailure(analysis.Of(method).Statistics).has_value();
     return search;
 }
 

@@ -5,8 +5,10 @@
 
 #include <string>
 
-#include "core/app_state.h"
 #include "core/blunder_search.h"
+#include "core/fit_setup.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -17,7 +19,7 @@ namespace qv {
 // (f >= 4: four for 4 parameters, five for 6), or a fifth of the points
 // enabled at the start (at least one) are disabled. The state is left solved
 // with the search's points disabled.
-BlunderSearch SnoopBlunders(AppState& state, TransformKind method);
+BlunderSearch SnoopBlunders(Session& session, const FitSetup& setup, FitAnalysis& analysis, TransformKind method);
 
 // "Disabled point 7 (T = 45.1, critical 9.4)."
 std::string SnoopStepText(const SnoopStep& step);

@@ -168,21 +168,21 @@ void SolveFromSolverPoints(std::vector<SolverPoint>& points, double W, const Cen
 }
 
 // Both solutions from the enabled pairs, gathered into points.
-void SolvePairs(const std::vector<ControlPoint>& pairs, const AppState& state, std::vector<SolverPoint>& points,
+void SolvePairs(const std::vector<ControlPoint>& pairs, const Session& session, const FitSetup& setup, std::vector<SolverPoint>& points,
                 TransformParameters& result) {
     Centroid weightedSums;
     const double W =
-        GatherSolverPoints(pairs, state.SourcePoints, state.TargetPoints, state.UseWeights, points, weightedSums);
+        GatherSolverPoints(pairs, session.SourcePoints, session.TargetPoints, setup.UseWeights, points, weightedSums);
     SolveFromSolverPoints(points, W, weightedSums, result);
 }
 
 // The mean closure error of the method's solution with pair n disabled too.
-std::optional<double> MeanClosureWithout(const AppState& state, std::size_t n, TransformKind method) {
-    std::vector<ControlPoint> pairs = state.ControlPoints;
+std::optional<double> MeanClosureWithout(const Session& session, const FitSetup& setup, std::size_t n, TransformKind method) {
+    std::vector<ControlPoint> pairs = session.ControlPoints;
     pairs[n].Enabled = false;
     std::vector<SolverPoint> points;
     TransformParameters without;
-    SolvePairs(pairs, state, points, without);
+    SolvePairs(pairs, session, setup, points, without);
     if (method == TransformKind::Six)
         return without.SixParameter.Available ? std::optional(without.SixParameter.MeanClosureError) : std::nullopt;
     return without.FourParameter.Available ? std::optional(without.FourParameter.MeanClosureError) : std::nullopt;
@@ -210,14 +210,16 @@ ProductSums SumProducts(const std::vector<SolverPoint>& points) {
     return s;
 }
 
-void SolveTransformation(AppState& state) {
-    TransformParameters result = state.Fit.Parameters;
-    SolvePairs(state.ControlPoints, state, state.SolverPoints, result);
-    state.Fit = AnalyseFit(state.ControlPoints, state.SourcePoints, state.TargetPoints, state.UseWeights, result,
-                           state.FitTests);
+void SolveTransformation(const Session& session, const FitSetup& setup, FitAnalysis& analysis) {
+    TransformParameters result = analysis.Parameters;
+    std::vector<SolverPoint> solverPoints;
+    SolvePairs(session.ControlPoints, session, setup, solverPoints, result);
+    analysis = AnalyseFit(session.ControlPoints, session.SourcePoints, session.TargetPoints, setup.UseWeights, result,
+                          setup.FitTests);
+    analysis.SolverPoints = std::move(solverPoints);
     for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
-        MethodFit& fit = state.Fit.Of(method);
-        if (fit.Suspect) fit.MeanClosureWithoutSuspect = MeanClosureWithout(state, *fit.Suspect, method);
+        MethodFit& fit = analysis.Of(method);
+        if (fit.Suspect) fit.MeanClosureWithoutSuspect = MeanClosureWithout(session, setup, *fit.Suspect, method);
     }
 }
 
@@ -240,14 +242,14 @@ double ClosureLength(double dX, double dY) {
     return std::sqrt(dY * dY + dX * dX);
 }
 
-ClosureErrors ComputeClosureErrors(const AppState& state, int j) {
-    if (j < 1 || j > static_cast<int>(state.SolverPoints.size())) return {};
-    const SolverPoint& p = state.SolverPoints[static_cast<std::size_t>(j - 1)];
-    return ClosureErrorsOf(state.Fit.Parameters, p.xSource, p.ySource, p.xTarget, p.yTarget);
+ClosureErrors ComputeClosureErrors(const FitAnalysis& analysis, int j) {
+    if (j < 1 || j > static_cast<int>(analysis.SolverPoints.size())) return {};
+    const SolverPoint& p = analysis.SolverPoints[static_cast<std::size_t>(j - 1)];
+    return ClosureErrorsOf(analysis.Parameters, p.xSource, p.ySource, p.xTarget, p.yTarget);
 }
 
-bool MethodAvailable(const AppState& state, TransformKind method) {
-    return state.Fit.Available(method);
+bool MethodAvailable(const FitAnalysis& analysis, TransformKind method) {
+    return analysis.Available(method);
 }
 
 std::string FormatDms(double num, double den) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
 #include "core/plane_point.h"
+#include "core/session.h"
 #include "core/transform_state.h"
 
 namespace qv {
@@ -36,11 +37,11 @@ ProductSums SumProducts(const std::vector<SolverPoint>& points);
 // parameters (OnOneLine), or results that are not finite) keeps the values
 // of the earlier solve and is marked unavailable.
 // The result, with every control point's closures, is the state's Fit.
-void SolveTransformation(AppState& state);
+void SolveTransformation(const Session& session, const FitSetup& setup, FitAnalysis& analysis);
 
 // Solver point j (1-based) transformed by both solutions of the last solve,
 // and target minus transformed. All zeros for a j out of range.
-ClosureErrors ComputeClosureErrors(const AppState& state, int j);
+ClosureErrors ComputeClosureErrors(const FitAnalysis& analysis, int j);
 
 // (xs, ys) carried by both solutions of parameters, and (xt, yt) minus the
 // results: the closure errors of a solver point, or of a pair left out of the solve.
@@ -50,7 +51,7 @@ ClosureErrors ClosureErrorsOf(const TransformParameters& parameters, double xs, 
 double ClosureLength(double dX, double dY);
 
 // Whether the last solve computed the solution of this method.
-bool MethodAvailable(const AppState& state, TransformKind method);
+bool MethodAvailable(const FitAnalysis& analysis, TransformKind method);
 
 // The angle whose tangent is num / den, between -90 and +90 degrees, as
 // degrees^minutes'seconds" with seconds to two decimals. A den of 0 gives

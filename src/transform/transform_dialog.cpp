@@ -16,68 +16,68 @@ void ShowPreviousPoint(TransformDialogState& dialog) {
     if (dialog.CurrentPoint > 1) --dialog.CurrentPoint;
 }
 
-void ShowNextPoint(TransformDialogState& dialog, const AppState& state) {
-    if (dialog.CurrentPoint < static_cast<int>(state.ControlPoints.size())) ++dialog.CurrentPoint;
+void ShowNextPoint(TransformDialogState& dialog, const Session& session) {
+    if (dialog.CurrentPoint < static_cast<int>(session.ControlPoints.size())) ++dialog.CurrentPoint;
 }
 
-void ShowPoint(TransformDialogState& dialog, const AppState& state, int n) {
-    if (n >= 1 && n <= static_cast<int>(state.ControlPoints.size())) dialog.CurrentPoint = n;
+void ShowPoint(TransformDialogState& dialog, const Session& session, int n) {
+    if (n >= 1 && n <= static_cast<int>(session.ControlPoints.size())) dialog.CurrentPoint = n;
 }
 
-bool EnableCurrentPoint(AppState& state, const TransformDialogState& dialog) {
-    if (!EnableControlPoint(state, dialog.CurrentPoint)) return false;
-    SolveTransformation(state);
+bool EnableCurrentPoint(Session& session, const FitSetup& setup, FitAnalysis& analysis, const TransformDialogState& dialog) {
+    if (!EnableControlPoint(session, dialog.CurrentPoint)) return false;
+    SolveTransformation(session, setup, analysis);
     return true;
 }
 
-bool DisableCurrentPoint(AppState& state, const TransformDialogState& dialog) {
-    if (!DisableControlPoint(state, dialog.CurrentPoint)) return false;
-    SolveTransformation(state);
+bool DisableCurrentPoint(Session& session, const FitSetup& setup, FitAnalysis& analysis, const TransformDialogState& dialog) {
+    if (!DisableControlPoint(session, dialog.CurrentPoint)) return false;
+    SolveTransformation(session, setup, analysis);
     return true;
 }
 
-TransformKind ShownMethod(const AppState& state) {
-    return state.TransformMethod == TransformKind::Six ? TransformKind::Six : TransformKind::Four;
+TransformKind ShownMethod(const FitSetup& setup) {
+    return setup.TransformMethod == TransformKind::Six ? TransformKind::Six : TransformKind::Four;
 }
 
-bool DisableSuggestedPoint(AppState& state, TransformDialogState& dialog) {
-    const TransformKind method = ShownMethod(state);
-    const std::optional<std::size_t> suspect = state.Fit.Of(method).Suspect;
-    if (!state.Fit.Available(method) || !suspect) return false;
-    ShowPoint(dialog, state, static_cast<int>(*suspect) + 1);
-    return DisableCurrentPoint(state, dialog);
+bool DisableSuggestedPoint(Session& session, const FitSetup& setup, FitAnalysis& analysis, TransformDialogState& dialog) {
+    const TransformKind method = ShownMethod(setup);
+    const std::optional<std::size_t> suspect = analysis.Of(method).Suspect;
+    if (!analysis.Available(method) || !suspect) return false;
+    ShowPoint(dialog, session, static_cast<int>(*suspect) + 1);
+    return DisableCurrentPoint(session, setup, analysis, dialog);
 }
 
-WeightEntry EnterWeight(AppState& state, const TransformDialogState& dialog, std::string_view text) {
-    const WeightEntry entry = SetControlPointWeight(state, dialog.CurrentPoint, text);
-    if (entry == WeightEntry::Stored) SolveTransformation(state);
+WeightEntry EnterWeight(const Surroundings& surroundings, Session& session, const FitSetup& setup, FitAnalysis& analysis, const TransformDialogState& dialog, std::string_view text) {
+    const WeightEntry entry = SetControlPointWeight(session, surroundings.DecimalSeparator, dialog.CurrentPoint, text);
+    if (entry == WeightEntry::Stored) SolveTransformation(session, setup, analysis);
     return entry;
 }
 
-void SetUseWeights(AppState& state, bool checked) {
-    state.UseWeights = checked;
+void SetUseWeights(FitSetup& setup, bool checked) {
+    setup.UseWeights = checked;
 }
 
-void SetTransformControlPoints(AppState& state, bool checked) {
-    state.TransformControlPoints = checked;
+void SetTransformControlPoints(FitSetup& setup, bool checked) {
+    setup.TransformControlPoints = checked;
 }
 
-void ChooseMethod(AppState& state, TransformKind method) {
-    state.TransformMethod = method;
+void ChooseMethod(FitSetup& setup, TransformKind method) {
+    setup.TransformMethod = method;
 }
 
-void SetQualityAppendix(AppState& state, bool checked) {
-    state.QualityAppendix = checked;
+void SetQualityAppendix(FitSetup& setup, bool checked) {
+    setup.QualityAppendix = checked;
 }
 
-void SetPointErrors(AppState& state, bool checked) {
-    state.PointErrors = checked;
+void SetPointErrors(FitSetup& setup, bool checked) {
+    setup.PointErrors = checked;
 }
 
-std::string TransformRefusal(const AppState& state) {
-    const TransformKind method = state.TransformMethod;
+std::string TransformRefusal(const FitSetup& setup, const FitAnalysis& analysis) {
+    const TransformKind method = setup.TransformMethod;
     if (method != TransformKind::Four && method != TransformKind::Six) return NoMethodMessage;
-    if (MethodAvailable(state, method)) return {};
+    if (MethodAvailable(analysis, method)) return {};
     return "The " + std::to_string(static_cast<int>(method)) +
            "-parameter transformation cannot be computed from the enabled control points.";
 }

@@ -13,11 +13,11 @@ namespace {
 // order rather than list order: the same result, read in sequence. A point
 // without a position keeps X and Y of 0: it has no place to carry.
 template <class Transform>
-void TransformSourcePoints(AppState& state, Transform transform) {
-    PointList& list = state.SourcePoints;
+void TransformSourcePoints(Session& session, const FitSetup& setup, Transform transform) {
+    PointList& list = session.SourcePoints;
     for (int i = 1; i <= list.Count(); ++i) {
         PointRecord& point = list[i];
-        if (!CarriedByTransformation(state, point)) continue;
+        if (!CarriedByTransformation(setup, point)) continue;
         const PlanePoint t = transform(point.X[0], point.Y[0]);
         point.X[0] = t.X;
         point.Y[0] = t.Y;
@@ -25,11 +25,11 @@ void TransformSourcePoints(AppState& state, Transform transform) {
 }
 
 // Enabled control points take the coordinates of their target points.
-void TakeTargetCoordinates(AppState& state) {
-    for (const ControlPoint& pair : state.ControlPoints) {
+void TakeTargetCoordinates(Session& session) {
+    for (const ControlPoint& pair : session.ControlPoints) {
         if (!pair.Enabled) continue;
-        const PointRecord& target = state.TargetPoints[pair.TargetIndex];
-        PointRecord& source = state.SourcePoints[pair.SourceIndex];
+        const PointRecord& target = session.TargetPoints[pair.TargetIndex];
+        PointRecord& source = session.SourcePoints[pair.SourceIndex];
         source.X[0] = target.X[0];
         source.Y[0] = target.Y[0];
     }
@@ -37,26 +37,24 @@ void TakeTargetCoordinates(AppState& state) {
 
 }  // namespace
 
-bool CarriedByTransformation(const AppState& state, const PointRecord& point) {
-    return HasPosition(point) && (state.TransformControlPoints || !point.IsControl);
+bool CarriedByTransformation(const FitSetup& setup, const PointRecord& point) {
+    return HasPosition(point) && (setup.TransformControlPoints || !point.IsControl);
 }
 
-bool TransformPoints(AppState& state) {
-    const TransformKind method = state.TransformMethod;
-    if (!MethodAvailable(state, method)) return false;
-    RestoreSourcePositionsAsRead(state);
-    KeepSourcePositionsAsRead(state);
+bool TransformPoints(Session& session, const FitSetup& setup, FitAnalysis& analysis) {
+    const TransformKind method = setup.TransformMethod;
+    if (!MethodAvailable(analysis, method)) return false;
+    RestoreSourcePositionsAsRead(session);
+    KeepSourcePositionsAsRead(session);
     if (method == TransformKind::Four) {
-        const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
-        TransformSourcePoints(
-            state, [&four](double x, double y) { return ApplyFourParameter(four, x, y); });
+        const FourParameterSolution& four = analysis.Parameters.FourParameter;
+        TransformSourcePoints(session, setup, [&four](double x, double y) { return ApplyFourParameter(four, x, y); });
     } else {
-        const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
-        TransformSourcePoints(
-            state, [&six](double x, double y) { return ApplySixParameter(six, x, y); });
+        const SixParameterSolution& six = analysis.Parameters.SixParameter;
+        TransformSourcePoints(session, setup, [&six](double x, double y) { return ApplySixParameter(six, x, y); });
     }
-    if (!state.TransformControlPoints) TakeTargetCoordinates(state);
-    state.PointsTransformed = true;
+    if (!setup.TransformControlPoints) TakeTargetCoordinates(session);
+    session.PointsTransformed = true;
     return true;
 }
 

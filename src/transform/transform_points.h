@@ -3,7 +3,10 @@
 
 #pragma once
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/point_list.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 
 namespace qv {
 
@@ -15,10 +18,10 @@ namespace qv {
 // but take the X and Y of their target points. The points then count as
 // transformed (PointsTransformed). False, and nothing changed, when no
 // method is chosen or the last solve left its solution unavailable.
-bool TransformPoints(AppState& state);
+bool TransformPoints(Session& session, const FitSetup& setup, FitAnalysis& analysis);
 
 // Whether the transformation carries the source point: it has a position and
 // is no control point that takes its target's coordinates.
-bool CarriedByTransformation(const AppState& state, const PointRecord& point);
+bool CarriedByTransformation(const FitSetup& setup, const PointRecord& point);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Quorvel developers
 
 #include "ui/desktop_interaction.h"
+#include "core/app_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -98,7 +99,7 @@ bool DesktopInteraction::ContinueLoad(std::uint64_t bytesRead, std::uint64_t fil
 
 // Shown at once, on its own when the main window is not yet on screen.
 void DesktopInteraction::ShowProgress() {
-    progress_ = std::make_unique<QProgressDialog>("Loading " + FromPath(state_.LoadFileName), "Cancel", 0, 1000, owner_);
+    progress_ = std::make_unique<QProgressDialog>("Loading " + FromPath(state_.request.LoadFileName), "Cancel", 0, 1000, owner_);
     progress_->setObjectName("dlgLoadProgress");
     progress_->setWindowTitle("Quorvel");
     progress_->setWindowModality(Qt::ApplicationModal);

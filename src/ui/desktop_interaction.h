@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/app_state.h"
 #include "core/interaction.h"
 #include "ui/report_window.h"
 

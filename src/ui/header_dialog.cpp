@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Quorvel developers
 
 #include "ui/header_dialog.h"
+#include "core/app_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,7 +94,7 @@ HeaderDialog::HeaderDialog(AppState& state, Prompts& prompts, std::string settin
     chkShowInputFiles_->setObjectName("chkShowInputFiles");
     chkShowInputFiles_->setToolTip("Add a list of all input file names to the header.");
     PlaceTwips(chkShowInputFiles_, 2160, 1000, 2295, 195);
-    connect(chkShowInputFiles_, &QCheckBox::toggled, this, [this](bool checked) { state_.FileList = checked; });
+    connect(chkShowInputFiles_, &QCheckBox::toggled, this, [this](bool checked) { state_.options.FileList = checked; });
 
     AddLabel("Label3", "General Description / Job Limits / Etc.", 120, 1440, 4335, 255);
     txtCM_ = new QPlainTextEdit(this);
@@ -215,16 +216,16 @@ bool HeaderDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HeaderDialog::ShowState() {
-    ShowText(txtTH_, state_.THNumber);
-    ShowText(txtSP_, state_.SPNumber);
-    txtCM_->setPlainText(CommentsShown(state_.Comments));
-    ShowText(txtSrcHD_, state_.SrcHzDat);
-    ShowText(txtSrcVD_, state_.SrcVtDat);
-    ShowText(txtSrcPR_, state_.SrcCoord);
-    ShowText(txtTgtHD_, state_.TgtHzDat);
-    ShowText(txtTgtVD_, state_.TgtVtDat);
-    ShowText(txtTgtPR_, state_.TgtCoord);
-    chkShowInputFiles_->setChecked(state_.FileList);
+    ShowText(txtTH_, state_.options.THNumber);
+    ShowText(txtSP_, state_.options.SPNumber);
+    txtCM_->setPlainText(CommentsShown(state_.options.Comments));
+    ShowText(txtSrcHD_, state_.options.SrcHzDat);
+    ShowText(txtSrcVD_, state_.options.SrcVtDat);
+    ShowText(txtSrcPR_, state_.options.SrcCoord);
+    ShowText(txtTgtHD_, state_.options.TgtHzDat);
+    ShowText(txtTgtVD_, state_.options.TgtVtDat);
+    ShowText(txtTgtPR_, state_.options.TgtCoord);
+    chkShowInputFiles_->setChecked(state_.options.FileList);
 }
 
 HeaderValues HeaderDialog::Values() const {
@@ -236,7 +237,7 @@ HeaderValues HeaderDialog::Values() const {
 }
 
 void HeaderDialog::Continue() {
-    StoreHeaderValues(state_, Values());
+    StoreHeaderValues(state_.options, Values());
     accept();
 }
 
@@ -249,7 +250,8 @@ void HeaderDialog::Clear() {
 
 // Writes the settings file with the header as the dialog shows it; the state keeps its header.
 void HeaderDialog::SaveAll() {
-    SaveAllSettingsTo(prompts_, this, state_, Values(), chkShowInputFiles_->isChecked(), settingsPath_);
+    SaveAllSettingsTo(prompts_, this, state_.options, state_.setup, state_.outputs.ExportFormatCode, Values(),
+                      chkShowInputFiles_->isChecked(), settingsPath_);
 }
 
 }  // namespace qv::ui

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Quorvel developers
 
 #include "ui/main_window.h"
+#include "core/app_state.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,12 +64,12 @@ void MainWindow::StartUp(const std::vector<std::string>& commandLineFiles) {
     btnSrcEngU_->setChecked(true);
     btnTgtEngU_->setChecked(true);
     btnConfirm_->setChecked(true);
-    state_.UnitConv = UnitConversion::Ask;
+    state_.options.UnitConv = UnitConversion::Ask;
     PressClearAll();
-    if (!settingsPath_.empty()) ReadSettings(state_, settingsPath_);
+    if (!settingsPath_.empty()) ReadSettings(state_.options, state_.setup, settingsPath_);
     ShowUnitConversion();
-    qv::LoadCommandLineFiles(state_, interaction_, commandLineFiles,
-                             [this](AppState&, qv::Interaction&) { return LoadAndTell(); });
+    qv::LoadCommandLineFiles(state_.options, state_.session, state_.request, interaction_, commandLineFiles,
+                             [this](const LoadRequest&, qv::Interaction&) { return LoadAndTell(); });
     ShowState();
 }
 

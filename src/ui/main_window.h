@@ -16,6 +16,7 @@
 #include "report/compute_report.h"
 #include "ui/desktop_interaction.h"
 #include "ui/prompts.h"
+#include "view/main_window_view.h"
 
 class QAction;
 class QCheckBox;
@@ -118,6 +119,7 @@ private:
     void NoteReportWritten(const std::string& failure, int reason);
 
     AppState& state_;
+    MainWindowState window_;  // the window's own model: its mode and what it enables
     Prompts& prompts_;
     std::string settingsPath_;
     DesktopInteraction interaction_;

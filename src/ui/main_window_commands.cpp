@@ -25,9 +25,11 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "core/app_state.h"
 #include "core/file_io.h"
 #include "core/number_format.h"
 #include "core/session.h"
+#include "core/settings_mode.h"
 #include "core/startup.h"
 #include "core/text.h"
 #include "export/export_driver.h"
@@ -66,7 +68,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 void ShowLoadSummary(QLabel* label, const std::string& fileName, const AppState& state) {
     const QFontMetrics metrics(label->font());
     const auto summaryOf = [&state](const std::string& name) {
-        return LoadSummary(name, state.CurrentFormat, state.LastLoadCommaNorthingFirst, state.LastLoad);
+        return LoadSummary(name, state.session.LastLoadFormat, state.session.LastLoadCommaNorthingFirst, state.session.LastLoad);
     };
     const auto summary = [&](const QString& name) { return FromPath(summaryOf(ToPath(name))); };
     const auto fits = [label, &metrics](const QString& text) {
@@ -187,8 +189,8 @@ void MainWindow::LoadFiles(const std::vector<std::string>& names, FileKind kind)
 
 void MainWindow::LoadFile(const std::string& name, FileKind kind) {
     statusBar()->clearMessage();  // a load starts a new computation: no export of it yet
-    state_.LoadFileName = name;
-    state_.LoadKind = kind;
+    state_.request.LoadFileName = name;
+    state_.request.LoadKind = kind;
     LoadAndTell();
     ShowState();
 }
@@ -201,26 +203,34 @@ void MainWindow::LoadFile(const std::string& name, FileKind kind) {
 // offers to take the load back, which leaves the state as it was before it
 // (kept in a copy until then), and is kept to be told again at Compute.
 LoadOutcome MainWindow::LoadAndTell() {
-    const MergeSpreadCheck spreadCheck(state_, state_.LoadKind);
-    AppState before = state_;
+    const MergeSpreadCheck spreadCheck(state_.session, state_.request.LoadKind);
+    const Options optionsBefore = state_.options;
+    const Session sessionBefore = state_.session;
+    const ReportBuild reportBefore = state_.report;
+    const MainWindowState windowBefore = window_;
+    const bool backToSettings = LoadReturnsToSettingsMode(state_.session, state_.report);
     const LoadOutcome outcome = LoadWithProgress();
     if (outcome != LoadOutcome::Loaded) return outcome;
-    const std::string name = state_.LoadFileName;
+    if (backToSettings) ReturnToSettingsMode(window_);
+    const std::string name = state_.request.LoadFileName;
     lastFile_ = name;
     ShowLoadSummary(lblLoadSummary_, name, state_);
-    const std::vector<std::string> spread = spreadCheck.WarningLines(state_);
-    std::vector<std::string> warnings = WithoutPositionNotes(state_);
-    for (std::string& line : HalfPositionedWarnings(state_.LastLoadHalfPositioned)) warnings.push_back(std::move(line));
+    const std::vector<std::string> spread = spreadCheck.WarningLines(state_.options, state_.session);
+    std::vector<std::string> warnings = WithoutPositionNotes(state_.session);
+    for (std::string& line : HalfPositionedWarnings(state_.session.LastLoadHalfPositioned)) warnings.push_back(std::move(line));
     warnings.insert(warnings.end(), spread.begin(), spread.end());
-    if (std::string note = CommaPointsNote(name, state_.CurrentFormat, state_.GeopakDelimiter); !note.empty())
+    if (std::string note = CommaPointsNote(name, state_.session.LastLoadFormat, state_.session.GeopakDelimiter); !note.empty())
         warnings.push_back(std::move(note));
     if (spread.empty()) {
         if (!warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(warnings)));
         return outcome;
     }
-    KeepLoadWarning(state_, spread);
+    KeepLoadWarning(state_.session, spread);
     if (!UndoLastLoadWanted(prompts_, this, JoinLines(warnings), name)) return outcome;
-    state_ = std::move(before);
+    state_.options = optionsBefore;
+    state_.session = sessionBefore;
+    state_.report = reportBefore;
+    window_ = windowBefore;
     lblLoadSummary_->clear();
     lblLoadSummary_->setToolTip(QString());
     return LoadOutcome::NotLoaded;
@@ -233,14 +243,16 @@ LoadOutcome MainWindow::LoadAndTell() {
 LoadOutcome MainWindow::LoadWithProgress() {
     const InputHold hold({client_, menuBar(), headerDialog_.get()}, findChildren<QAction*>());
     interaction_.BeginLoad();
-    const LoadOutcome outcome = LoadCoordinateFile(state_, interaction_);
+    const FileKind kind = state_.request.LoadKind;
+    window_.LastUnitsEnglish = kind == FileKind::Source ? state_.options.SrcUnits : state_.options.TgtUnits;
+    const LoadOutcome outcome = LoadCoordinateFile(state_.surroundings, state_.options, state_.session, state_.report, state_.request, interaction_);
     interaction_.EndLoad();
     return outcome;
 }
 
 void MainWindow::PressCompute() {
     statusBar()->clearMessage();
-    EnterComputedMode(state_);
+    EnterComputedMode(state_.options, state_.report, window_);
     ShowState();
     RunCompute();
     updateExpFrame(cbxFileFmt_->currentIndex());
@@ -252,13 +264,15 @@ void MainWindow::PressCompute() {
 // dialog, then the report file is written.
 void MainWindow::RunCompute() {
     // The warnings on the files loaded are told again before a new report.
-    if (!state_.ReportComputed && !state_.LoadWarnings.empty())
-        ShowWarningMessage(prompts_, this, FromPath(JoinLines(state_.LoadWarnings)));
-    const ComputeStart start = BeginCompute(state_);
+    if (!state_.report.Computed && !state_.session.LoadWarnings.empty())
+        ShowWarningMessage(prompts_, this, FromPath(JoinLines(state_.session.LoadWarnings)));
+    const ComputeStart start = BeginCompute(state_.surroundings, state_.options, state_.session, state_.setup, state_.analysis, state_.report);
+    window_.LastUnitsEnglish = state_.report.Units;
     if (start != ComputeStart::Solved) interaction_.ShowReport();
     if (start == ComputeStart::ReportBuilt) return;
     interaction_.RunTransformationDialog();
-    const std::string failure = FinishCompute(state_, ToPath(rFileName_->text()));
+    window_.LastUnitsEnglish = state_.report.Units;
+    const std::string failure = FinishCompute(state_.options, state_.session, state_.report, state_.outputs, ToPath(rFileName_->text()));
     NoteReportWritten(failure, errno);
 }
 
@@ -266,56 +280,61 @@ void MainWindow::RunCompute() {
 // system's reason.
 void MainWindow::NoteReportWritten(const std::string& failure, int reason) {
     if (!failure.empty()) interaction_.ShowError(WithSystemReason(failure, reason));
-    else if (!state_.ReportFileName.empty()) lastFile_ = state_.ReportFileName;
+    else if (!state_.outputs.ReportFileName.empty()) lastFile_ = state_.outputs.ReportFileName;
 }
 
 // The transformation dialog opened again from Computed mode: a Transform
 // rebuilds the report, a Cancel leaves everything as it was.
 void MainWindow::ReopenTransformation() {
     statusBar()->clearMessage();
-    transformationAgain_.Begin(state_);
+    const ComputeRoom room{state_.surroundings, state_.options, state_.session, state_.setup,
+                           state_.analysis,     state_.report,  state_.outputs};
+    transformationAgain_.Begin(room);
     interaction_.RunTransformationDialog();
-    if (const auto failure = transformationAgain_.Finish(state_, ToPath(rFileName_->text())))
+    window_.LastUnitsEnglish = state_.report.Units;
+    if (const auto failure = transformationAgain_.Finish(room, ToPath(rFileName_->text())))
         NoteReportWritten(*failure, errno);
     ShowState();
 }
 
 void MainWindow::PressExport() {
     statusBar()->clearMessage();
-    if (const std::string refusal = ExportRefusal(state_); !refusal.empty()) {
+    if (const std::string refusal = ExportRefusal(state_.session); !refusal.empty()) {
         ShowErrorMessage(prompts_, this, FromLatin1(refusal));
         return;
     }
     // Text that is no number counts as 0 decimals, as the box reads it.
-    state_.ExportDecimals = state_.ExportDecimalsFixed ? DecimalBoxValue(ToLatin1(txtExpDec_->text())) : FreeDecimals;
-    state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
-    if (const std::string question = OtherFormatsExtensionQuestion(state_.ExportFileName, state_.ExportFormatCode);
+    state_.outputs.ExportDecimals = state_.outputs.ExportDecimalsFixed ? DecimalBoxValue(ToLatin1(txtExpDec_->text())) : FreeDecimals;
+    state_.outputs.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
+    if (const std::string question = OtherFormatsExtensionQuestion(state_.outputs.ExportFileName, state_.outputs.ExportFormatCode);
         !question.empty() &&
         prompts_.Message(this, QMessageBox::Question, "Quorvel Export", FromPath(question),
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (const std::string failure = ExportPoints(state_); !failure.empty()) {
+    if (const std::string failure = ExportPoints(state_.options, state_.session, state_.outputs); !failure.empty()) {
         interaction_.ShowError(WithSystemReason(failure, errno));
         return;
     }
-    lastFile_ = state_.ExportFileName;
-    statusBar()->showMessage(FromPath(ExportDoneText(state_)));
-    if (const auto losses = ExportLossWarnings(state_); !losses.empty())
+    lastFile_ = state_.outputs.ExportFileName;
+    statusBar()->showMessage(FromPath(ExportDoneText(state_.options, state_.session, state_.outputs)));
+    if (const auto losses = ExportLossWarnings(state_.options, state_.session, state_.outputs); !losses.empty())
         ShowWarningMessage(prompts_, this, FromLatin1(JoinLines(losses)));
 }
 
 void MainWindow::ChooseExportFileName() {
-    state_.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
-    const QString proposed = FromPath(state_.ExportFileName);
-    const auto chosen = prompts_.SaveFileName(this, FromLatin1(ExportNameDialogTitle(state_.ExportFormatCode)),
+    state_.outputs.ExportFileName = std::string(TrimBlanks(ToPath(xFileName_->text())));
+    const QString proposed = FromPath(state_.outputs.ExportFileName);
+    const auto chosen = prompts_.SaveFileName(this, FromLatin1(ExportNameDialogTitle(state_.outputs.ExportFormatCode)),
                                               proposed, FromPath(FileDialogFolder(lastFile_)));
     if (!chosen) return;
-    state_.ExportFileName = ToPath(*chosen);
+    state_.outputs.ExportFileName = ToPath(*chosen);
     xFileName_->setText(*chosen);
 }
 
 void MainWindow::PressClearAll() {
-    ClearAll(state_);
+    ClearAll(state_.session, state_.setup, state_.report, state_.outputs);
+    window_.OptionsMenuEnabled = true;
+    ReturnToSettingsMode(window_);
     statusBar()->clearMessage();
     rFileName_->clear();
     xFileName_->clear();
@@ -347,12 +366,12 @@ void MainWindow::ShowFileLists() {
         for (const std::string& name : names) list->addItem(FromPath(name));
         list->setCurrentIndex(names.empty() ? -1 : 0);
     };
-    fill(oldSysFiles_, state_.SourceFileNames);
-    fill(newSysFiles_, state_.TargetFileNames);
+    fill(oldSysFiles_, state_.session.SourceFileNames);
+    fill(newSysFiles_, state_.session.TargetFileNames);
 }
 
 void MainWindow::ShowState() {
-    const MainWindowView view = MakeMainWindowView(state_);
+    const MainWindowView view = MakeMainWindowView(state_.surroundings, state_.options, state_.session, state_.setup, state_.analysis, state_.report, window_);
     frameSettings_->setVisible(view.frameSettings);
     frameComputed_->setVisible(!view.frameSettings);
     frameExport_->setVisible(view.FrameExport);

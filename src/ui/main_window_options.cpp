@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/app_state.h"
 #include "core/report_decimals.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -55,8 +56,8 @@ void MainWindow::ConnectOptions() {
     ConnectMenuItem(mnuTgtMetU_, [this](bool) { btnTgtMetU_->setChecked(true); });
 
     connect(chkDoSort_, &QCheckBox::toggled, this, [this](bool checked) {
-        state_.SortByPN = checked;
-        mnuDoSort_->setChecked(state_.SortByPN);
+        state_.options.SortByPN = checked;
+        mnuDoSort_->setChecked(state_.options.SortByPN);
     });
     ConnectMenuItem(mnuDoSort_, [this](bool wasChecked) { chkDoSort_->setChecked(!wasChecked); });
 
@@ -69,8 +70,8 @@ void MainWindow::ConnectOptions() {
     ConnectMenuItem(mnuCommaNE_, [this](bool wasChecked) { SetCommaNorthingFirst(!wasChecked); });
 
     connect(chkModDec_, &QCheckBox::toggled, this, &MainWindow::SwitchModifiedDecimals);
-    connect(txtHDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtHDec_, state_.HDecimal); });
-    connect(txtVDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtVDec_, state_.VDecimal); });
+    connect(txtHDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtHDec_, state_.options.HDecimal); });
+    connect(txtVDec_, &QLineEdit::textChanged, this, [this] { HoldDecimalBox(txtVDec_, state_.options.VDecimal); });
 
     OnSelected(btnRptAppend_, [this] { SetAppendReport(true); });
     OnSelected(btnRptWrite_, [this] { SetAppendReport(false); });
@@ -102,16 +103,16 @@ void MainWindow::ConnectOptions() {
 }
 
 void MainWindow::SetSourceUnits(bool english) {
-    state_.SrcUnits = english;
-    DefaultDecimalsFollowSystemUnits(state_);
+    state_.options.SrcUnits = english;
+    DefaultDecimalsFollowSystemUnits(state_.options);
     mnuSrcEngU_->setChecked(english);
     mnuSrcMetU_->setChecked(!english);
     ShowDefaultDecimals();
 }
 
 void MainWindow::SetTargetUnits(bool english) {
-    state_.TgtUnits = english;
-    DefaultDecimalsFollowSystemUnits(state_);
+    state_.options.TgtUnits = english;
+    DefaultDecimalsFollowSystemUnits(state_.options);
     mnuTgtEngU_->setChecked(english);
     mnuTgtMetU_->setChecked(!english);
     ShowDefaultDecimals();
@@ -119,19 +120,19 @@ void MainWindow::SetTargetUnits(bool english) {
 
 // While the user's own decimals are not in force, the boxes show the defaults.
 void MainWindow::ShowDefaultDecimals() {
-    if (state_.ModifyDP) return;
-    const ReportDecimals defaults = OptionReportDecimals(state_);
+    if (state_.options.ModifyDP) return;
+    const ReportDecimals defaults = OptionReportDecimals(state_.options);
     txtHDec_->setText(QString::number(defaults.Horizontal));
     txtVDec_->setText(QString::number(defaults.Vertical));
 }
 
 void MainWindow::SwitchModifiedDecimals(bool checked) {
-    SetModifyDecimals(state_, checked);
+    SetModifyDecimals(state_.options, checked, window_.LastUnitsEnglish);
     if (checked) {
         txtHDec_->setEnabled(true);
         txtVDec_->setEnabled(true);
-        txtHDec_->setText(QString::number(state_.HDecimal));
-        txtVDec_->setText(QString::number(state_.VDecimal));
+        txtHDec_->setText(QString::number(state_.options.HDecimal));
+        txtVDec_->setText(QString::number(state_.options.VDecimal));
     } else {
         ShowDefaultDecimals();
         txtHDec_->setEnabled(false);
@@ -145,18 +146,18 @@ void MainWindow::HoldDecimalBox(QLineEdit* box, int& field) {
         box->setText(QString::fromStdString(*held));  // runs this handler again with the held text
         return;
     }
-    if (state_.ModifyDP) field = DecimalBoxValue(text);
+    if (state_.options.ModifyDP) field = DecimalBoxValue(text);
 }
 
 void MainWindow::SetUnitConversion(UnitConversion conversion) {
-    state_.UnitConv = conversion;
+    state_.options.UnitConv = conversion;
     mnuConvert_->setChecked(conversion == UnitConversion::Always);
     mnuConfirm_->setChecked(conversion == UnitConversion::Ask);
     mnuIgnore_->setChecked(conversion == UnitConversion::Never);
 }
 
 void MainWindow::ShowUnitConversion() {
-    switch (state_.UnitConv) {
+    switch (state_.options.UnitConv) {
     case UnitConversion::Always: btnConvert_->setChecked(true); break;
     case UnitConversion::Ask: btnConfirm_->setChecked(true); break;
     case UnitConversion::Never: btnIgnore_->setChecked(true); break;
@@ -165,43 +166,43 @@ void MainWindow::ShowUnitConversion() {
 
 // The menu item is the option's only control: the window shows it from the state.
 void MainWindow::SetCommaNorthingFirst(bool northingFirst) {
-    state_.CommaNorthingFirst = northingFirst;
+    state_.options.CommaNorthingFirst = northingFirst;
     ShowState();
 }
 
 void MainWindow::SetAppendReport(bool append) {
-    state_.AppendTo = append;
+    state_.options.AppendTo = append;
     mnuRptAppend_->setChecked(append);
 }
 
 void MainWindow::SetExportControlPoints(bool checked) {
-    state_.ExpCntrl = checked;
-    mnuIncCtrlPts_->setChecked(state_.ExpCntrl);
+    state_.options.ExpCntrl = checked;
+    mnuIncCtrlPts_->setChecked(state_.options.ExpCntrl);
     updateExpFrame(cbxFileFmt_->currentIndex());
 }
 
 void MainWindow::SwitchFixedExportDecimals(bool checked) {
     txtExpDec_->setVisible(checked);
     lblDecPl_->setVisible(checked);
-    state_.ExportDecimalsFixed = checked;
+    state_.outputs.ExportDecimalsFixed = checked;
 }
 
 void MainWindow::updateExpFrame(int formatIndex) {
-    UpdateExportFrame(state_, formatIndex, ToLatin1(xFileName_->text()));
+    UpdateExportFrame(state_.outputs, window_, formatIndex, ToLatin1(xFileName_->text()));
     for (int i = 0; i < static_cast<int>(mnuFileFmt_.size()); ++i)
         mnuFileFmt_[i]->setChecked(formatIndex >= 0 && i == cbxFileFmt_->currentIndex());
-    btnExport_->setEnabled(state_.Window.ExportEnabled);
+    btnExport_->setEnabled(window_.ExportEnabled);
 }
 
 // The report file dialog, proposing the name in the box or else the default name.
 std::optional<QString> MainWindow::AskReportFileName() {
-    const QString proposed = rFileName_->text().isEmpty() ? FromPath(state_.DefaultReportFileName) : rFileName_->text();
+    const QString proposed = rFileName_->text().isEmpty() ? FromPath(state_.session.DefaultReportFileName) : rFileName_->text();
     return prompts_.SaveFileName(this, "Save The Quorvel Report To", proposed, FromPath(FileDialogFolder(lastFile_)));
 }
 
 void MainWindow::ChooseReportFileName() {
     const auto chosen = AskReportFileName();
-    state_.ReportNameCancelled = !chosen;
+    state_.outputs.ReportNameCancelled = !chosen;
     if (chosen) rFileName_->setText(*chosen);
 }
 
@@ -217,18 +218,19 @@ std::optional<std::string> MainWindow::ChooseReportFileFromReportWindow() {
 }
 
 void MainWindow::SaveAllSettings() {
-    SaveAllSettingsTo(prompts_, this, state_, HeaderValuesOf(state_), state_.FileList, settingsPath_);
+    SaveAllSettingsTo(prompts_, this, state_.options, state_.setup, state_.outputs.ExportFormatCode, HeaderValuesOf(state_.options),
+                      state_.options.FileList, settingsPath_);
 }
 
 // The options' controls set from the state, in this order.
 void MainWindow::ShowOptions() {
-    (state_.SrcUnits ? btnSrcEngU_ : btnSrcMetU_)->setChecked(true);
-    (state_.TgtUnits ? btnTgtEngU_ : btnTgtMetU_)->setChecked(true);
-    chkDoSort_->setChecked(state_.SortByPN);
-    chkModDec_->setChecked(state_.ModifyDP);
-    cbxFileFmt_->setCurrentIndex(ExportFormatIndexShown(state_));
-    (state_.AppendTo ? btnRptAppend_ : btnRptWrite_)->setChecked(true);
-    chkIncCtrl_->setChecked(state_.ExpCntrl);
+    (state_.options.SrcUnits ? btnSrcEngU_ : btnSrcMetU_)->setChecked(true);
+    (state_.options.TgtUnits ? btnTgtEngU_ : btnTgtMetU_)->setChecked(true);
+    chkDoSort_->setChecked(state_.options.SortByPN);
+    chkModDec_->setChecked(state_.options.ModifyDP);
+    cbxFileFmt_->setCurrentIndex(ExportFormatIndexShown(state_.options, state_.outputs));
+    (state_.options.AppendTo ? btnRptAppend_ : btnRptWrite_)->setChecked(true);
+    chkIncCtrl_->setChecked(state_.options.ExpCntrl);
 }
 
 }  // namespace qv::ui

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Quorvel developers
 
 #include "ui/report_window.h"
+#include "core/app_state.h"
 
 #include <cerrno>
 
@@ -67,7 +68,7 @@ ReportWindow::ReportWindow(AppState& state, Prompts& prompts, ChooseReportFile c
 }
 
 void ReportWindow::ShowReport() {
-    report_->SetReport(&state_.ReportText);
+    report_->SetReport(&state_.report.Text);
     report_->setFocus();
     prompts_.Exec(*this);
     // The view lets go of the text, which may change once the window is closed.
@@ -98,7 +99,7 @@ void ReportWindow::resizeEvent(QResizeEvent* event) {
 void ReportWindow::SaveToFile() {
     const std::optional<std::string> name = chooseReportFile_();
     if (!name || name->empty()) return;
-    if (const std::string failure = WriteReportTo(state_, *name); !failure.empty())
+    if (const std::string failure = WriteReportTo(state_.options, state_.session, state_.report, state_.outputs, *name); !failure.empty())
         ShowErrorMessage(prompts_, this, FromPath(WithSystemReason(failure, errno)));
 }
 
@@ -119,7 +120,7 @@ void ReportWindow::SendToPrinter() {
         progress.setValue(static_cast<int>(done * 1000 / total));
         return !progress.wasCanceled();
     };
-    const PrintOutcome outcome = PrintReport(printer, state_.ReportText, goOn);
+    const PrintOutcome outcome = PrintReport(printer, state_.report.Text, goOn);
     if (outcome == PrintOutcome::Failed) ShowErrorMessage(prompts_, this, "Unable To Print The Report.");
 }
 

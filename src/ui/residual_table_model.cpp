@@ -33,9 +33,9 @@ QVariant Background(const ResidualRow& row) {
 
 ResidualTableModel::ResidualTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ResidualTableModel::Show(const AppState& state) {
+void ResidualTableModel::Show(const Session& session, const FitSetup& setup, const FitAnalysis& analysis) {
     beginResetModel();
-    table_ = MakeResidualTable(state, table_.Sort);
+    table_ = MakeResidualTable(session, setup, analysis, table_.Sort);
     endResetModel();
 }
 

@@ -19,7 +19,7 @@ public:
     explicit ResidualTableModel(QObject* parent = nullptr);
 
     // The table of the state's last solve, in the order chosen last.
-    void Show(const AppState& state);
+    void Show(const Session& session, const FitSetup& setup, const FitAnalysis& analysis);
     const ResidualTable& Table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -11,10 +11,10 @@
 
 namespace qv::ui {
 
-void SaveAllSettingsTo(Prompts& prompts, QWidget* parent, const AppState& state, const HeaderValues& header,
-                       bool fileList, const std::string& path) {
+void SaveAllSettingsTo(Prompts& prompts, QWidget* parent, const Options& options, const FitSetup& setup,
+                       std::uint8_t exportFormatCode, const HeaderValues& header, bool fileList, const std::string& path) {
     if (path.empty()) return;
-    if (!WriteSettings(state, header, fileList, path))
+    if (!WriteSettings(options, setup, exportFormatCode, header, fileList, path))
         ShowErrorMessage(prompts, parent,
                          FromPath(WithSystemReason("Unable To Write Settings File:\n" + path, errno)));
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Quorvel developers
 
 #include "ui/transform_window.h"
+#include "core/app_state.h"
 
 #include <algorithm>
 #include <string>
@@ -140,7 +141,7 @@ TransformWindow::TransformWindow(AppState& state, std::function<void()> showRepo
     closurePlot_ = new ClosurePlotPanel(this);
     PlaceTwips(closurePlot_, 7200, 120, PlotSide, PlotSide);
     connect(closurePlot_, &ClosurePlotPanel::PointPicked, this, [this](int n) {
-        ShowPoint(dialog_, state_, n);
+        ShowPoint(dialog_, state_.session, n);
         ShowControlPoint();
     });
     BuildPointFrame();
@@ -182,10 +183,10 @@ void TransformWindow::BuildPointFrame() {
                             "Do not use this control point in the transformation calculation.", 2460, 1485, 1020);
     // Selecting the option of the pair's own state finds nothing to change, so showing a pair solves nothing.
     connect(btnEnable_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && EnableCurrentPoint(state_, dialog_)) ShowSolutionSummary();
+        if (checked && EnableCurrentPoint(state_.session, state_.setup, state_.analysis, dialog_)) ShowSolutionSummary();
     });
     connect(btnDisable_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && DisableCurrentPoint(state_, dialog_)) ShowSolutionSummary();
+        if (checked && DisableCurrentPoint(state_.session, state_.setup, state_.analysis, dialog_)) ShowSolutionSummary();
     });
 
     AddLabel(frame, "Label3", "Weight =", 4320, 1500, 840);
@@ -206,7 +207,7 @@ void TransformWindow::BuildPointFrame() {
     });
     auto* next = AddButton(frame, "btnNextPt", "Next", "", 1575, 2040);
     connect(next, &QPushButton::clicked, this, [this] {
-        ShowNextPoint(dialog_, state_);
+        ShowNextPoint(dialog_, state_.session);
         ShowControlPoint();
     });
     auto* refresh = AddButton(frame, "btnRefresh", "Refresh",
@@ -227,7 +228,7 @@ void TransformWindow::BuildSettingsFrame() {
         AddCheckBox(frame, "chkTransformAll", "Include Enabled Control Point Coordinates in theTransformation",
                     "Apply the transformation to the control points as well as all non-control points.", 690);
     connect(chkTransformAll_, &QCheckBox::toggled, this,
-            [this](bool checked) { SetTransformControlPoints(state_, checked); });
+            [this](bool checked) { SetTransformControlPoints(state_.setup, checked); });
 
     btnFourParm_ = AddOption(frame, "btnFourParm", "4-Parameter Transformation : Standard Deviation = ",
                              "Perform the transformation using the four-parameter method.", 240, 1110, 6480);
@@ -269,13 +270,13 @@ void TransformWindow::BuildResidualFrame() {
                                       "warnings) after the summary of the report.",
                                       AppendixBoxTop);
     connect(chkQualityAppendix_, &QCheckBox::toggled, this,
-            [this](bool checked) { SetQualityAppendix(state_, checked); });
+            [this](bool checked) { SetQualityAppendix(state_.setup, checked); });
     chkPointErrors_ = AddCheckBox(frame, "chkPointErrors", "Add the Standard Errors of the Points to the Report",
                                   "Add pages with the standard error of each transformed point and whether it lies "
                                   "outside the area of the enabled control points.",
                                   AppendixBoxTop);
     PlaceTwips(chkPointErrors_, PointErrorsBoxLeft, AppendixBoxTop, 5880, 285);
-    connect(chkPointErrors_, &QCheckBox::toggled, this, [this](bool checked) { SetPointErrors(state_, checked); });
+    connect(chkPointErrors_, &QCheckBox::toggled, this, [this](bool checked) { SetPointErrors(state_.setup, checked); });
 }
 
 // One row a control point, sorted by the column clicked; the row made current shows its pair.
@@ -320,7 +321,7 @@ void TransformWindow::Run() {
 }
 
 void TransformWindow::ShowSolutionSummary() {
-    const SolutionSummaryTexts texts = MakeSolutionSummaryTexts(state_);
+    const SolutionSummaryTexts texts = MakeSolutionSummaryTexts(state_.setup, state_.analysis);
     chkTransformAll_->setChecked(texts.chkTransformAll);
     chkQualityAppendix_->setChecked(texts.chkQualityAppendix);
     chkPointErrors_->setChecked(texts.chkPointErrors);
@@ -338,12 +339,12 @@ void TransformWindow::ShowSolutionSummary() {
 }
 
 void TransformWindow::ShowControlPoint() {
-    const ControlPointTexts texts = MakeControlPointTexts(state_, dialog_);
+    const ControlPointTexts texts = MakeControlPointTexts(state_.session, state_.analysis, dialog_);
     frameCtrlPts_->setTitle(FromLatin1(texts.frameCtrlPts));
     lblPtNum_->setText(FromLatin1(texts.lblPtNum));
     lblPtName_->setText(FromLatin1(texts.lblPtName));
     (texts.btnEnable ? btnEnable_ : btnDisable_)->setChecked(true);
-    if (state_.UseWeights) txtWeight_->setText(FromLatin1(texts.txtWeight));
+    if (state_.setup.UseWeights) txtWeight_->setText(FromLatin1(texts.txtWeight));
     lblCtlX_->setText(FromLatin1(texts.lblCtlX));
     lblCtlY_->setText(FromLatin1(texts.lblCtlY));
     lblX4P_->setText(FromLatin1(texts.lblX4P));
@@ -355,11 +356,11 @@ void TransformWindow::ShowControlPoint() {
 }
 
 void TransformWindow::ShowClosurePlot() {
-    closurePlot_->Show(MakeClosurePlot(state_, dialog_, Px(PlotSide)));
+    closurePlot_->Show(MakeClosurePlot(state_.options, state_.session, state_.setup, state_.analysis, dialog_, Px(PlotSide)));
 }
 
 void TransformWindow::ShowResidualTable() {
-    residuals_->Show(state_);
+    residuals_->Show(state_.session, state_.setup, state_.analysis);
     const ResidualTable& table = residuals_->Table();
     lblFitSentence_->setText(FromLatin1(table.Sentence));
     ShowWarnings(lblFitWarnings_, table.Warnings);
@@ -382,13 +383,13 @@ void TransformWindow::ShowRow(int row) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return;
     const int n = static_cast<int>(rows[static_cast<std::size_t>(row)].Position) + 1;
     if (n == dialog_.CurrentPoint) return;
-    ShowPoint(dialog_, state_, n);
+    ShowPoint(dialog_, state_.session, n);
     ShowControlPoint();
 }
 
 void TransformWindow::Refresh() {
     if (!TakeTypedWeight()) return;
-    SolveTransformation(state_);
+    SolveTransformation(state_.session, state_.setup, state_.analysis);
     ShowSolutionSummary();
 }
 
@@ -409,7 +410,7 @@ bool TransformWindow::eventFilter(QObject* watched, QEvent* event) {
 // A text that is no number, or a number of 0 or below, leaves the stored
 // weight, which the box shows again; the refusal is told then.
 WeightEntry TransformWindow::StoreWeight() {
-    const WeightEntry entry = EnterWeight(state_, dialog_, ToLatin1(txtWeight_->text()));
+    const WeightEntry entry = EnterWeight(state_.surroundings, state_.session, state_.setup, state_.analysis, dialog_, ToLatin1(txtWeight_->text()));
     if (entry == WeightEntry::Stored) ShowSolutionSummary();
     else ShowControlPoint();
     if (WeightRefused(entry)) ShowErrorMessage(prompts_, this, WeightRefusal);
@@ -420,13 +421,13 @@ WeightEntry TransformWindow::StoreWeight() {
 // box losing the focus (a shortcut, a screen reader), is stored first;
 // false when it is refused.
 bool TransformWindow::TakeTypedWeight() {
-    if (!state_.UseWeights) return true;
-    if (txtWeight_->text() == FromLatin1(MakeControlPointTexts(state_, dialog_).txtWeight)) return true;
+    if (!state_.setup.UseWeights) return true;
+    if (txtWeight_->text() == FromLatin1(MakeControlPointTexts(state_.session, state_.analysis, dialog_).txtWeight)) return true;
     return !WeightRefused(StoreWeight());
 }
 
 void TransformWindow::UseWeightsToggled(bool checked) {
-    SetUseWeights(state_, checked);
+    SetUseWeights(state_.setup, checked);
     txtWeight_->setVisible(checked);
     lblNoWt_->setVisible(!checked);
     ShowControlPoint();
@@ -435,13 +436,13 @@ void TransformWindow::UseWeightsToggled(bool checked) {
 // The table, its sentence and the plot follow the method chosen.
 void TransformWindow::MethodToggled(TransformKind method, bool checked) {
     if (!checked) return;
-    ChooseMethod(state_, method);
+    ChooseMethod(state_.setup, method);
     ShowResidualTable();
     ShowClosurePlot();
 }
 
 void TransformWindow::DisableSuggested() {
-    if (DisableSuggestedPoint(state_, dialog_)) ShowSolutionSummary();
+    if (DisableSuggestedPoint(state_.session, state_.setup, state_.analysis, dialog_)) ShowSolutionSummary();
 }
 
 // A refusal is told over the dialog, which stays; otherwise the dialog is
@@ -449,12 +450,12 @@ void TransformWindow::DisableSuggested() {
 // area of the control are warned of.
 void TransformWindow::Transform() {
     if (!TakeTypedWeight()) return;
-    const std::string refusal = ApplyTransformation(state_);
+    const std::string refusal = ApplyTransformation(state_.options, state_.session, state_.setup, state_.analysis, state_.search, state_.report);
     if (!refusal.empty()) {
         ShowErrorMessage(prompts_, this, FromPath(refusal));
         return;
     }
-    const std::string coverage = CoverageWarning(CoverageOf(state_));
+    const std::string coverage = CoverageWarning(CoverageOf(state_.session, state_.setup, state_.analysis));
     accept();
     showReport_();
     if (!coverage.empty()) ShowWarningMessage(prompts_, parentWidget(), FromLatin1(coverage));

@@ -78,16 +78,16 @@ double Decimal(double step, int k) {
 
 // The points the transformation carries that are no control points, in
 // panel pixels, each pixel of the panel at most once.
-std::vector<PlanePoint> CarriedPixels(const AppState& state, double side, double scale, double centreX,
+std::vector<PlanePoint> CarriedPixels(const Session& session, const FitSetup& setup, double side, double scale, double centreX,
                                       double centreY) {
     std::vector<PlanePoint> pixels;
     const int width = static_cast<int>(std::ceil(side));
     if (width <= 0) return pixels;
     std::vector<bool> taken(static_cast<std::size_t>(width) * static_cast<std::size_t>(width), false);
-    for (int i = 1; i <= state.SourcePoints.Count(); ++i) {
-        const PointRecord& record = state.SourcePoints[i];
-        if (record.IsControl || !CarriedByTransformation(state, record)) continue;
-        const PlanePoint at = SourcePositionAsRead(state, i);
+    for (int i = 1; i <= session.SourcePoints.Count(); ++i) {
+        const PointRecord& record = session.SourcePoints[i];
+        if (record.IsControl || !CarriedByTransformation(setup, record)) continue;
+        const PlanePoint at = SourcePositionAsRead(session, i);
         const double x = std::floor(side / 2.0 + (at.X - centreX) * scale);
         const double y = std::floor(side / 2.0 - (at.Y - centreY) * scale);
         if (!(x >= 0.0 && x < width && y >= 0.0 && y < width)) continue;
@@ -114,14 +114,14 @@ std::string NoSolutionNote(TransformKind method) {
     return std::string("No ") + MethodName(method) + " solution from the enabled control points.";
 }
 
-ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& dialog, double side) {
+ClosurePlot MakeClosurePlot(const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const TransformDialogState& dialog, double side) {
     ClosurePlot plot;
-    const int count = static_cast<int>(state.ControlPoints.size());
+    const int count = static_cast<int>(session.ControlPoints.size());
     if (count == 0) return plot;
 
     Extent extent;
-    for (const ControlPoint& pair : state.ControlPoints) {
-        const PointRecord& source = state.SourcePoints[pair.SourceIndex];
+    for (const ControlPoint& pair : session.ControlPoints) {
+        const PointRecord& source = session.SourcePoints[pair.SourceIndex];
         extent.Take(source.X[0], source.Y[0]);
     }
     const double span = std::max(extent.MaxX - extent.MinX, extent.MaxY - extent.MinY);
@@ -129,16 +129,16 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     const double scale = span > 0.0 ? inner / span : 1.0;  // pixels per unit of the source system
     const double centreX = (extent.MinX + extent.MaxX) / 2.0;
     const double centreY = (extent.MinY + extent.MaxY) / 2.0;
-    plot.Carried = CarriedPixels(state, side, scale, centreX, centreY);
+    plot.Carried = CarriedPixels(session, setup, side, scale, centreX, centreY);
 
-    const TransformKind method = ShownMethod(state);
-    const bool available = MethodAvailable(state, method);
-    const std::optional<std::size_t> suspect = state.Fit.Of(method).Suspect;
+    const TransformKind method = ShownMethod(setup);
+    const bool available = MethodAvailable(analysis, method);
+    const std::optional<std::size_t> suspect = analysis.Of(method).Suspect;
     double longestEnabled = 0.0;
     double longestOfAll = 0.0;
     for (int n = 1; n <= count; ++n) {
-        const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
-        const PointRecord& source = state.SourcePoints[pair.SourceIndex];
+        const ControlPoint& pair = session.ControlPoints[static_cast<std::size_t>(n - 1)];
+        const PointRecord& source = session.SourcePoints[pair.SourceIndex];
         PlotPoint& point = plot.Points.emplace_back();
         point.Pair = n;
         point.Number = source.PointNumber.str();
@@ -149,7 +149,7 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
         point.Enabled = pair.Enabled;
         point.Current = n == dialog.CurrentPoint;
         point.Suspect = available && suspect == static_cast<std::size_t>(n - 1);
-        const double length = state.Fit.Points[static_cast<std::size_t>(n - 1)].Under(method).Length;
+        const double length = analysis.Points[static_cast<std::size_t>(n - 1)].Under(method).Length;
         longestOfAll = std::max(longestOfAll, length);
         if (pair.Enabled) longestEnabled = std::max(longestEnabled, length);
     }
@@ -168,7 +168,7 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     plot.Exaggeration = RoundDown125(ArrowShare * side / (longest * scale));
     const double pixelsPerUnit = scale * plot.Exaggeration;
     for (std::size_t i = 0; i < plot.Points.size(); ++i) {
-        const PointClosure& closure = state.Fit.Points[i].Under(method);
+        const PointClosure& closure = analysis.Points[i].Under(method);
         PlotPoint& point = plot.Points[i];
         point.ArrowX = point.X + closure.dX * pixelsPerUnit;
         point.ArrowY = point.Y - closure.dY * pixelsPerUnit;
@@ -177,7 +177,7 @@ ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& d
     plot.BarLength = RoundDown125(longest);
     plot.BarPixels = plot.BarLength * pixelsPerUnit;
     plot.BarText = "arrows x " + PlainNumber(plot.Exaggeration) + ", bar " + PlainNumber(plot.BarLength) +
-                   (state.TgtUnits ? " ft" : " m");
+                   (options.TgtUnits ? " ft" : " m");
     return plot;
 }
 

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
 #include "core/plane_point.h"
+#include "core/session.h"
+#include "core/transform_state.h"
 #include "transform/transform_dialog.h"
 
 namespace qv {
@@ -52,7 +55,7 @@ struct ClosurePlot {
 
 // The plot for a panel of side pixels. Disabled points' arrows are their
 // errors against the current solution, as the dialog's labels give them.
-ClosurePlot MakeClosurePlot(const AppState& state, const TransformDialogState& dialog, double side);
+ClosurePlot MakeClosurePlot(const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const TransformDialogState& dialog, double side);
 
 // What the plot and the residual table say while the method has no solution.
 std::string NoSolutionNote(TransformKind method);

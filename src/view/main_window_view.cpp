@@ -15,25 +15,25 @@
 
 namespace qv {
 
-static const std::vector<std::string>& FileNames(const AppState& state, FileKind kind) {
-    return kind == FileKind::Source ? state.SourceFileNames : state.TargetFileNames;
+static const std::vector<std::string>& FileNames(const Session& session, FileKind kind) {
+    return kind == FileKind::Source ? session.SourceFileNames : session.TargetFileNames;
 }
 
-std::string AddButtonCaption(const AppState& state, FileKind kind) {
-    return FileNames(state, kind).empty() ? "Load" : "Add";
+std::string AddButtonCaption(const Session& session, FileKind kind) {
+    return FileNames(session, kind).empty() ? "Load" : "Add";
 }
 
-std::string AddMenuCaption(const AppState& state, FileKind kind) {
+std::string AddMenuCaption(const Session& session, FileKind kind) {
     const char* system = kind == FileKind::Source ? " A Source Input File" : " A Target Input File";
-    return AddButtonCaption(state, kind) + system;
+    return AddButtonCaption(session, kind) + system;
 }
 
-std::string FileCountLabel(const AppState& state, FileKind kind) {
+std::string FileCountLabel(const Session& session, FileKind kind) {
     const bool source = kind == FileKind::Source;
-    const std::size_t files = FileNames(state, kind).size();
+    const std::size_t files = FileNames(session, kind).size();
     if (files == 0)
         return source ? "Source Coordinate System - No Files in Memory" : "Target Coordinate System - No Files in Memory";
-    const int points = (source ? state.SourcePoints : state.TargetPoints).Count();
+    const int points = (source ? session.SourcePoints : session.TargetPoints).Count();
     std::string label = files == 1 ? (source ? "One Source File" : "One Target File")
                                    : std::to_string(files) + (source ? " Source Files" : " Target Files");
     label += " in Memory, Containing " + std::to_string(points) + " Unique Valid Point";
@@ -41,65 +41,70 @@ std::string FileCountLabel(const AppState& state, FileKind kind) {
     return label;
 }
 
-MainWindowView MakeMainWindowView(const AppState& state) {
+MainWindowView MakeMainWindowView(const Surroundings& surroundings, const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const ReportBuild& reportBuild, const MainWindowState& window) {
     MainWindowView view;
-    const bool computed = state.Window.Mode == WindowMode::Computed;
-    const bool loaded = FilesLoaded(state);
+    const bool computed = window.Mode == WindowMode::Computed;
+    const bool loaded = FilesLoaded(session);
     view.frameSettings = !computed;
     view.FrameExport = computed;
     view.frameInputTop = computed ? 1770 : 3840;
     view.frameInputHeight = computed ? 2175 : 2520;
-    view.btnCompute = ComputeAvailable(state);
-    view.btnComputeCaption = state.ReportComputed ? "Report" : "Compute";
+    view.btnCompute = ComputeAvailable(session);
+    view.btnComputeCaption = reportBuild.Computed ? "Report" : "Compute";
     view.btnComputeToolTip =
-        state.ReportComputed ? "Open the previously-computed report dialog." : "Do the multi-shot computation as specified.";
-    view.mnuFilTransform = computed && state.ReportComputed && !state.SavedTransformationApplied;
-    view.mnuFilSaveTrf = SavedTransformationOf(state).has_value();
-    view.mnuFilApplyTrf = SavedTransformationRefusal(state).empty();
-    view.btnExport = state.Window.ExportEnabled;
-    view.btnAddOld = AddButtonCaption(state, FileKind::Source);
-    view.mnuOldFileAdd = AddMenuCaption(state, FileKind::Source);
-    view.btnAddNew = AddButtonCaption(state, FileKind::Target);
-    view.mnuNewFileAdd = AddMenuCaption(state, FileKind::Target);
+        reportBuild.Computed ? "Open the previously-computed report dialog." : "Do the multi-shot computation as specified.";
+    view.mnuFilTransform = computed && reportBuild.Computed && !session.SavedTransformationApplied;
+    view.mnuFilSaveTrf = SavedTransformationOf(surroundings, options, session, setup, analysis).has_value();
+    view.mnuFilApplyTrf = SavedTransformationRefusal(session).empty();
+    view.btnExport = window.ExportEnabled;
+    view.btnAddOld = AddButtonCaption(session, FileKind::Source);
+    view.mnuOldFileAdd = AddMenuCaption(session, FileKind::Source);
+    view.btnAddNew = AddButtonCaption(session, FileKind::Target);
+    view.mnuNewFileAdd = AddMenuCaption(session, FileKind::Target);
     view.unitOptions = !loaded;
     view.sortOptions = !loaded;
     view.mnuCommaNE = !loaded;
-    view.mnuCommaNEChecked = state.CommaNorthingFirst;
-    view.mnuOptions = state.Window.OptionsMenuEnabled;
+    view.mnuCommaNEChecked = options.CommaNorthingFirst;
+    view.mnuOptions = window.OptionsMenuEnabled;
     view.mnuReport = !computed;
-    view.lblEngS = loaded && state.SrcUnits;
-    view.lblMetS = loaded && !state.SrcUnits;
-    view.lblEngT = loaded && state.TgtUnits;
-    view.lblMetT = loaded && !state.TgtUnits;
-    view.lblSorted = loaded && state.SortByPN;
-    view.lblUnSorted = loaded && !state.SortByPN;
+    view.lblEngS = loaded && options.SrcUnits;
+    view.lblMetS = loaded && !options.SrcUnits;
+    view.lblEngT = loaded && options.TgtUnits;
+    view.lblMetT = loaded && !options.TgtUnits;
+    view.lblSorted = loaded && options.SortByPN;
+    view.lblUnSorted = loaded && !options.SortByPN;
     view.lblLoadSummary = loaded && !computed;
     view.lblDP = computed;
-    view.lblCommaEN = computed && !state.CommaNorthingFirst;
-    view.lblCommaNE = computed && state.CommaNorthingFirst;
-    view.lblDPCaption = "Report Coordinates Will Show " + std::to_string(state.ReportHDecimals) + " Horizontal and " +
-                        std::to_string(state.ReportVDecimals) + " Vertical Decimal Places";
-    view.lblCountOld = FileCountLabel(state, FileKind::Source);
-    view.lblCountNew = FileCountLabel(state, FileKind::Target);
-    view.lblCountCtl = ControlPointCountText(state);
+    view.lblCommaEN = computed && !options.CommaNorthingFirst;
+    view.lblCommaNE = computed && options.CommaNorthingFirst;
+    view.lblDPCaption = "Report Coordinates Will Show " + std::to_string(reportBuild.HDecimals) + " Horizontal and " +
+                        std::to_string(reportBuild.VDecimals) + " Vertical Decimal Places";
+    view.lblCountOld = FileCountLabel(session, FileKind::Source);
+    view.lblCountNew = FileCountLabel(session, FileKind::Target);
+    view.lblCountCtl = ControlPointCountText(session);
     return view;
 }
 
-void EnterComputedMode(AppState& state) {
-    const ReportDecimals decimals = OptionReportDecimals(state);
-    state.ReportHDecimals = decimals.Horizontal;
-    state.ReportVDecimals = decimals.Vertical;
-    state.Window.Mode = WindowMode::Computed;
-    state.Window.OptionsMenuEnabled = false;
+void ReturnToSettingsMode(MainWindowState& window) {
+    window.ExportEnabled = false;
+    window.Mode = WindowMode::Settings;
 }
 
-void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName) {
-    state.ExportFormatCode = formatIndex >= 0 ? ExportFormatCodeOfIndex(formatIndex) : 0;
-    state.Window.ExportEnabled = formatIndex >= 0 && !TrimBlanks(exportFileName).empty();
+void EnterComputedMode(Options& options, ReportBuild& report, MainWindowState& window) {
+    const ReportDecimals decimals = OptionReportDecimals(options);
+    report.HDecimals = decimals.Horizontal;
+    report.VDecimals = decimals.Vertical;
+    window.Mode = WindowMode::Computed;
+    window.OptionsMenuEnabled = false;
 }
 
-int ExportFormatIndexShown(const AppState& state) {
-    return state.ExportFormatCode != 0 ? ExportFormatIndexOfCode(state.ExportFormatCode) : state.ExpFType;
+void UpdateExportFrame(Outputs& outputs, MainWindowState& window, int formatIndex, std::string_view exportFileName) {
+    outputs.ExportFormatCode = formatIndex >= 0 ? ExportFormatCodeOfIndex(formatIndex) : 0;
+    window.ExportEnabled = formatIndex >= 0 && !TrimBlanks(exportFileName).empty();
+}
+
+int ExportFormatIndexShown(const Options& options, const Outputs& outputs) {
+    return outputs.ExportFormatCode != 0 ? ExportFormatIndexOfCode(outputs.ExportFormatCode) : options.ExpFType;
 }
 
 std::string FileDialogFolder(const std::string& lastFile) {

@@ -8,19 +8,43 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
+#include "core/file_kind.h"
+#include "core/fit_setup.h"
+#include "core/options.h"
+#include "core/outputs.h"
+#include "core/report_build.h"
+#include "core/session.h"
+#include "core/surroundings.h"
+#include "core/transform_state.h"
 
 namespace qv {
+
+enum class WindowMode { Settings, Computed };
+
+// What the main window shows beyond the derived texts: its own model, kept
+// by the window and changed by its commands.
+struct MainWindowState {
+    WindowMode Mode = WindowMode::Settings;
+    bool ExportEnabled = false;
+    bool OptionsMenuEnabled = true;  // false from a Compute until Clear All
+    // The units of the system loaded or listed last: Modify Default Decimal
+    // Places switched off takes the defaults for them.
+    bool LastUnitsEnglish = true;
+};
+
+// Back to Settings mode (after a load that returns there, or Clear All):
+// Export is disabled until the next computation.
+void ReturnToSettingsMode(MainWindowState& window);
 
 // The texts and states of the main window that follow from the program state,
 // so that the window only shows them.
 
 // "Load" before the system's first file, "Add" after it; the menu item likewise.
-std::string AddButtonCaption(const AppState& state, FileKind kind);
-std::string AddMenuCaption(const AppState& state, FileKind kind);
+std::string AddButtonCaption(const Session& session, FileKind kind);
+std::string AddMenuCaption(const Session& session, FileKind kind);
 
 // The count label of the source or target system.
-std::string FileCountLabel(const AppState& state, FileKind kind);
+std::string FileCountLabel(const Session& session, FileKind kind);
 
 // Everything of the main window's frames, buttons and menus that follows
 // from the state (names after the window's controls).
@@ -51,19 +75,19 @@ struct MainWindowView {
     std::string lblDPCaption;
     std::string lblCountOld, lblCountNew, lblCountCtl;
 };
-MainWindowView MakeMainWindowView(const AppState& state);
+MainWindowView MakeMainWindowView(const Surroundings& surroundings, const Options& options, const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const ReportBuild& reportBuild, const MainWindowState& window);
 
 // The Compute command before the Compute sequence: the report decimals from
 // the options, Computed mode, the General Settings menu off until Clear All.
-void EnterComputedMode(AppState& state);
+void EnterComputedMode(Options& options, ReportBuild& report, MainWindowState& window);
 
 // updateExpFrame: the export format code of the list index (-1 none) and
 // whether Export can be pressed (a format and a name that is not blank).
-void UpdateExportFrame(AppState& state, int formatIndex, std::string_view exportFileName);
+void UpdateExportFrame(Outputs& outputs, MainWindowState& window, int formatIndex, std::string_view exportFileName);
 
 // The export list's index as the window shows it again on activation: the
 // format chosen in it, or before any choice the settings file's format.
-int ExportFormatIndexShown(const AppState& state);
+int ExportFormatIndexShown(const Options& options, const Outputs& outputs);
 
 // The folder a file dialog opens in when it proposes no name: that of the
 // last file loaded or written, "" (the system's choice) before any.

@@ -130,31 +130,31 @@ std::string TestText(const ResidualRow& row) {
 
 }  // namespace
 
-ResidualTable MakeResidualTable(const AppState& state, const ResidualSort& sort) {
+ResidualTable MakeResidualTable(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const ResidualSort& sort) {
     ResidualTable table;
-    table.Method = ShownMethod(state);
-    const bool available = state.Fit.Available(table.Method);
-    const MethodFit& fit = state.Fit.Of(table.Method);
+    table.Method = ShownMethod(setup);
+    const bool available = analysis.Available(table.Method);
+    const MethodFit& fit = analysis.Of(table.Method);
     if (available) table.Suspect = fit.Suspect;
 
-    table.Rows.reserve(state.Fit.Points.size());
-    for (std::size_t n = 0; n < state.Fit.Points.size() && n < state.ControlPoints.size(); ++n) {
-        const ControlPointFit& point = state.Fit.Points[n];
+    table.Rows.reserve(analysis.Points.size());
+    for (std::size_t n = 0; n < analysis.Points.size() && n < session.ControlPoints.size(); ++n) {
+        const ControlPointFit& point = analysis.Points[n];
         ResidualRow& row = table.Rows.emplace_back();
         row.Position = n;
-        row.Number = state.SourcePoints[state.ControlPoints[n].SourceIndex].PointNumber.str();
+        row.Number = session.SourcePoints[session.ControlPoints[n].SourceIndex].PointNumber.str();
         row.Enabled = point.Enabled;
         row.Weight = point.Weight;
         if (!available) continue;
         row.Closure = point.Under(table.Method);
         row.Test = point.TestUnder(table.Method);
-        row.Mark = FlagsOf(state.Fit, n, table.Method).Mark;
+        row.Mark = FlagsOf(analysis, n, table.Method).Mark;
     }
 
     if (!available) {
         table.Sentence = NoSolutionNote(table.Method);
     } else {
-        table.Sentence = FitSentence(state, table.Method);
+        table.Sentence = FitSentence(session, analysis, table.Method);
         table.Warnings = fit.Warnings;
     }
     SortResidualTable(table, sort);

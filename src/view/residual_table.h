@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/session.h"
 #include "core/transform_state.h"
 #include "transform/point_flags.h"
 
@@ -65,7 +66,7 @@ struct ResidualTable {
 };
 
 // The table of the state's last solve, its rows in the given order.
-ResidualTable MakeResidualTable(const AppState& state, const ResidualSort& sort = {});
+ResidualTable MakeResidualTable(const Session& session, const FitSetup& setup, const FitAnalysis& analysis, const ResidualSort& sort = {});
 
 // Orders the rows by a column: numbers as numbers, point numbers with their
 // digits read as numbers, empty cells last either way, equal cells in the

@@ -24,31 +24,31 @@ MethodOptionText MethodOption(const char* digit, bool available, double meanClos
 
 }  // namespace
 
-SolutionSummaryTexts MakeSolutionSummaryTexts(const AppState& state) {
-    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
-    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
+SolutionSummaryTexts MakeSolutionSummaryTexts(const FitSetup& setup, const FitAnalysis& analysis) {
+    const FourParameterSolution& four = analysis.Parameters.FourParameter;
+    const SixParameterSolution& six = analysis.Parameters.SixParameter;
     SolutionSummaryTexts texts;
-    texts.chkTransformAll = state.TransformControlPoints;
-    texts.chkEnableWeights = state.UseWeights;
-    texts.chkQualityAppendix = state.QualityAppendix;
-    texts.chkPointErrors = state.PointErrors;
-    texts.btnFourParm = MethodOption("4", MethodAvailable(state, TransformKind::Four), four.MeanClosureError,
+    texts.chkTransformAll = setup.TransformControlPoints;
+    texts.chkEnableWeights = setup.UseWeights;
+    texts.chkQualityAppendix = setup.QualityAppendix;
+    texts.chkPointErrors = setup.PointErrors;
+    texts.btnFourParm = MethodOption("4", MethodAvailable(analysis, TransformKind::Four), four.MeanClosureError,
                                      four.StandardDeviation);
-    texts.btnSixParm = MethodOption("6", MethodAvailable(state, TransformKind::Six), six.MeanClosureError,
+    texts.btnSixParm = MethodOption("6", MethodAvailable(analysis, TransformKind::Six), six.MeanClosureError,
                                     six.StandardDeviation);
-    texts.SelectedMethod = state.TransformMethod;
+    texts.SelectedMethod = setup.TransformMethod;
     return texts;
 }
 
-ControlPointTexts MakeControlPointTexts(const AppState& state, const TransformDialogState& dialog) {
+ControlPointTexts MakeControlPointTexts(const Session& session, const FitAnalysis& analysis, const TransformDialogState& dialog) {
     const int c = dialog.CurrentPoint;
-    const int count = static_cast<int>(state.ControlPoints.size());
+    const int count = static_cast<int>(session.ControlPoints.size());
     ControlPointTexts texts;
     texts.frameCtrlPts = " Control Point " + std::to_string(c) + " of " + std::to_string(count) + " ";
     if (c < 1 || c > count) return texts;
 
-    const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(c - 1)];
-    const PointRecord& source = state.SourcePoints[pair.SourceIndex];
+    const ControlPoint& pair = session.ControlPoints[static_cast<std::size_t>(c - 1)];
+    const PointRecord& source = session.SourcePoints[pair.SourceIndex];
     texts.lblPtNum = "Number : " + source.PointNumber.str();
     texts.lblPtName = "Name : " + source.Description.str();
     texts.btnEnable = pair.Enabled;
@@ -56,15 +56,15 @@ ControlPointTexts MakeControlPointTexts(const AppState& state, const TransformDi
 
     texts.lblCtlX = pair.Enabled ? "Control X - Transformed X = " : "(Target X - Transformed X) = ";
     texts.lblCtlY = pair.Enabled ? "Control Y - Transformed Y = " : "(Target Y - Transformed Y) = ";
-    const ControlPointFit& fit = state.Fit.Points[static_cast<std::size_t>(c - 1)];
-    if (MethodAvailable(state, TransformKind::Four)) {
+    const ControlPointFit& fit = analysis.Points[static_cast<std::size_t>(c - 1)];
+    if (MethodAvailable(analysis, TransformKind::Four)) {
         texts.lblX4P = FourDecimals(fit.Four.dX) + " (4-P)";
         texts.lblY4P = FourDecimals(fit.Four.dY) + " (4-P)";
     } else {
         texts.lblX4P = "N/A";
         texts.lblY4P = "N/A";
     }
-    if (MethodAvailable(state, TransformKind::Six)) {
+    if (MethodAvailable(analysis, TransformKind::Six)) {
         texts.lblX6P = FourDecimals(fit.Six.dX) + " (6-P)";
         texts.lblY6P = FourDecimals(fit.Six.dY) + " (6-P)";
     }

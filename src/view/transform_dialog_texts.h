@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/fit_setup.h"
+#include "core/session.h"
 #include "core/transform_state.h"
 #include "transform/transform_dialog.h"
 
@@ -47,11 +48,11 @@ struct ControlPointTexts {
 // The settings and the mean closure error and standard deviation of both
 // methods. A method whose solution the last solve could not compute (too few
 // enabled pairs, or no solution from them) is offered disabled, without figures.
-SolutionSummaryTexts MakeSolutionSummaryTexts(const AppState& state);
+SolutionSummaryTexts MakeSolutionSummaryTexts(const FitSetup& setup, const FitAnalysis& analysis);
 
 // The pair at the dialog's CurrentPoint with its closure errors under both
 // methods of the last solve: for an enabled pair those of the solve, for a
 // disabled one its target point minus its source point transformed.
-ControlPointTexts MakeControlPointTexts(const AppState& state, const TransformDialogState& dialog);
+ControlPointTexts MakeControlPointTexts(const Session& session, const FitAnalysis& analysis, const TransformDialogState& dialog);
 
 }  // namespace qv

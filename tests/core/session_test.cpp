@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "core/session.h"
 
 namespace qv {
@@ -10,21 +11,21 @@ namespace {
 
 TEST(Session, NamesTheLoadedFilesSourceFirst) {
     AppState state;
-    EXPECT_FALSE(FilesLoaded(state));
-    EXPECT_TRUE(InputFileNames(state).empty());
-    EXPECT_EQ(FileListText(state, FileKind::Source), "Source Files:");
+    EXPECT_FALSE(FilesLoaded(state.session));
+    EXPECT_TRUE(InputFileNames(state.session, state.options).empty());
+    EXPECT_EQ(FileListText(state.session, FileKind::Source), "Source Files:");
 
-    state.TargetFileNames = {"/job/t.sdms"};
-    EXPECT_TRUE(FilesLoaded(state));
-    state.SourceFileNames = {"/job/a.csv", "/other/b.txt"};
-    EXPECT_EQ(InputFileNames(state), (std::vector<std::string>{"/job/a.csv", "/other/b.txt", "/job/t.sdms"}));
-    EXPECT_EQ(FileListText(state, FileKind::Source), "Source Files:a.csv+b.txt");
-    EXPECT_EQ(FileListText(state, FileKind::Target), "Target Files:t.sdms");
+    state.session.TargetFileNames = {"/job/t.sdms"};
+    EXPECT_TRUE(FilesLoaded(state.session));
+    state.session.SourceFileNames = {"/job/a.csv", "/other/b.txt"};
+    EXPECT_EQ(InputFileNames(state.session, state.options), (std::vector<std::string>{"/job/a.csv", "/other/b.txt", "/job/t.sdms"}));
+    EXPECT_EQ(FileListText(state.session, FileKind::Source), "Source Files:a.csv+b.txt");
+    EXPECT_EQ(FileListText(state.session, FileKind::Target), "Target Files:t.sdms");
     // The settings file read is an input too, though no file of a system.
-    state.SettingsFileName = "/data/Quorvel.ini";
-    EXPECT_EQ(InputFileNames(state),
+    state.options.SettingsFileName = "/data/Quorvel.ini";
+    EXPECT_EQ(InputFileNames(state.session, state.options),
               (std::vector<std::string>{"/job/a.csv", "/other/b.txt", "/job/t.sdms", "/data/Quorvel.ini"}));
-    EXPECT_EQ(FileListText(state, FileKind::Target), "Target Files:t.sdms");
+    EXPECT_EQ(FileListText(state.session, FileKind::Target), "Target Files:t.sdms");
 }
 
 TEST(Session, CountsTheControlPointsAndNeedsThreeToCompute) {
@@ -39,9 +40,9 @@ TEST(Session, CountsTheControlPointsAndNeedsThreeToCompute) {
                        {12, "12 Common Control Points in Memory", true}};
     for (const auto& c : cases) {
         AppState state;
-        state.ControlPoints.resize(c.count);
-        EXPECT_EQ(ControlPointCountText(state), c.text);
-        EXPECT_EQ(ComputeAvailable(state), c.computable) << c.count;
+        state.session.ControlPoints.resize(c.count);
+        EXPECT_EQ(ControlPointCountText(state.session), c.text);
+        EXPECT_EQ(ComputeAvailable(state.session), c.computable) << c.count;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/app_state.h"
 #include "core/file_io.h"
 #include "core/settings.h"
 #ifndef _WIN32
@@ -21,13 +22,13 @@ class SettingsFile : public ::testing::Test {
 protected:
     // The state after reading a settings file that holds the given bytes.
     AppState ReadFrom(const std::string& bytes, AppState state = {}) {
-        ReadSettings(state, dir.Write("Quorvel.ini", bytes));
+        ReadSettings(state.options, state.setup, dir.Write("Quorvel.ini", bytes));
         return state;
     }
 
     std::string WrittenBytes(const AppState& state) {
         const std::string path = dir.Path() + "/written.ini";
-        EXPECT_TRUE(WriteSettings(state, HeaderValuesOf(state), state.FileList, path));
+        EXPECT_TRUE(WriteSettings(state.options, state.setup, state.outputs.ExportFormatCode, HeaderValuesOf(state.options), state.options.FileList, path));
         return ReadFileBytes(path).value_or("");
     }
 
@@ -36,18 +37,18 @@ protected:
 
 TEST_F(SettingsFile, WritesTheTwentyFiveLinesWithCrLf) {
     AppState state;
-    state.SrcUnits = false;
-    state.SortByPN = false;
-    state.UnitConv = UnitConversion::Never;
-    state.ModifyDP = true;
-    state.HDecimal = 2;
-    state.VDecimal = 4;
-    state.ExportFormatCode = 32;
-    state.QualityAppendix = true;
+    state.options.SrcUnits = false;
+    state.options.SortByPN = false;
+    state.options.UnitConv = UnitConversion::Never;
+    state.options.ModifyDP = true;
+    state.options.HDecimal = 2;
+    state.options.VDecimal = 4;
+    state.outputs.ExportFormatCode = 32;
+    state.setup.QualityAppendix = true;
     const HeaderValues header{"  T-1234 ", "SP 88", " Widening = phase 2 ", "NAD83", "NAVD88", "State Plane",
                               "", "NGVD29", " Local "};
     const std::string path = dir.Path() + "/Quorvel.ini";
-    ASSERT_TRUE(WriteSettings(state, header, false, path));
+    ASSERT_TRUE(WriteSettings(state.options, state.setup, state.outputs.ExportFormatCode, header, false, path));
     EXPECT_EQ(ReadFileBytes(path).value_or(""),
               "[HEADER]\r\n"
               "  THNumber=T-1234\r\n"
@@ -86,44 +87,44 @@ TEST_F(SettingsFile, DefaultsAreWrittenAsYesEnglishConfirmAndZero) {
 
 TEST_F(SettingsFile, ReadsBackEveryValueWritten) {
     AppState saved;
-    saved.SrcUnits = false;
-    saved.TgtUnits = false;
-    saved.SortByPN = false;
-    saved.UnitConv = UnitConversion::Always;
-    saved.ModifyDP = true;
-    saved.HDecimal = 1;
-    saved.VDecimal = 4;
-    saved.AppendTo = true;
-    saved.ExpCntrl = true;
-    saved.ExportFormatCode = 16;
-    saved.QualityAppendix = true;
+    saved.options.SrcUnits = false;
+    saved.options.TgtUnits = false;
+    saved.options.SortByPN = false;
+    saved.options.UnitConv = UnitConversion::Always;
+    saved.options.ModifyDP = true;
+    saved.options.HDecimal = 1;
+    saved.options.VDecimal = 4;
+    saved.options.AppendTo = true;
+    saved.options.ExpCntrl = true;
+    saved.outputs.ExportFormatCode = 16;
+    saved.setup.QualityAppendix = true;
     const HeaderValues header{"TH 7", "SP-9", "a=b", "h1", "v1", "p1", "h2", "v2", "p2"};
     const std::string path = dir.Path() + "/Quorvel.ini";
-    ASSERT_TRUE(WriteSettings(saved, header, false, path));
+    ASSERT_TRUE(WriteSettings(saved.options, saved.setup, saved.outputs.ExportFormatCode, header, false, path));
 
     AppState read;
-    ReadSettings(read, path);
-    EXPECT_EQ(read.THNumber, "TH 7");
-    EXPECT_EQ(read.SPNumber, "SP-9");
-    EXPECT_EQ(read.Comments, "a=b");
-    EXPECT_EQ(read.SrcHzDat, "h1");
-    EXPECT_EQ(read.SrcVtDat, "v1");
-    EXPECT_EQ(read.SrcCoord, "p1");
-    EXPECT_EQ(read.TgtHzDat, "h2");
-    EXPECT_EQ(read.TgtVtDat, "v2");
-    EXPECT_EQ(read.TgtCoord, "p2");
-    EXPECT_FALSE(read.FileList);
-    EXPECT_FALSE(read.SrcUnits);
-    EXPECT_FALSE(read.TgtUnits);
-    EXPECT_FALSE(read.SortByPN);
-    EXPECT_EQ(read.UnitConv, UnitConversion::Always);
-    EXPECT_TRUE(read.ModifyDP);
-    EXPECT_EQ(read.HDecimal, 1);
-    EXPECT_EQ(read.VDecimal, 4);
-    EXPECT_TRUE(read.AppendTo);
-    EXPECT_TRUE(read.ExpCntrl);
-    EXPECT_EQ(read.ExpFType, 4);
-    EXPECT_TRUE(read.QualityAppendix);
+    ReadSettings(read.options, read.setup, path);
+    EXPECT_EQ(read.options.THNumber, "TH 7");
+    EXPECT_EQ(read.options.SPNumber, "SP-9");
+    EXPECT_EQ(read.options.Comments, "a=b");
+    EXPECT_EQ(read.options.SrcHzDat, "h1");
+    EXPECT_EQ(read.options.SrcVtDat, "v1");
+    EXPECT_EQ(read.options.SrcCoord, "p1");
+    EXPECT_EQ(read.options.TgtHzDat, "h2");
+    EXPECT_EQ(read.options.TgtVtDat, "v2");
+    EXPECT_EQ(read.options.TgtCoord, "p2");
+    EXPECT_FALSE(read.options.FileList);
+    EXPECT_FALSE(read.options.SrcUnits);
+    EXPECT_FALSE(read.options.TgtUnits);
+    EXPECT_FALSE(read.options.SortByPN);
+    EXPECT_EQ(read.options.UnitConv, UnitConversion::Always);
+    EXPECT_TRUE(read.options.ModifyDP);
+    EXPECT_EQ(read.options.HDecimal, 1);
+    EXPECT_EQ(read.options.VDecimal, 4);
+    EXPECT_TRUE(read.options.AppendTo);
+    EXPECT_TRUE(read.options.ExpCntrl);
+    EXPECT_EQ(read.options.ExpFType, 4);
+    EXPECT_TRUE(read.setup.QualityAppendix);
 }
 
 // A file of an older version has no QualAppx line: the appendix stays off
@@ -141,16 +142,16 @@ TEST_F(SettingsFile, TheQualityAppendixIsOnOnlyForAnExactYes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         AppState before;
-        before.QualityAppendix = c.before;
-        EXPECT_EQ(ReadFrom(c.bytes, before).QualityAppendix, c.after);
+        before.setup.QualityAppendix = c.before;
+        EXPECT_EQ(ReadFrom(c.bytes, before).setup.QualityAppendix, c.after);
     }
 }
 
 TEST_F(SettingsFile, UnitConversionAndExportCodeRoundTrip) {
     for (UnitConversion unitConv : {UnitConversion::Ask, UnitConversion::Always, UnitConversion::Never}) {
         AppState saved;
-        saved.UnitConv = unitConv;
-        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).UnitConv, unitConv) << UnitConversionWord(unitConv);
+        saved.options.UnitConv = unitConv;
+        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).options.UnitConv, unitConv) << UnitConversionWord(unitConv);
     }
     const struct {
         std::uint8_t code;
@@ -158,53 +159,53 @@ TEST_F(SettingsFile, UnitConversionAndExportCodeRoundTrip) {
     } formats[] = {{0, 0}, {1, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {32, 5}, {64, 6}};
     for (const auto& f : formats) {
         AppState saved;
-        saved.ExportFormatCode = f.code;
-        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).ExpFType, f.index) << int(f.code);
+        saved.outputs.ExportFormatCode = f.code;
+        EXPECT_EQ(ReadFrom(WrittenBytes(saved)).options.ExpFType, f.index) << int(f.code);
     }
 }
 
 TEST_F(SettingsFile, NorthingFirstCommaFilesRoundTripAndOlderFilesReadEastingFirst) {
     AppState northingFirst;
-    northingFirst.CommaNorthingFirst = true;
+    northingFirst.options.CommaNorthingFirst = true;
     const std::string bytes = WrittenBytes(northingFirst);
     EXPECT_NE(bytes.find("  UnitConv=CONFIRM\r\n  CommaOrd=NE\r\n[REPORT]\r\n"), std::string::npos) << bytes;
-    EXPECT_TRUE(ReadFrom(bytes).CommaNorthingFirst);
+    EXPECT_TRUE(ReadFrom(bytes).options.CommaNorthingFirst);
 
     // Easting first writes the file as it was before the choice existed.
     const std::string eastingFirst = WrittenBytes(AppState{});
     EXPECT_EQ(eastingFirst.find("CommaOrd"), std::string::npos);
-    EXPECT_FALSE(ReadFrom(eastingFirst).CommaNorthingFirst);
+    EXPECT_FALSE(ReadFrom(eastingFirst).options.CommaNorthingFirst);
 
     const struct {
         const char* line;
         bool northingFirst;
     } values[] = {{"CommaOrd=NE", true}, {"  CommaOrd = NE ", true}, {"CommaOrd=EN", false},
                   {"CommaOrd=ne", false}, {"CommaOrd=", false},       {"CommaOrd=NEN", false}};
-    for (const auto& v : values) EXPECT_EQ(ReadFrom(v.line, northingFirst).CommaNorthingFirst, v.northingFirst) << v.line;
+    for (const auto& v : values) EXPECT_EQ(ReadFrom(v.line, northingFirst).options.CommaNorthingFirst, v.northingFirst) << v.line;
 }
 
 TEST_F(SettingsFile, SavingWhatWasReadGivesTheSameFile) {
     const std::string original = WrittenBytes([] {
         AppState s;
-        s.THNumber = "T9";
-        s.Comments = "x = y";
-        s.TgtCoord = "Zone 3";
-        s.FileList = false;
-        s.ExportFormatCode = 8;
+        s.options.THNumber = "T9";
+        s.options.Comments = "x = y";
+        s.options.TgtCoord = "Zone 3";
+        s.options.FileList = false;
+        s.outputs.ExportFormatCode = 8;
         return s;
     }());
     AppState read = ReadFrom(original);
-    read.ExportFormatCode = 8;  // the export format is chosen through the main window
+    read.outputs.ExportFormatCode = 8;  // the export format is chosen through the main window
     EXPECT_EQ(WrittenBytes(read), original);
 }
 
 TEST_F(SettingsFile, ValuesMustBeExactAndCaseSensitive) {
     AppState before;
-    before.SrcUnits = false;
-    before.FileList = false;
-    before.ModifyDP = true;
-    before.AppendTo = true;
-    before.SortByPN = false;
+    before.options.SrcUnits = false;
+    before.options.FileList = false;
+    before.options.ModifyDP = true;
+    before.options.AppendTo = true;
+    before.options.SortByPN = false;
     const AppState read = ReadFrom(
         "  SrcUnits=metric\r\n"
         "  FileList=No\r\n"
@@ -213,42 +214,42 @@ TEST_F(SettingsFile, ValuesMustBeExactAndCaseSensitive) {
         "  SortByPN=\r\n"
         "  UnitConv=always\r\n",
         before);
-    EXPECT_TRUE(read.SrcUnits);
-    EXPECT_TRUE(read.FileList);
-    EXPECT_FALSE(read.ModifyDP);
-    EXPECT_FALSE(read.AppendTo);
-    EXPECT_TRUE(read.SortByPN);
-    EXPECT_EQ(read.UnitConv, UnitConversion::Ask);
+    EXPECT_TRUE(read.options.SrcUnits);
+    EXPECT_TRUE(read.options.FileList);
+    EXPECT_FALSE(read.options.ModifyDP);
+    EXPECT_FALSE(read.options.AppendTo);
+    EXPECT_TRUE(read.options.SortByPN);
+    EXPECT_EQ(read.options.UnitConv, UnitConversion::Ask);
 }
 
 TEST_F(SettingsFile, KeysMustBeExact) {
     AppState before;
-    before.THNumber = "kept";
-    before.SPNumber = "kept";
-    before.Comments = "kept";
+    before.options.THNumber = "kept";
+    before.options.SPNumber = "kept";
+    before.options.Comments = "kept";
     const AppState read = ReadFrom(
         "  THNumber =blank before the equals sign\r\n"
         "  spnumber=lower case\r\n"
         "Comments\r\n"
         "  X Comments=prefixed\r\n",
         before);
-    EXPECT_EQ(read.THNumber, "kept");
-    EXPECT_EQ(read.SPNumber, "kept");
-    EXPECT_EQ(read.Comments, "kept");
+    EXPECT_EQ(read.options.THNumber, "kept");
+    EXPECT_EQ(read.options.SPNumber, "kept");
+    EXPECT_EQ(read.options.Comments, "kept");
 }
 
 TEST_F(SettingsFile, AFileWithOneKeyChangesOnlyThatValue) {
     const AppState read = ReadFrom("[OPTION]\r\n  SortByPN=NO\r\n");
     AppState expected;
-    expected.SortByPN = false;
+    expected.options.SortByPN = false;
     EXPECT_EQ(WrittenBytes(read), WrittenBytes(expected));
-    EXPECT_EQ(read.ExpFType, expected.ExpFType);
+    EXPECT_EQ(read.options.ExpFType, expected.options.ExpFType);
 }
 
 TEST_F(SettingsFile, ValuesAreTrimmedAndMayHoldEqualsSigns) {
     const AppState read = ReadFrom("  Comments=  Widening = phase 2 == done  \r\n  THNumber=\r\n");
-    EXPECT_EQ(read.Comments, "Widening = phase 2 == done");
-    EXPECT_EQ(read.THNumber, "");
+    EXPECT_EQ(read.options.Comments, "Widening = phase 2 == done");
+    EXPECT_EQ(read.options.THNumber, "");
 }
 
 TEST_F(SettingsFile, SectionsDoNotMatterAndTheLastOccurrenceWins) {
@@ -259,20 +260,20 @@ TEST_F(SettingsFile, SectionsDoNotMatterAndTheLastOccurrenceWins) {
         "[HEADER]\n"
         "  HDecimal=4\n"
         "TgtUnits=METRIC");  // LF endings and no end of the last line
-    EXPECT_EQ(read.HDecimal, 4);
-    EXPECT_FALSE(read.TgtUnits);
+    EXPECT_EQ(read.options.HDecimal, 4);
+    EXPECT_FALSE(read.options.TgtUnits);
 }
 
 TEST_F(SettingsFile, MissingOrEmptyFileKeepsTheDefaults) {
     AppState state;
-    state.THNumber = "kept";
-    state.HDecimal = 2;
-    ReadSettings(state, dir.Path() + "/absent.ini");
-    ReadSettings(state, dir.Write("empty.ini", ""));
+    state.options.THNumber = "kept";
+    state.options.HDecimal = 2;
+    ReadSettings(state.options, state.setup, dir.Path() + "/absent.ini");
+    ReadSettings(state.options, state.setup, dir.Write("empty.ini", ""));
     EXPECT_EQ(WrittenBytes(state), WrittenBytes([] {
                   AppState s;
-                  s.THNumber = "kept";
-                  s.HDecimal = 2;
+                  s.options.THNumber = "kept";
+                  s.options.HDecimal = 2;
                   return s;
               }()));
 }
@@ -292,8 +293,8 @@ TEST_F(SettingsFile, DecimalPlacesAreRoundedHalfEvenAndHeldToAByte) {
     };
     for (const auto& c : cases) {
         const AppState read = ReadFrom("HDecimal=" + c.value + "\r\nVDecimal=" + c.value + "\r\n");
-        EXPECT_EQ(read.HDecimal, c.places) << c.value;
-        EXPECT_EQ(read.VDecimal, c.places) << c.value;
+        EXPECT_EQ(read.options.HDecimal, c.places) << c.value;
+        EXPECT_EQ(read.options.VDecimal, c.places) << c.value;
     }
 }
 
@@ -306,7 +307,7 @@ TEST_F(SettingsFile, ExportCodeBecomesAnIndexOrNone) {
         {"3", 2},   {"1.5", 1}, {"2.5", 1},   {"0.5", 0},    {"90", 6},       {"91", -1},
         {"128", -1}, {"-1", -1}, {"-5", -1},  {"1e300", -1}, {"-1e300", -1},  {Overflowing, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReadFrom("ExpFType=" + c.value).ExpFType, c.index) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(ReadFrom("ExpFType=" + c.value).options.ExpFType, c.index) << c.value;
 }
 
 TEST_F(SettingsFile, AFileOfGarbageIsIgnoredOrGivesValuesInTheirRanges) {
@@ -325,31 +326,31 @@ TEST_F(SettingsFile, AFileOfGarbageIsIgnoredOrGivesValuesInTheirRanges) {
         {"NUL bytes inside keys and values",
          "  Sort" + nul + "ByPN=NO\r\n  SrcUnits=METRIC" + nul + "\r\n  TgtUnits=METRIC\r\n  HDecimal=" + nul + "5\r\n",
          [](AppState& s) {
-             s.TgtUnits = false;
-             s.HDecimal = 0;  // no leading number
+             s.options.TgtUnits = false;
+             s.options.HDecimal = 0;  // no leading number
          }},
-        {"a line of ten megabytes", tenMegabytes + "\r\n  VDecimal=5\r\n", [](AppState& s) { s.VDecimal = 5; }},
+        {"a line of ten megabytes", tenMegabytes + "\r\n  VDecimal=5\r\n", [](AppState& s) { s.options.VDecimal = 5; }},
         {"a value of ten megabytes", "  THNumber=" + tenMegabytes + "\r\n",
-         [&](AppState& s) { s.THNumber = tenMegabytes; }},
+         [&](AppState& s) { s.options.THNumber = tenMegabytes; }},
         {"numbers of thousands of digits",
          "HDecimal=2." + std::string(5000, '0') + "\r\nVDecimal=" + std::string(5000, '9') + "\r\nExpFType=16." +
              std::string(5000, '0') + "\r\n",
          [](AppState& s) {
-             s.HDecimal = 2;
-             s.VDecimal = 0;  // beyond the range of a double: read as 0
-             s.ExpFType = 4;
+             s.options.HDecimal = 2;
+             s.options.VDecimal = 0;  // beyond the range of a double: read as 0
+             s.options.ExpFType = 4;
          }},
         {"values of no meaning",
          "  UnitConv=\xff\xfe\r\n  ExpFType=&H" + std::string(20, 'F') + "\r\n  HDecimal=-7e3\r\n  ModifyDP=YES" + nul +
              "\r\n=\r\n==NO\r\n",
          [](AppState& s) {
-             s.ExpFType = -1;  // far above 64: no format
-             s.HDecimal = 0;
+             s.options.ExpFType = -1;  // far above 64: no format
+             s.options.HDecimal = 0;
          }},
         {"CR-only line ends", "[OPTION]\r  SortByPN=NO\r[REPORT]\r  HDecimal=5\r",
          [](AppState& s) {
-             s.SortByPN = false;
-             s.HDecimal = 5;
+             s.options.SortByPN = false;
+             s.options.HDecimal = 5;
          }},
     };
     for (const auto& c : cases) {
@@ -358,30 +359,30 @@ TEST_F(SettingsFile, AFileOfGarbageIsIgnoredOrGivesValuesInTheirRanges) {
         AppState expected;
         c.expected(expected);
         EXPECT_EQ(WrittenBytes(read), WrittenBytes(expected));
-        EXPECT_EQ(read.ExpFType, expected.ExpFType);
-        EXPECT_TRUE(read.HDecimal >= 0 && read.HDecimal <= 255) << read.HDecimal;
-        EXPECT_TRUE(read.VDecimal >= 0 && read.VDecimal <= 255) << read.VDecimal;
-        EXPECT_TRUE(read.ExpFType >= -1 && read.ExpFType <= 6) << read.ExpFType;
+        EXPECT_EQ(read.options.ExpFType, expected.options.ExpFType);
+        EXPECT_TRUE(read.options.HDecimal >= 0 && read.options.HDecimal <= 255) << read.options.HDecimal;
+        EXPECT_TRUE(read.options.VDecimal >= 0 && read.options.VDecimal <= 255) << read.options.VDecimal;
+        EXPECT_TRUE(read.options.ExpFType >= -1 && read.options.ExpFType <= 6) << read.options.ExpFType;
     }
 
     // A folder in place of the file is a file that cannot be read.
     AppState fromFolder;
-    ReadSettings(fromFolder, dir.Path());
+    ReadSettings(fromFolder.options, fromFolder.setup, dir.Path());
     EXPECT_EQ(WrittenBytes(fromFolder), WrittenBytes(AppState{}));
-    EXPECT_EQ(fromFolder.ExpFType, AppState{}.ExpFType);
+    EXPECT_EQ(fromFolder.options.ExpFType, Options{}.ExpFType);
 }
 
 TEST_F(SettingsFile, LineBreaksInAHeaderTextCannotAddLines) {
     AppState state;
-    state.Comments = "first\r\n  HDecimal=9\nlast";
+    state.options.Comments = "first\r\n  HDecimal=9\nlast";
     const AppState read = ReadFrom(WrittenBytes(state));
-    EXPECT_EQ(read.Comments, "first    HDecimal=9 last");
-    EXPECT_EQ(read.HDecimal, 3);
+    EXPECT_EQ(read.options.Comments, "first    HDecimal=9 last");
+    EXPECT_EQ(read.options.HDecimal, 3);
 }
 
 TEST_F(SettingsFile, WriteFailsWhenTheFolderIsMissing) {
     const std::string folder = dir.Path() + "/missing";
-    EXPECT_FALSE(WriteSettings(AppState{}, HeaderValues{}, true, folder + "/Quorvel.ini"));
+    EXPECT_FALSE(WriteSettings(Options{}, FitSetup{}, 0, HeaderValues{}, true, folder + "/Quorvel.ini"));
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
@@ -394,7 +395,7 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     bool written;
     {
         const test::FileSizeLimit limit(64);  // below the new file's size
-        written = WriteSettings(AppState{}, HeaderValues{}, true, path);
+        written = WriteSettings(Options{}, FitSetup{}, 0, HeaderValues{}, true, path);
     }
 
     EXPECT_FALSE(written);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app_state.h"
 #include "core/constants.h"
 #include "core/startup.h"
 #include "support/temp_dir.h"
@@ -73,118 +74,113 @@ AppState BusyState() {
     PointRecord point;
     point.PointNumber = "1";
     point.ShotCount = 1;
-    for (PointList* list : {&state.SourcePoints, &state.TargetPoints}) {
+    for (PointList* list : {&state.session.SourcePoints, &state.session.TargetPoints}) {
         list->Records.push_back(point);
         list->Records[0].Next = 1;
     }
-    state.ControlPoints.push_back(ControlPoint{true, 1.0, 1, 1});
-    state.SourceFileNames = {"/d/a.txt"};
-    state.TargetFileNames = {"/d/b.txt"};
-    state.ReportComputed = true;
-    state.TransformControlPoints = true;
-    state.SourceHasMultiShot = true;
-    state.TargetHasMultiShot = true;
-    state.InputFolder = "/d";
-    state.ReportFileName = "/d/a.rpt";
-    state.ExportFileName = "/d/a.out";
-    state.ExportDecimalsFixed = true;
-    state.DiscardPrefixes = {"A"};
-    state.Window = {WindowMode::Computed, true};
+    state.session.ControlPoints.push_back(ControlPoint{true, 1.0, 1, 1});
+    state.session.SourceFileNames = {"/d/a.txt"};
+    state.session.TargetFileNames = {"/d/b.txt"};
+    state.report.Computed = true;
+    state.setup.TransformControlPoints = true;
+    state.session.SourceHasMultiShot = true;
+    state.session.TargetHasMultiShot = true;
+    state.session.InputFolder = "/d";
+    state.outputs.ReportFileName = "/d/a.rpt";
+    state.outputs.ExportFileName = "/d/a.out";
+    state.outputs.ExportDecimalsFixed = true;
+    state.session.DiscardPrefixes = {"A"};
     // Options and header texts
-    state.SrcUnits = false;
-    state.TgtUnits = false;
-    state.UnitConv = UnitConversion::Never;
-    state.SortByPN = false;
-    state.ModifyDP = true;
-    state.HDecimal = 2;
-    state.AppendTo = true;
-    state.FileList = false;
-    state.ExpCntrl = true;
-    state.ExpFType = 5;
-    state.ExportFormatCode = 32;
-    state.THNumber = "T1";
-    state.Comments = "c";
-    state.TgtCoord = "p";
-    state.DefaultReportFileName = "/d/a.rpt";
-    state.ReportText = "report";
+    state.options.SrcUnits = false;
+    state.options.TgtUnits = false;
+    state.options.UnitConv = UnitConversion::Never;
+    state.options.SortByPN = false;
+    state.options.ModifyDP = true;
+    state.options.HDecimal = 2;
+    state.options.AppendTo = true;
+    state.options.FileList = false;
+    state.options.ExpCntrl = true;
+    state.options.ExpFType = 5;
+    state.outputs.ExportFormatCode = 32;
+    state.options.THNumber = "T1";
+    state.options.Comments = "c";
+    state.options.TgtCoord = "p";
+    state.session.DefaultReportFileName = "/d/a.rpt";
+    state.report.Text = "report";
     return state;
 }
 
 TEST(ClearAll, EmptiesWhatWasLoadedAndComputed) {
     AppState state = BusyState();
-    ClearAll(state);
-    for (const PointList* list : {&state.SourcePoints, &state.TargetPoints}) {
+    ClearAll(state.session, state.setup, state.report, state.outputs);
+    for (const PointList* list : {&state.session.SourcePoints, &state.session.TargetPoints}) {
         EXPECT_EQ(list->Count(), 0);
         EXPECT_EQ((*list)[0].Next, 0);
     }
-    EXPECT_TRUE(state.ControlPoints.empty());
-    EXPECT_TRUE(state.SourceFileNames.empty());
-    EXPECT_TRUE(state.TargetFileNames.empty());
-    EXPECT_FALSE(state.ReportComputed);
-    EXPECT_FALSE(state.TransformControlPoints);
-    EXPECT_FALSE(state.SourceHasMultiShot);
-    EXPECT_FALSE(state.TargetHasMultiShot);
-    EXPECT_EQ(state.InputFolder, "");
-    EXPECT_EQ(state.ReportFileName, "");
-    EXPECT_EQ(state.ExportFileName, "");
-    EXPECT_FALSE(state.ExportDecimalsFixed);
-    EXPECT_TRUE(state.DiscardPrefixes.empty());
-    EXPECT_EQ(state.Window.Mode, WindowMode::Settings);
-    EXPECT_FALSE(state.Window.ExportEnabled);
+    EXPECT_TRUE(state.session.ControlPoints.empty());
+    EXPECT_TRUE(state.session.SourceFileNames.empty());
+    EXPECT_TRUE(state.session.TargetFileNames.empty());
+    EXPECT_FALSE(state.report.Computed);
+    EXPECT_FALSE(state.setup.TransformControlPoints);
+    EXPECT_FALSE(state.session.SourceHasMultiShot);
+    EXPECT_FALSE(state.session.TargetHasMultiShot);
+    EXPECT_EQ(state.session.InputFolder, "");
+    EXPECT_EQ(state.outputs.ReportFileName, "");
+    EXPECT_EQ(state.outputs.ExportFileName, "");
+    EXPECT_FALSE(state.outputs.ExportDecimalsFixed);
+    EXPECT_TRUE(state.session.DiscardPrefixes.empty());
 }
 
 TEST(ClearAll, KeepsOptionsHeaderTextsAndTheReport) {
     AppState state = BusyState();
-    ClearAll(state);
-    EXPECT_FALSE(state.SrcUnits);
-    EXPECT_FALSE(state.TgtUnits);
-    EXPECT_EQ(state.UnitConv, UnitConversion::Never);
-    EXPECT_FALSE(state.SortByPN);
-    EXPECT_TRUE(state.ModifyDP);
-    EXPECT_EQ(state.HDecimal, 2);
-    EXPECT_TRUE(state.AppendTo);
-    EXPECT_FALSE(state.FileList);
-    EXPECT_TRUE(state.ExpCntrl);
-    EXPECT_EQ(state.ExpFType, 5);
-    EXPECT_EQ(state.ExportFormatCode, 32);
-    EXPECT_EQ(state.THNumber, "T1");
-    EXPECT_EQ(state.Comments, "c");
-    EXPECT_EQ(state.TgtCoord, "p");
-    EXPECT_EQ(state.DefaultReportFileName, "/d/a.rpt");
-    EXPECT_EQ(state.ReportText, "report");
+    ClearAll(state.session, state.setup, state.report, state.outputs);
+    EXPECT_FALSE(state.options.SrcUnits);
+    EXPECT_FALSE(state.options.TgtUnits);
+    EXPECT_EQ(state.options.UnitConv, UnitConversion::Never);
+    EXPECT_FALSE(state.options.SortByPN);
+    EXPECT_TRUE(state.options.ModifyDP);
+    EXPECT_EQ(state.options.HDecimal, 2);
+    EXPECT_TRUE(state.options.AppendTo);
+    EXPECT_FALSE(state.options.FileList);
+    EXPECT_TRUE(state.options.ExpCntrl);
+    EXPECT_EQ(state.options.ExpFType, 5);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 32);
+    EXPECT_EQ(state.options.THNumber, "T1");
+    EXPECT_EQ(state.options.Comments, "c");
+    EXPECT_EQ(state.options.TgtCoord, "p");
+    EXPECT_EQ(state.session.DefaultReportFileName, "/d/a.rpt");
+    EXPECT_EQ(state.report.Text, "report");
 }
 
 TEST(InitialState, HoldsTheStartUpValues) {
     const AppState state = InitialState({{2026, 6, 19}, ','});
-    EXPECT_EQ(state.Today.Year, 2026);
-    EXPECT_EQ(state.Today.Month, 6);
-    EXPECT_EQ(state.Today.Day, 19);
-    EXPECT_EQ(state.LocaleDecimalSeparator, ',');
-    EXPECT_EQ(state.TransformMethod, TransformKind::None);
-    EXPECT_FALSE(state.AppendTo);
-    EXPECT_TRUE(state.FileList);
-    EXPECT_EQ(state.ReportHDecimals, 3);
-    EXPECT_EQ(state.ReportVDecimals, 3);
-    EXPECT_EQ(state.HDecimal, 3);
-    EXPECT_EQ(state.VDecimal, 3);
-    EXPECT_TRUE(state.SrcUnits);
-    EXPECT_TRUE(state.TgtUnits);
-    EXPECT_EQ(state.ExpFType, -1);
-    EXPECT_TRUE(state.SortByPN);
-    EXPECT_FALSE(state.ExpCntrl);
-    EXPECT_FALSE(state.UseWeights);
-    EXPECT_EQ(state.UnitConv, UnitConversion::Ask);
-    EXPECT_EQ(state.GeopakDelimiter, ';');
-    EXPECT_FALSE(state.ModifyDP);
-    EXPECT_EQ(state.ExportFormatCode, 0);
-    EXPECT_FALSE(state.FromCommandLine);
-    EXPECT_FALSE(state.FirstCommandLineFile);
-    EXPECT_EQ(state.LoadKind, FileKind::Skip);
-    EXPECT_EQ(state.SourcePoints.Count(), 0);
-    EXPECT_TRUE(state.SourceFileNames.empty());
-    EXPECT_EQ(state.THNumber, "");
-    EXPECT_EQ(state.Window.Mode, WindowMode::Settings);
-    EXPECT_FALSE(state.Window.ExportEnabled);
+    EXPECT_EQ(state.surroundings.Today.Year, 2026);
+    EXPECT_EQ(state.surroundings.Today.Month, 6);
+    EXPECT_EQ(state.surroundings.Today.Day, 19);
+    EXPECT_EQ(state.surroundings.DecimalSeparator, ',');
+    EXPECT_EQ(state.setup.TransformMethod, TransformKind::None);
+    EXPECT_FALSE(state.options.AppendTo);
+    EXPECT_TRUE(state.options.FileList);
+    EXPECT_EQ(state.report.HDecimals, 3);
+    EXPECT_EQ(state.report.VDecimals, 3);
+    EXPECT_EQ(state.options.HDecimal, 3);
+    EXPECT_EQ(state.options.VDecimal, 3);
+    EXPECT_TRUE(state.options.SrcUnits);
+    EXPECT_TRUE(state.options.TgtUnits);
+    EXPECT_EQ(state.options.ExpFType, -1);
+    EXPECT_TRUE(state.options.SortByPN);
+    EXPECT_FALSE(state.options.ExpCntrl);
+    EXPECT_FALSE(state.setup.UseWeights);
+    EXPECT_EQ(state.options.UnitConv, UnitConversion::Ask);
+    EXPECT_EQ(state.session.GeopakDelimiter, ';');
+    EXPECT_FALSE(state.options.ModifyDP);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 0);
+    EXPECT_FALSE(state.request.FromCommandLine);
+    EXPECT_FALSE(state.request.FirstCommandLineFile);
+    EXPECT_EQ(state.request.LoadKind, FileKind::Skip);
+    EXPECT_EQ(state.session.SourcePoints.Count(), 0);
+    EXPECT_TRUE(state.session.SourceFileNames.empty());
+    EXPECT_EQ(state.options.THNumber, "");
 }
 
 #ifndef _WIN32

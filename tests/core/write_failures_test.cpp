@@ -98,16 +98,16 @@ const std::string OldBytes = "the old file\r\nkept byte for byte\r\n";
 // format: a successful export makes "/" the Geopak delimiter.
 AppState ExportState(const std::string& exportFile) {
     AppState state;
-    state.ExportFileName = exportFile;
-    state.ExportFormatCode = ExportCode::GeopakDelimitedSlash;
-    state.GeopakDelimiter = ';';
-    PointRecord& point = state.SourcePoints.Records.emplace_back();
+    state.outputs.ExportFileName = exportFile;
+    state.outputs.ExportFormatCode = ExportCode::GeopakDelimitedSlash;
+    state.session.GeopakDelimiter = ';';
+    PointRecord& point = state.session.SourcePoints.Records.emplace_back();
     point.PointNumber = "12";
     point.X = {1000.25, 1000.25};
     point.Y = {2000.5, 2000.5};
     point.Elevation = {30.0, 30.0};
     point.ShotCount = point.HorizontalShotCount = point.VerticalShotCount = 1;
-    state.SourcePoints[0].Next = 1;
+    state.session.SourcePoints[0].Next = 1;
     return state;
 }
 
@@ -123,10 +123,10 @@ struct WriteCase {
 
 bool Export(const std::string& path, const WriteSteps& steps) {
     AppState state = ExportState(path);
-    const std::string message = ExportPoints(state, steps);
+    const std::string message = ExportPoints(state.options, state.session, state.outputs, steps);
     if (!message.empty()) {
         EXPECT_EQ(message, "Unable To Write Export File:\n" + path);
-        EXPECT_EQ(state.GeopakDelimiter, ';');
+        EXPECT_EQ(state.session.GeopakDelimiter, ';');
     }
     return message.empty();
 }
@@ -154,7 +154,7 @@ bool ReportInPieces(const std::string& path, bool appendTo, const WriteSteps& st
 }
 
 bool Settings(const std::string& path, const WriteSteps& steps) {
-    return WriteSettings(AppState{}, HeaderValues{}, true, path, steps);
+    return WriteSettings(Options{}, FitSetup{}, 0, HeaderValues{}, true, path, steps);
 }
 
 const WriteCase WriteCases[] = {

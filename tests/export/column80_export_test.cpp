@@ -20,7 +20,7 @@ const std::string Tail = "       XXXX";                    // columns 70-80 of a
 class Column80ExportTest : public test::ExportTest {};
 
 TEST_F(Column80ExportTest, ANewRecordHasEveryFieldInItsColumns) {
-    state.ExportDecimals = FreeDecimals;
+    state.outputs.ExportDecimals = FreeDecimals;
     Add({"7", 512345.6789, 187654.3211, 0, "HUB", ""});
     const std::string record = "0007" + Hub + " 512345.679" + "187654.321  " + "   0.000 " + "   " + Tail;
     ASSERT_EQ(record.size(), 80u);
@@ -43,7 +43,7 @@ TEST_F(Column80ExportTest, AtMostThreeDecimalsAndValuesAlwaysRightAligned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimals);
-        state.ExportDecimals = c.decimals;
+        state.outputs.ExportDecimals = c.decimals;
         EXPECT_EQ(Export(ExportCode::Column80), "0007" + Hub + c.x + c.y + c.z + "TP " + Tail + "\r\n");
     }
 }
@@ -98,7 +98,7 @@ TEST_F(Column80ExportTest, ARecordReadFromAn80ColumnFileChangesOnlyItsCoordinate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimals);
-        state.ExportDecimals = c.decimals;
+        state.outputs.ExportDecimals = c.decimals;
         EXPECT_EQ(Export(ExportCode::Column80), head + c.coordinates + tail + "\r\n");
     }
 }
@@ -116,7 +116,7 @@ TEST_F(Column80ExportTest, AShortKeptRecordIsFilledToColumn66) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
-        EmptyList(state.SourcePoints);
+        EmptyList(state.session.SourcePoints);
         Add({"12", 10.5, 20.25, 0, "", "", InputFormat::Column80, c.raw});
         EXPECT_EQ(Export(ExportCode::Column80), c.record + "\r\n");
     }
@@ -131,13 +131,13 @@ TEST_F(Column80ExportTest, ALongFieldMovesTheRestOfAKeptRecordRight) {
 TEST_F(Column80ExportTest, HeaderLineOfAFirst80ColumnFile) {
     Add({"1", 10, 20, 5, "", ""});
     const std::string record = "0001" + std::string(30, ' ') + "     10.000" "    20.000  " "   5.000 " "   " + Tail + "\r\n";
-    state.SourcePoints[0].RawText = "$ JOB 12";
-    state.FirstSourceFormat = InputFormat::Column80;
+    state.session.SourcePoints[0].RawText = "$ JOB 12";
+    state.session.FirstSourceFormat = InputFormat::Column80;
     EXPECT_EQ(Export(ExportCode::Column80), "$ JOB 12\r\n" + record);
-    state.FirstSourceFormat = InputFormat::CommaDelimited;
+    state.session.FirstSourceFormat = InputFormat::CommaDelimited;
     EXPECT_EQ(Export(ExportCode::Column80), record);
-    state.FirstSourceFormat = InputFormat::Column80;
-    state.SourcePoints[0].RawText.clear();
+    state.session.FirstSourceFormat = InputFormat::Column80;
+    state.session.SourcePoints[0].RawText.clear();
     EXPECT_EQ(Export(ExportCode::Column80), record);
 }
 

@@ -28,10 +28,10 @@ TEST_F(DelimitedExportTest, PointWithAndWithoutDescription) {
 // the Geopak records keep X before Y.
 TEST_F(DelimitedExportTest, TheCommaExportPutsTheNorthingFirstWhenTheOptionSays) {
     Add({"101", 1000.5, 2000.25, 812.5, "IRON PIN"});
-    state.CommaNorthingFirst = true;
+    state.options.CommaNorthingFirst = true;
     EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({"101,2000.250,1000.500,812.500,IRON PIN"}));
     EXPECT_EQ(Export(ExportCode::GeopakDelimitedSemicolon), Lines({"101,1000.500,2000.250,812.500;IRON PIN"}));
-    state.CommaNorthingFirst = false;
+    state.options.CommaNorthingFirst = false;
     EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({"101,1000.500,2000.250,812.500,IRON PIN"}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(DelimitedExportTest, ACommaFieldHoldingACommaIsQuoted) {
 }
 
 TEST_F(DelimitedExportTest, FieldsKeptFromACommaFileFollowTheSixth) {
-    state.FirstSourceFormat = InputFormat::CommaDelimited;
+    state.session.FirstSourceFormat = InputFormat::CommaDelimited;
     Add({"12", 100.5, 200.25, 300, "CURB", "07", InputFormat::CommaDelimited, "A,B"});
     Add({"5", 100, 200, 0, "", "", InputFormat::CommaDelimited, "K1"});       // empty fields before kept ones stay
     Add({"6", 100, 200, 0, "", "", InputFormat::GeopakDelimitedSemicolon, "6,100,200"});  // not a comma reading
@@ -100,7 +100,7 @@ TEST_F(DelimitedExportTest, FieldsKeptFromACommaFileFollowTheSixth) {
                                                   "6,100.000,200.000",
                                               }));
     // Kept only when the first source file was comma-delimited.
-    state.FirstSourceFormat = InputFormat::SdmsPoints;
+    state.session.FirstSourceFormat = InputFormat::SdmsPoints;
     EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
                                                   "12,100.500,200.250,300.000,CURB,07",
                                                   "5,100.000,200.000",
@@ -110,7 +110,7 @@ TEST_F(DelimitedExportTest, FieldsKeptFromACommaFileFollowTheSixth) {
 
 TEST_F(DelimitedExportTest, HeaderCommentOfTheFirstSourceFileOfTheSameFormat) {
     Add({"1", 10, 20, 0, "PIN"});
-    state.SourcePoints[0].RawText = "$ Job 12";
+    state.session.SourcePoints[0].RawText = "$ Job 12";
     struct Case {
         InputFormat firstSourceFormat;
         bool comma;   // the comma export begins with the header
@@ -124,14 +124,14 @@ TEST_F(DelimitedExportTest, HeaderCommentOfTheFirstSourceFileOfTheSameFormat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.firstSourceFormat));
-        state.FirstSourceFormat = c.firstSourceFormat;
+        state.session.FirstSourceFormat = c.firstSourceFormat;
         const std::string header = "$ Job 12\r\n";
         EXPECT_EQ(Export(ExportCode::CommaDelimited), (c.comma ? header : "") + "1,10.000,20.000,,PIN\r\n");
         EXPECT_EQ(Export(ExportCode::GeopakDelimitedSemicolon), (c.geopak ? header : "") + "1,10.000,20.000,;PIN\r\n");
         EXPECT_EQ(Export(ExportCode::GeopakDelimitedSlash), (c.geopak ? header : "") + "1,10.000,20.000,/PIN\r\n");
     }
-    state.SourcePoints[0].RawText.clear();  // no header comment: no header line
-    state.FirstSourceFormat = InputFormat::CommaDelimited;
+    state.session.SourcePoints[0].RawText.clear();  // no header comment: no header line
+    state.session.FirstSourceFormat = InputFormat::CommaDelimited;
     EXPECT_EQ(Export(ExportCode::CommaDelimited), "1,10.000,20.000,,PIN\r\n");
 }
 

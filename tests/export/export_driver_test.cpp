@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ExportDriverTest, EachFormatCodeChoosesItsWriterAndReplacesTheFile) {
     Add({"1", 10, 20, 5, "PIN", "TP"});
-    state.GeopakDelimiter = '?';
+    state.session.GeopakDelimiter = '?';
     struct Case {
         std::uint8_t code;
         std::string text;
@@ -57,7 +57,7 @@ TEST_F(ExportDriverTest, EachFormatCodeChoosesItsWriterAndReplacesTheFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.code});
         EXPECT_EQ(Export(c.code), c.text);
-        EXPECT_EQ(state.GeopakDelimiter, c.delimiter);
+        EXPECT_EQ(state.session.GeopakDelimiter, c.delimiter);
         EXPECT_EQ(FilesInDir(), 1);
     }
 }
@@ -67,13 +67,13 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
     Add({"2", 10, 20, 5, "CONTROL", "TP", InputFormat::Unrecognized, "", true});
     Add({"3", 10, 20, 5, "THIRD", "TP"});
     // List order 3, 1, 2: the chain, not the record index, decides.
-    auto& list = state.SourcePoints;
+    auto& list = state.session.SourcePoints;
     list[0].Next = 3;
     list[3].Next = 1;
     list[1].Next = 2;
     list[2].Next = 0;
 
-    state.ExpCntrl = true;
+    state.options.ExpCntrl = true;
     EXPECT_EQ(Export(ExportCode::CommaDelimited), Lines({
                                                   "3,10.000,20.000,5.000,THIRD,TP",
                                                   "1,10.000,20.000,5.000,FIRST,TP",
@@ -81,9 +81,9 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
                                               }));
     for (const std::uint8_t code : {1, 2, 4, 8, 16, 32, 64}) {
         SCOPED_TRACE(int{code});
-        state.ExpCntrl = true;
+        state.options.ExpCntrl = true;
         EXPECT_NE(Export(code).find("CONTROL"), std::string::npos);
-        state.ExpCntrl = false;
+        state.options.ExpCntrl = false;
         const std::string text = Export(code);
         EXPECT_EQ(text.find("CONTROL"), std::string::npos);
         EXPECT_NE(text.find("FIRST"), std::string::npos);
@@ -93,19 +93,19 @@ TEST_F(ExportDriverTest, PointsInListOrderAndControlPointsOnlyWhenAskedFor) {
 
 TEST_F(ExportDriverTest, DecimalsThatAreNotFixedGiveOneToSix) {
     Add({"1", 500000.1, 20, 0.1234567, "", ""});
-    state.ExportDecimals = FreeDecimals;
+    state.outputs.ExportDecimals = FreeDecimals;
     EXPECT_EQ(Export(ExportCode::CommaDelimited), "1,500000.1,20.0,0.123457\r\n");
-    state.ExportDecimals = 3;
+    state.outputs.ExportDecimals = 3;
     EXPECT_EQ(Export(ExportCode::CommaDelimited), "1,500000.100,20.000,0.123\r\n");
 }
 
 TEST_F(ExportDriverTest, AFolderThatDoesNotExistGivesTheMessage) {
     Add({"1", 10, 20, 5, "PIN", "TP"});
-    state.ExportFileName = dir.Path() + "/no such folder/export.txt";
-    state.ExportFormatCode = ExportCode::GeopakDelimitedSemicolon;
-    state.GeopakDelimiter = '/';
-    EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + state.ExportFileName);
-    EXPECT_EQ(state.GeopakDelimiter, '/');
+    state.outputs.ExportFileName = dir.Path() + "/no such folder/export.txt";
+    state.outputs.ExportFormatCode = ExportCode::GeopakDelimitedSemicolon;
+    state.session.GeopakDelimiter = '/';
+    EXPECT_EQ(ExportPoints(state.options, state.session, state.outputs), "Unable To Write Export File:\n" + state.outputs.ExportFileName);
+    EXPECT_EQ(state.session.GeopakDelimiter, '/');
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
 }
 
@@ -119,11 +119,11 @@ TEST_F(ExportDriverTest, AnInputFileIsNeverTheExport) {
     ASSERT_EQ(::symlink(input.c_str(), link.c_str()), 0);
     names.push_back(link);
 #endif
-    state.TargetFileNames = {input};
-    state.ExportFormatCode = ExportCode::CommaDelimited;
+    state.session.TargetFileNames = {input};
+    state.outputs.ExportFormatCode = ExportCode::CommaDelimited;
     for (const std::string& name : names) {
-        state.ExportFileName = name;
-        EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + name + "\nIt is one of the input files.");
+        state.outputs.ExportFileName = name;
+        EXPECT_EQ(ExportPoints(state.options, state.session, state.outputs), "Unable To Write Export File:\n" + name + "\nIt is one of the input files.");
         EXPECT_EQ(ReadFileBytes(input).value_or(""), "1,10,20,5\r\n");
     }
 }
@@ -137,16 +137,16 @@ TEST_F(ExportDriverTest, TheReportFileIsNeverTheExport) {
     ASSERT_EQ(::symlink(report.c_str(), link.c_str()), 0);
     names.push_back(link);
 #endif
-    state.ExportFormatCode = ExportCode::CommaDelimited;
-    state.ReportFileName = report;
+    state.outputs.ExportFormatCode = ExportCode::CommaDelimited;
+    state.outputs.ReportFileName = report;
     for (const std::string& name : names) {
-        state.ExportFileName = name;
-        EXPECT_EQ(ExportPoints(state), "Unable To Write Export File:\n" + name + "\nIt is the report file.");
+        state.outputs.ExportFileName = name;
+        EXPECT_EQ(ExportPoints(state.options, state.session, state.outputs), "Unable To Write Export File:\n" + name + "\nIt is the report file.");
         EXPECT_EQ(errno, 0);
         EXPECT_EQ(ReadFileBytes(report).value_or(""), "\r\nthe report\r\n");
     }
-    state.ExportFileName = dir.Path() + "/points.csv";
-    EXPECT_EQ(ExportPoints(state), "");
+    state.outputs.ExportFileName = dir.Path() + "/points.csv";
+    EXPECT_EQ(ExportPoints(state.options, state.session, state.outputs), "");
 }
 
 #ifndef _WIN32
@@ -158,13 +158,13 @@ TEST_F(ExportDriverTest, AFailedWriteLeavesTheOldFileAsItWas) {
     dir.Write("export.txt", old);
     for (const std::uint8_t code : {1, 2, 4, 8, 16, 32, 64}) {
         SCOPED_TRACE(int{code});
-        state.ExportFormatCode = code;
+        state.outputs.ExportFormatCode = code;
         std::string message;
         {
             const test::FileSizeLimit limit(100);
-            message = ExportPoints(state);
+            message = ExportPoints(state.options, state.session, state.outputs);
         }
-        EXPECT_EQ(message, "Unable To Write Export File:\n" + state.ExportFileName);
+        EXPECT_EQ(message, "Unable To Write Export File:\n" + state.outputs.ExportFileName);
         EXPECT_EQ(FileText(), old);
         EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
     }

@@ -51,13 +51,13 @@ inline std::string Lines(std::initializer_list<std::string> lines) {
 class ExportTest : public ::testing::Test {
 protected:
     ExportTest() {
-        state.ExportFileName = dir.Path() + "/export.txt";
-        state.ExportDecimals = 3;
+        state.outputs.ExportFileName = dir.Path() + "/export.txt";
+        state.outputs.ExportDecimals = 3;
     }
 
     // Appends the point to the end of the list's chain.
     void Add(const ExportPoint& p) {
-        PointList& list = state.SourcePoints;
+        PointList& list = state.session.SourcePoints;
         PointRecord& point = list.Records.emplace_back();
         point.PointNumber = p.Number;
         point.X = {p.X, p.X};
@@ -77,12 +77,12 @@ protected:
 
     // The export file's bytes after an export in the format.
     std::string Export(std::uint8_t formatCode) {
-        state.ExportFormatCode = formatCode;
-        EXPECT_EQ(ExportPoints(state), "");
+        state.outputs.ExportFormatCode = formatCode;
+        EXPECT_EQ(ExportPoints(state.options, state.session, state.outputs), "");
         return FileText();
     }
 
-    std::string FileText() const { return ReadFileBytes(state.ExportFileName).value_or("<missing>"); }
+    std::string FileText() const { return ReadFileBytes(state.outputs.ExportFileName).value_or("<missing>"); }
 
     TempDir dir;
     AppState state;

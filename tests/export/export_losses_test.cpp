@@ -26,8 +26,8 @@ TEST_F(ExportLossesTest, An80ColumnExportTellsLongNumbersCutTextsAndWideCoordina
     Add({"26", 5000, 10000, 100000.5});     // 100000.500: 10 > 8
     Add({"27", 12345678.5, 10000, 850});    // 12345678.500: 12 > 11
     Add({"28", 1234567.5, 999999.5, 9999.5});  // 11, 10 and 9: each fits
-    state.ExportFormatCode = ExportCode::Column80;
-    EXPECT_EQ(ExportLossWarnings(state),
+    state.outputs.ExportFormatCode = ExportCode::Column80;
+    EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs),
               (Warnings{"Warning: the 80-column export keeps the last four characters of the point numbers of 1 point "
                         "(12345).",
                         "Warning: the 80-column export cuts the description (30 characters) or feature code (3) of "
@@ -36,20 +36,20 @@ TEST_F(ExportLossesTest, An80ColumnExportTellsLongNumbersCutTextsAndWideCoordina
                         "4 points (24, 25, 26, 27)."}));
 
     // With no decimals the wide values fit, and the other exports lose nothing.
-    state.ExportDecimals = 0;
-    EXPECT_EQ(ExportLossWarnings(state).size(), 2u);
+    state.outputs.ExportDecimals = 0;
+    EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs).size(), 2u);
     for (std::uint8_t code : {ExportCode::CommaDelimited, ExportCode::GeopakDelimitedSemicolon,
                               ExportCode::SdmsPoints}) {
-        state.ExportFormatCode = code;
-        EXPECT_EQ(ExportLossWarnings(state), Warnings{}) << int(code);
+        state.outputs.ExportFormatCode = code;
+        EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs), Warnings{}) << int(code);
     }
 }
 
 TEST_F(ExportLossesTest, AGeopakSlashExportTellsDescriptionsHoldingASlashAndNamesTheFirstFive) {
     for (int n = 1; n <= 7; ++n) Add({std::to_string(n), 5000, 10000, 850, "EDGE 2/3"});
     Add({"8", 5000, 10000, 850, "EDGE"});
-    state.ExportFormatCode = ExportCode::GeopakDelimitedSlash;
-    EXPECT_EQ(ExportLossWarnings(state),
+    state.outputs.ExportFormatCode = ExportCode::GeopakDelimitedSlash;
+    EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs),
               Warnings{"Warning: read back, a Geopak \"/\" description holding \"/\" loses the text before it in "
                        "7 points (1, 2, 3, 4, 5, ...)."});
 }
@@ -63,23 +63,23 @@ TEST_F(ExportLossesTest, AGeopakInputExportTellsDescriptionsHoldingADoubleQuote)
     const Warnings quote{"Warning: a Geopak input description holding a double quote breaks its record (the format "
                          "has no escape) in 2 points (12, 13)."};
     for (std::uint8_t code : {ExportCode::GeopakInputNE, ExportCode::GeopakInputXY}) {
-        state.ExportFormatCode = code;
-        EXPECT_EQ(ExportLossWarnings(state), quote) << int(code);
+        state.outputs.ExportFormatCode = code;
+        EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs), quote) << int(code);
     }
     // The other exports put no quotes around a description.
     for (std::uint8_t code : {ExportCode::CommaDelimited, ExportCode::GeopakDelimitedSemicolon,
                               ExportCode::GeopakDelimitedSlash, ExportCode::SdmsPoints}) {
-        state.ExportFormatCode = code;
-        EXPECT_EQ(ExportLossWarnings(state), Warnings{}) << int(code);
+        state.outputs.ExportFormatCode = code;
+        EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs), Warnings{}) << int(code);
     }
 }
 
 TEST_F(ExportLossesTest, ControlPointsLeftOutOfTheExportAreNotCounted) {
     Add({"12345", 5000, 10000, 850, "", "", InputFormat::Unrecognized, "", true});
-    state.ExportFormatCode = ExportCode::Column80;
-    EXPECT_EQ(ExportLossWarnings(state), Warnings{});
-    state.ExpCntrl = true;
-    EXPECT_EQ(ExportLossWarnings(state).size(), 1u);
+    state.outputs.ExportFormatCode = ExportCode::Column80;
+    EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs), Warnings{});
+    state.options.ExpCntrl = true;
+    EXPECT_EQ(ExportLossWarnings(state.options, state.session, state.outputs).size(), 1u);
 }
 
 }  // namespace

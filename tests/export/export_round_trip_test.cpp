@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/file_format.h"
 #include "core/line_reader.h"
 #include "core/text.h"
@@ -27,10 +28,10 @@ protected:
     // Reads a file into the source system of a fresh program state.
     AppState Load(const std::string& path) {
         AppState loaded;
-        loaded.UnitConv = UnitConversion::Never;  // elevations are read as they are, without a question
-        loaded.LoadFileName = path;
-        loaded.LoadKind = FileKind::Source;
-        LoadCoordinateFile(loaded, ui);
+        loaded.options.UnitConv = UnitConversion::Never;  // elevations are read as they are, without a question
+        loaded.request.LoadFileName = path;
+        loaded.request.LoadKind = FileKind::Source;
+        LoadCoordinateFile(loaded.surroundings, loaded.options, loaded.session, loaded.report, loaded.request, ui);
         EXPECT_TRUE(ui.Errors.empty());
         return loaded;
     }
@@ -38,8 +39,8 @@ protected:
     // Makes the points of a loaded file the points to export, as a Compute
     // leaves them; the caller then moves them as a transformation would.
     void TakeSourcePoints(const AppState& loaded) {
-        state.SourcePoints = loaded.SourcePoints;
-        state.FirstSourceFormat = loaded.FirstSourceFormat;
+        state.session.SourcePoints = loaded.session.SourcePoints;
+        state.session.FirstSourceFormat = loaded.session.FirstSourceFormat;
     }
 
     const PointRecord* Find(const PointList& list, const std::string& number) {
@@ -76,12 +77,12 @@ TEST_F(ExportRoundTripTest, EveryReadableFormatGivesThePointsBack) {
     for (const auto& [code, format] : formats) {
         SCOPED_TRACE(int{code});
         Export(code);
-        const AppState loaded = Load(state.ExportFileName);
-        EXPECT_EQ(loaded.FirstSourceFormat, format);
-        ASSERT_EQ(loaded.SourcePoints.Count(), 4);
+        const AppState loaded = Load(state.outputs.ExportFileName);
+        EXPECT_EQ(loaded.session.FirstSourceFormat, format);
+        ASSERT_EQ(loaded.session.SourcePoints.Count(), 4);
         for (const ExportPoint& expected : read) {
             SCOPED_TRACE(expected.Number);
-            const PointRecord* point = Find(loaded.SourcePoints, expected.Number);
+            const PointRecord* point = Find(loaded.session.SourcePoints, expected.Number);
             ASSERT_NE(point, nullptr);
             EXPECT_DOUBLE_EQ(point->X[0], expected.X);
             EXPECT_DOUBLE_EQ(point->Y[0], expected.Y);
@@ -100,21 +101,21 @@ TEST_F(ExportRoundTripTest, ACommaExportReadsBackInItsOrderWithItsCommas) {
     Add({"22", 1500.0, 2500.5, 0, "6\" PIPE", ""});
     for (const bool northingFirst : {false, true}) {
         SCOPED_TRACE(northingFirst);
-        state.CommaNorthingFirst = northingFirst;
+        state.options.CommaNorthingFirst = northingFirst;
         Export(ExportCode::CommaDelimited);
         AppState loaded;
-        loaded.CommaNorthingFirst = northingFirst;
-        loaded.UnitConv = UnitConversion::Never;
-        loaded.LoadFileName = state.ExportFileName;
-        loaded.LoadKind = FileKind::Source;
-        ASSERT_EQ(LoadCoordinateFile(loaded, ui), LoadOutcome::Loaded);
-        const PointRecord* pin = Find(loaded.SourcePoints, "21");
+        loaded.options.CommaNorthingFirst = northingFirst;
+        loaded.options.UnitConv = UnitConversion::Never;
+        loaded.request.LoadFileName = state.outputs.ExportFileName;
+        loaded.request.LoadKind = FileKind::Source;
+        ASSERT_EQ(LoadCoordinateFile(loaded.surroundings, loaded.options, loaded.session, loaded.report, loaded.request, ui), LoadOutcome::Loaded);
+        const PointRecord* pin = Find(loaded.session.SourcePoints, "21");
         ASSERT_NE(pin, nullptr);
         EXPECT_EQ(pin->X[0], 1000.5);
         EXPECT_EQ(pin->Y[0], 2000.25);
         EXPECT_EQ(pin->Description, "IRON, PIN");
         EXPECT_EQ(pin->Feature, "CP,2");
-        const PointRecord* pipe = Find(loaded.SourcePoints, "22");
+        const PointRecord* pipe = Find(loaded.session.SourcePoints, "22");
         ASSERT_NE(pipe, nullptr);
         EXPECT_EQ(pipe->Y[0], 2500.5);
         EXPECT_EQ(pipe->Description, "6\" PIPE");
@@ -146,7 +147,7 @@ TEST_F(ExportRoundTripTest, AnSdmsPointKeepsItsOtherRecordsInPlace) {
         "OB:last",
     });
     TakeSourcePoints(Load(dir.Write("in.txt", text)));
-    PointList& points = state.SourcePoints;
+    PointList& points = state.session.SourcePoints;
     for (int i : Walk(points)) {  // as a transformation moves them
         points[i].X[0] += 10.125;
         points[i].Y[0] -= 9.75;
@@ -170,13 +171,13 @@ TEST_F(ExportRoundTripTest, AnSdmsPointKeepsItsOtherRecordsInPlace) {
     });
     EXPECT_EQ(Export(ExportCode::SdmsPoints), exported);
 
-    const AppState again = Load(state.ExportFileName);
-    EXPECT_EQ(again.SourcePoints[0].RawText, "JB:NMjob 12`");
-    const PointRecord* first = Find(again.SourcePoints, "101");
+    const AppState again = Load(state.outputs.ExportFileName);
+    EXPECT_EQ(again.session.SourcePoints[0].RawText, "JB:NMjob 12`");
+    const PointRecord* first = Find(again.session.SourcePoints, "101");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->RawText, "AC:SS`PN:101`QQ:unknown one`XC:5010.375`YC:5990.750`ZC:812.100`TM:12:30`FE:MH`PD:MANHOLE`");
     EXPECT_DOUBLE_EQ(first->X[0], 5010.375);
-    const PointRecord* second = Find(again.SourcePoints, "102");
+    const PointRecord* second = Find(again.session.SourcePoints, "102");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->RawText, "AC:SS`PN:102`XX:5110.125`YY:6090.250`OB:last`");
 }
@@ -188,7 +189,7 @@ TEST_F(ExportRoundTripTest, An80ColumnPointKeepsTheRestOfItsRecord) {
         "1234IRON PIN FOUND                1234567.1237654321.987   812.33 TR   KEEP ME! ",
     };
     TakeSourcePoints(Load(dir.Write("in.txt", Lines({"$ JOB 12", cards[1], cards[0]}))));
-    PointList& points = state.SourcePoints;
+    PointList& points = state.session.SourcePoints;
     ASSERT_EQ(points.Count(), 2);
     for (int i : Walk(points)) {
         points[i].X[0] -= 1000.5;
@@ -207,15 +208,15 @@ TEST_F(ExportRoundTripTest, An80ColumnPointKeepsTheRestOfItsRecord) {
         EXPECT_EQ(line.substr(66), std::string_view(card).substr(66));
     }
 
-    const AppState again = Load(state.ExportFileName);
-    const PointRecord* pin = Find(again.SourcePoints, "1234");
+    const AppState again = Load(state.outputs.ExportFileName);
+    const PointRecord* pin = Find(again.session.SourcePoints, "1234");
     ASSERT_NE(pin, nullptr);
     EXPECT_DOUBLE_EQ(pin->X[0], 1233566.623);
     EXPECT_DOUBLE_EQ(pin->Y[0], 7656322.237);
     EXPECT_DOUBLE_EQ(pin->Elevation[0], -4.5);
     EXPECT_EQ(pin->Description, "IRON PIN FOUND                ");
     EXPECT_EQ(pin->Feature, "TR ");
-    const PointRecord* twelve = Find(again.SourcePoints, "12");
+    const PointRecord* twelve = Find(again.session.SourcePoints, "12");
     ASSERT_NE(twelve, nullptr);
     EXPECT_DOUBLE_EQ(twelve->X[0], 4000.0);
     EXPECT_DOUBLE_EQ(twelve->Y[0], 8000.5);

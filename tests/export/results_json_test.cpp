@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "export/results_json.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ using test::StateWithPairs;
 constexpr long double DegreesPerRadianL = 180.0L / std::numbers::pi_v<long double>;
 
 json Document(const AppState& state) {
-    return json::parse(ResultsJson(state));
+    return json::parse(ResultsJson(state.session, state.setup, state.analysis, state.search));
 }
 
 // A control point as the test sets it up: coordinates, the weight in effect
@@ -53,11 +54,11 @@ AppState StateOf(const std::vector<Observed>& points, bool useWeights, Transform
     for (const Observed& p : points) pairs.push_back(p.at);
     AppState state = StateWithPairs(pairs);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        state.ControlPoints[i].Weight = static_cast<double>(points[i].weight);
-        if (!points[i].enabled) DisableControlPoint(state, static_cast<int>(i + 1));
+        state.session.ControlPoints[i].Weight = static_cast<double>(points[i].weight);
+        if (!points[i].enabled) DisableControlPoint(state.session, static_cast<int>(i + 1));
     }
-    state.UseWeights = useWeights;
-    state.TransformMethod = method;
+    state.setup.UseWeights = useWeights;
+    state.setup.TransformMethod = method;
     return state;
 }
 
@@ -222,7 +223,7 @@ TEST(ResultsJson, ExactSimilarityGivesTheClosedFormParametersAndTheCheckPointsOf
         SCOPED_TRACE(static_cast<double>(c.degrees));
         const std::vector<Observed> points = SimilarityPoints(c);
         AppState state = StateOf(points, false, TransformKind::Four);
-        SolveTransformation(state);
+        SolveTransformation(state.session, state.setup, state.analysis);
         const json document = Document(state);
 
         const auto [a1, b1] = ClosedForm(c);
@@ -336,7 +337,7 @@ TEST(ResultsJson, NoisyJobMatchesTheNormalEquations) {
         const std::vector<Observed> points = NoisyPoints(c.useWeights);
         // The stored weights stay in place while weighting is off: they must not count.
         AppState state = StateOf(NoisyPoints(true), c.useWeights, c.method);
-        SolveTransformation(state);
+        SolveTransformation(state.session, state.setup, state.analysis);
         const json document = Document(state);
 
         ExpectMatches(document, "four_parameter", FourParameterFit(points));
@@ -388,21 +389,21 @@ void ExpectSolutionsBitExact(const json& document, const TransformParameters& p)
 
 TEST(ResultsJson, SolvedNumbersReadBackBitExact) {
     AppState state = StateOf(NoisyPoints(true), true, TransformKind::Six);
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     const json document = Document(state);
-    ExpectSolutionsBitExact(document, state.Fit.Parameters);
+    ExpectSolutionsBitExact(document, state.analysis.Parameters);
 
     // The closures are the dialog's: the solver's points for enabled pairs,
     // the source and target points for the disabled one.
     const json& points = document.at("control_points");
     int j = 0;
-    for (std::size_t n = 0; n < state.ControlPoints.size(); ++n) {
+    for (std::size_t n = 0; n < state.session.ControlPoints.size(); ++n) {
         SCOPED_TRACE("control point " + std::to_string(n + 1));
-        const ControlPoint& pair = state.ControlPoints[n];
-        const PointRecord& source = state.SourcePoints[pair.SourceIndex];
-        const PointRecord& target = state.TargetPoints[pair.TargetIndex];
-        const ClosureErrors e = pair.Enabled ? ComputeClosureErrors(state, ++j)
-                                             : ClosureErrorsOf(state.Fit.Parameters, source.X[0], source.Y[0],
+        const ControlPoint& pair = state.session.ControlPoints[n];
+        const PointRecord& source = state.session.SourcePoints[pair.SourceIndex];
+        const PointRecord& target = state.session.TargetPoints[pair.TargetIndex];
+        const ClosureErrors e = pair.Enabled ? ComputeClosureErrors(state.analysis, ++j)
+                                             : ClosureErrorsOf(state.analysis.Parameters, source.X[0], source.Y[0],
                                                                target.X[0], target.Y[0]);
         ExpectBitExact(points[n].at("/four_parameter/dx"_json_pointer), e.dX4);
         ExpectBitExact(points[n].at("/four_parameter/dy"_json_pointer), e.dY4);
@@ -430,16 +431,16 @@ TEST(ResultsJson, AwkwardDoublesReadBackBitExact) {
             return awkward[(shift + i++) % awkward.size()];
         };
         AppState state;
-        FourParameterSolution& f = state.Fit.Parameters.FourParameter;
+        FourParameterSolution& f = state.analysis.Parameters.FourParameter;
         for (double* field : {&f.a0, &f.a1, &f.b0, &f.b1, &f.ScaleFactor, &f.MeanClosureError, &f.StandardDeviation})
             *field = next();
         f.Available = true;
-        SixParameterSolution& s = state.Fit.Parameters.SixParameter;
+        SixParameterSolution& s = state.analysis.Parameters.SixParameter;
         for (double* field : {&s.a0, &s.a1, &s.a2, &s.b0, &s.b1, &s.b2, &s.ScaleFactorX, &s.ScaleFactorY,
                               &s.MeanClosureError, &s.StandardDeviation})
             *field = next();
         s.Available = true;
-        ExpectSolutionsBitExact(Document(state), state.Fit.Parameters);
+        ExpectSolutionsBitExact(Document(state), state.analysis.Parameters);
     }
 }
 
@@ -454,10 +455,10 @@ TEST(ResultsJson, UnavailableSolutionsAreNullEvenWithEarlierValuesStored) {
     for (const Case c : {Case{3, true}, Case{4, false}}) {
         SCOPED_TRACE(c.disabled);
         AppState state = StateWithPairs(test::FivePairs);
-        state.TransformMethod = TransformKind::Four;
-        SolveTransformation(state);
-        for (int n = 1; n <= c.disabled; ++n) DisableControlPoint(state, n);
-        SolveTransformation(state);
+        state.setup.TransformMethod = TransformKind::Four;
+        SolveTransformation(state.session, state.setup, state.analysis);
+        for (int n = 1; n <= c.disabled; ++n) DisableControlPoint(state.session, n);
+        SolveTransformation(state.session, state.setup, state.analysis);
         const json document = Document(state);
 
         EXPECT_EQ(document.at("enabled_count"), 5 - c.disabled);
@@ -484,26 +485,26 @@ TEST(ResultsJson, MethodNamesTheSolutionApplied) {
         {TransformKind::None, nullptr}, {TransformKind::Four, "four_parameter"}, {TransformKind::Six, "six_parameter"}};
     for (const auto& [method, expected] : cases) {
         AppState state = StateWithPairs(test::FivePairs);
-        state.TransformMethod = method;
-        SolveTransformation(state);
+        state.setup.TransformMethod = method;
+        SolveTransformation(state.session, state.setup, state.analysis);
         EXPECT_EQ(Document(state).at("method"), expected);
     }
 }
 
 TEST(ResultsJson, TextIsIndentedByTwoAndEndsWithANewline) {
     AppState state = StateWithPairs(test::FivePairs);
-    state.TransformMethod = TransformKind::Four;
-    SolveTransformation(state);
-    const std::string text = ResultsJson(state);
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const std::string text = ResultsJson(state.session, state.setup, state.analysis, state.search);
     EXPECT_TRUE(text.starts_with("{\n  \"method\": \"four_parameter\",\n  \"weights_used\": false,\n")) << text;
     EXPECT_TRUE(text.ends_with("\n}\n")) << text;
 }
 
 TEST(ResultsJson, Latin1PointNumbersBecomeUtf8) {
     AppState state = StateWithPairs(test::FivePairs);
-    state.SourcePoints[state.ControlPoints[1].SourceIndex].PointNumber = std::string("M\xFChle\xB0");
-    SolveTransformation(state);
-    const std::string text = ResultsJson(state);
+    state.session.SourcePoints[state.session.ControlPoints[1].SourceIndex].PointNumber = std::string("M\xFChle\xB0");
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const std::string text = ResultsJson(state.session, state.setup, state.analysis, state.search);
     EXPECT_NE(text.find("\"number\": \"M\xC3\xBChle\xC2\xB0\""), std::string::npos) << text;
 }
 
@@ -513,10 +514,10 @@ TEST(ResultsJson, Latin1PointNumbersBecomeUtf8) {
 json DocumentOf(const std::vector<test::PairCoordinates>& pairs, TransformKind method,
                 const std::vector<int>& disabled = {}, const FitTestSettings& tests = {}) {
     AppState state = StateWithPairs(pairs);
-    for (int n : disabled) DisableControlPoint(state, n);
-    state.TransformMethod = method;
-    state.FitTests = tests;
-    SolveTransformation(state);
+    for (int n : disabled) DisableControlPoint(state.session, n);
+    state.setup.TransformMethod = method;
+    state.setup.FitTests = tests;
+    SolveTransformation(state.session, state.setup, state.analysis);
     return Document(state);
 }
 
@@ -530,9 +531,9 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
 // The keys a consumer of the document knew come first, in their order.
 TEST(ResultsJson, TestKeysFollowTheKeysOfEachObject) {
     AppState state = StateWithPairs(test::NoisyGrid(4, 3));
-    state.FitTests.Sigma = 0.003;
-    SolveTransformation(state);
-    const auto document = nlohmann::ordered_json::parse(ResultsJson(state));
+    state.setup.FitTests.Sigma = 0.003;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const auto document = nlohmann::ordered_json::parse(ResultsJson(state.session, state.setup, state.analysis, state.search));
     EXPECT_EQ(Keys(document),
               (std::vector<std::string>{"method", "weights_used", "enabled_count", "four_parameter", "six_parameter",
                                         "control_points", "snooping", "coverage", "transformed_points"}));
@@ -703,9 +704,9 @@ TEST(ResultsJson, WarningsOnTheFilesLoadedAreListedUnderBothMethods) {
     std::vector<test::PairCoordinates> pairs = test::NoisyGrid(3, 3);
     for (test::PairCoordinates& p : pairs) std::swap(p.xTarget, p.yTarget);
     AppState state = StateWithPairs(pairs);
-    state.LoadWarnings = {"Warning: the readings of b.csv merged into 3 source points lie farther apart \xE0"};
-    SolveTransformation(state);
-    state.TransformMethod = TransformKind::Six;
+    state.session.LoadWarnings = {"Warning: the readings of b.csv merged into 3 source points lie farther apart \xE0"};
+    SolveTransformation(state.session, state.setup, state.analysis);
+    state.setup.TransformMethod = TransformKind::Six;
     const json document = Document(state);
     const std::string merged = "Warning: the readings of b.csv merged into 3 source points lie farther apart \u00e0";
     EXPECT_EQ(document.at("/four_parameter/warnings/0"_json_pointer), merged);
@@ -717,17 +718,17 @@ TEST(ResultsJson, WarningsOnTheFilesLoadedAreListedUnderBothMethods) {
 
 TEST(ResultsJson, SnoopingStepsFollowTheControlPoints) {
     AppState state = StateWithPairs(test::NoisyGrid(4, 3));
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     EXPECT_TRUE(Document(state).at("snooping").is_null());
-    state.Search = BlunderSearch{{{6, "7", 45.25, 9.5}, {2, "3", std::nullopt, 8.75}}};
-    const std::string text = ResultsJson(state);
+    state.search = BlunderSearch{{{6, "7", 45.25, 9.5}, {2, "3", std::nullopt, 8.75}}};
+    const std::string text = ResultsJson(state.session, state.setup, state.analysis, state.search);
     EXPECT_TRUE(text.ends_with("  \"snooping\": [\n    {\n      \"point\": \"7\",\n      \"T\": 45.25,\n"
                                "      \"critical_value\": 9.5\n    },\n    {\n      \"point\": \"3\",\n"
                                "      \"T\": null,\n      \"critical_value\": 8.75\n    }\n  ],\n"
                                "  \"coverage\": null,\n  \"transformed_points\": null\n}\n"))
         << text;
-    state.Search = BlunderSearch{};
-    EXPECT_EQ(json::parse(ResultsJson(state)).at("snooping"), json::array());
+    state.search = BlunderSearch{};
+    EXPECT_EQ(json::parse(ResultsJson(state.session, state.setup, state.analysis, state.search)).at("snooping"), json::array());
 }
 
 // The five pairs and a point far from them, transformed with the four
@@ -736,12 +737,12 @@ TEST(ResultsJson, SnoopingStepsFollowTheControlPoints) {
 // unweighted), the point at (3000, 500).
 TEST(ResultsJson, StandardErrorsAndCoverageOfTheTransformedPoints) {
     AppState state = StateWithPairs(test::FivePairs);
-    test::AppendPoint(state.SourcePoints, "FAR", 3000, 500);
-    test::AppendPoint(state.SourcePoints, "MID", 1500, 1500);
-    state.TransformMethod = TransformKind::Four;
-    SolveTransformation(state);
-    ASSERT_TRUE(TransformPoints(state));
-    const std::string text = ResultsJson(state);
+    test::AppendPoint(state.session.SourcePoints, "FAR", 3000, 500);
+    test::AppendPoint(state.session.SourcePoints, "MID", 1500, 1500);
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ASSERT_TRUE(TransformPoints(state.session, state.setup, state.analysis));
+    const std::string text = ResultsJson(state.session, state.setup, state.analysis, state.search);
     // The points' array, written apart, reads as the whole document's dump.
     EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(2) + '\n', text);
     const json document = json::parse(text);
@@ -754,15 +755,15 @@ TEST(ResultsJson, StandardErrorsAndCoverageOfTheTransformedPoints) {
     const json& points = document.at("transformed_points");
     ASSERT_EQ(points.size(), 2u) << points;  // the control points take their targets' coordinates
     EXPECT_EQ(points[0].at("number"), "FAR");
-    EXPECT_EQ(points[0].at("x").get<double>(), state.SourcePoints[6].X[0]);
+    EXPECT_EQ(points[0].at("x").get<double>(), state.session.SourcePoints[6].X[0]);
     EXPECT_NEAR(points[0].at("/standard_error/x"_json_pointer).get<double>(), 0.017705539247431221, 1e-12);
     EXPECT_FALSE(points[0].at("inside_control_area").get<bool>());
     EXPECT_TRUE(points[1].at("inside_control_area").get<bool>());
     // No point carried: an empty array.
     AppState controlOnly = StateWithPairs(test::FivePairs);
-    controlOnly.TransformMethod = TransformKind::Four;
-    SolveTransformation(controlOnly);
-    ASSERT_TRUE(TransformPoints(controlOnly));
+    controlOnly.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(controlOnly.session, controlOnly.setup, controlOnly.analysis);
+    ASSERT_TRUE(TransformPoints(controlOnly.session, controlOnly.setup, controlOnly.analysis));
     EXPECT_EQ(Document(controlOnly).at("transformed_points"), json::array());
     EXPECT_EQ(document.at("coverage"),
               json::parse(R"({"transformed_count": 2, "outside_count": 1, "first_outside": ["FAR"], "warning":

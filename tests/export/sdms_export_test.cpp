@@ -21,7 +21,7 @@ TEST_F(SdmsExportTest, ARecordReadFromSdmsGetsOnlyNewCoordinates) {
     EXPECT_EQ(Export(ExportCode::SdmsPoints),
               Lines({"AC:SS", "PN:17", "XC:1010.500", "YC:1990.250", "ZC:300.000", "PD:FENCE"}));
 
-    state.SourcePoints[1].Elevation[0] = 0;  // the elevation record is left out
+    state.session.SourcePoints[1].Elevation[0] = 0;  // the elevation record is left out
     EXPECT_EQ(Export(ExportCode::SdmsPoints), Lines({"AC:SS", "PN:17", "XC:1010.500", "YC:1990.250", "PD:FENCE"}));
 }
 
@@ -45,7 +45,7 @@ TEST_F(SdmsExportTest, EveryCoordinateRecordIsRewrittenAndOthersKeptInPlace) {
 }
 
 TEST_F(SdmsExportTest, OtherPointsGetANewGroup) {
-    state.ExportDecimals = 2;
+    state.outputs.ExportDecimals = 2;
     Add({"5", 100, 200, 0, "CURB", "", InputFormat::CommaDelimited, "kept,fields"});
     Add({"6", 100.004, 200, 12.5, "  OAK ", " TREE ", InputFormat::Column80, "", false, 2});
     Add({"7", 1, 2, 3, "", "   "});  // a feature of blanks is written empty
@@ -59,11 +59,11 @@ TEST_F(SdmsExportTest, OtherPointsGetANewGroup) {
 
 TEST_F(SdmsExportTest, HeaderLinesOfAFirstSdmsFile) {
     Add({"5", 100, 200, 0, "", ""});
-    state.SourcePoints[0].RawText = "JB:NMjob 12`NM:second line``";
+    state.session.SourcePoints[0].RawText = "JB:NMjob 12`NM:second line``";
     const std::string group = Lines({"AC:SS", "PN:5", "XC:100.000", "YC:200.000", "ZC:"});
-    state.FirstSourceFormat = InputFormat::SdmsPoints;
+    state.session.FirstSourceFormat = InputFormat::SdmsPoints;
     EXPECT_EQ(Export(ExportCode::SdmsPoints), Lines({"JB:NMjob 12", "NM:second line", ""}) + group);
-    state.FirstSourceFormat = InputFormat::CommaDelimited;
+    state.session.FirstSourceFormat = InputFormat::CommaDelimited;
     EXPECT_EQ(Export(ExportCode::SdmsPoints), group);
 }
 

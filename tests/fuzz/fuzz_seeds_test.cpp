@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/file_format.h"
 #include "core/file_io.h"
 #include "input/loader.h"
@@ -96,14 +97,14 @@ struct LoadedState : ::testing::Test {
 
     void SetUp() override {
         test::ScriptedInteraction ui;
-        state.UnitConv = UnitConversion::Never;
-        state.LoadKind = FileKind::Source;
-        state.LoadFileName =
+        state.options.UnitConv = UnitConversion::Never;
+        state.request.LoadKind = FileKind::Source;
+        state.request.LoadFileName =
             dir.Write("source.csv", "5,500,600,700\n1,100,200,900\n2,300,400,800\n1,102,204,0\n7,700,800,0\n");
-        ASSERT_EQ(LoadCoordinateFile(state, ui), LoadOutcome::Loaded);
-        state.LoadKind = FileKind::Target;
-        state.LoadFileName = dir.Write("target.csv", "2,30,40,800\n1,10,20,900\n");
-        ASSERT_EQ(LoadCoordinateFile(state, ui), LoadOutcome::Loaded);
+        ASSERT_EQ(LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui), LoadOutcome::Loaded);
+        state.request.LoadKind = FileKind::Target;
+        state.request.LoadFileName = dir.Write("target.csv", "2,30,40,800\n1,10,20,900\n");
+        ASSERT_EQ(LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui), LoadOutcome::Loaded);
     }
 };
 
@@ -114,38 +115,38 @@ TEST_F(LoadedState, EveryBrokenRuleIsFound) {
         std::function<void(AppState&)> damage;
         const char* found;  // part of the fault told
     } const cases[] = {
-        {[](AppState& s) { s.SourcePoints[2].X[2] = std::numeric_limits<double>::infinity(); }, "not finite"},
-        {[](AppState& s) { s.TargetPoints[1].Elevation[0] = std::nan(""); }, "not finite"},
-        {[](AppState& s) { s.SourcePoints[1].ShotCount = 0; }, "no shot"},
-        {[](AppState& s) { s.SourcePoints[3].ShotCount = 2; }, "slots"},
-        {[](AppState& s) { s.SourcePoints[2].HorizontalShotCount = 1; }, "horizontal shot count"},
-        {[](AppState& s) { s.SourcePoints[2].VerticalShotCount = 2; }, "vertical shot count"},
-        {[](AppState& s) { s.SourcePoints[2].Y[2] = 0.0; }, "only one of X and Y"},
-        {[](AppState& s) { s.SourcePoints[2].X[0] = 103.0; }, "mean outside"},
-        {[](AppState& s) { s.SourcePoints[4].Elevation[0] = 5.0; }, "mean outside"},
-        {[](AppState& s) { s.SourcePoints[1].PointNumber = "05"; }, "leading zero"},
-        {[](AppState& s) { s.SourcePoints[1].PointNumber = "1"; }, "another point"},
+        {[](AppState& s) { s.session.SourcePoints[2].X[2] = std::numeric_limits<double>::infinity(); }, "not finite"},
+        {[](AppState& s) { s.session.TargetPoints[1].Elevation[0] = std::nan(""); }, "not finite"},
+        {[](AppState& s) { s.session.SourcePoints[1].ShotCount = 0; }, "no shot"},
+        {[](AppState& s) { s.session.SourcePoints[3].ShotCount = 2; }, "slots"},
+        {[](AppState& s) { s.session.SourcePoints[2].HorizontalShotCount = 1; }, "horizontal shot count"},
+        {[](AppState& s) { s.session.SourcePoints[2].VerticalShotCount = 2; }, "vertical shot count"},
+        {[](AppState& s) { s.session.SourcePoints[2].Y[2] = 0.0; }, "only one of X and Y"},
+        {[](AppState& s) { s.session.SourcePoints[2].X[0] = 103.0; }, "mean outside"},
+        {[](AppState& s) { s.session.SourcePoints[4].Elevation[0] = 5.0; }, "mean outside"},
+        {[](AppState& s) { s.session.SourcePoints[1].PointNumber = "05"; }, "leading zero"},
+        {[](AppState& s) { s.session.SourcePoints[1].PointNumber = "1"; }, "another point"},
         {[](AppState& s) {
-             s.TargetPoints[1].PointNumber = "A";
-             s.TargetPoints[2].PointNumber = "a";
+             s.session.TargetPoints[1].PointNumber = "A";
+             s.session.TargetPoints[2].PointNumber = "a";
          },
          "another point"},
         {[](AppState& s) {
-             s.SourcePoints[0].Next = 3;
-             s.SourcePoints[3].Next = 2;
-             s.SourcePoints[2].Next = 1;
+             s.session.SourcePoints[0].Next = 3;
+             s.session.SourcePoints[3].Next = 2;
+             s.session.SourcePoints[2].Next = 1;
          },
          "point-number order"},
-        {[](AppState& s) { s.SourcePoints[1].Next = 2; }, "chain"},
-        {[](AppState& s) { s.SourcePoints[3].Next = 0; }, "chain"},
-        {[](AppState& s) { s.TargetPoints[0].ShotCount = 1; }, "header"},
-        {[](AppState& s) { s.SortByPN = false; }, "input order"},
-        {[](AppState& s) { s.ControlPoints.pop_back(); }, "pairs of common numbers"},
-        {[](AppState& s) { s.ControlPoints[0].SourceIndex = 1; }, "pair of its target point"},
-        {[](AppState& s) { s.ControlPoints[0].Enabled = false; }, "pair of its target point"},
-        {[](AppState& s) { s.SourcePoints[1].IsControl = true; }, "control flag"},
-        {[](AppState& s) { s.TargetHasMultiShot = true; }, "multi-shot flag"},
-        {[](AppState& s) { s.SourceHasMultiShot = false; }, "multi-shot flag"},
+        {[](AppState& s) { s.session.SourcePoints[1].Next = 2; }, "chain"},
+        {[](AppState& s) { s.session.SourcePoints[3].Next = 0; }, "chain"},
+        {[](AppState& s) { s.session.TargetPoints[0].ShotCount = 1; }, "header"},
+        {[](AppState& s) { s.options.SortByPN = false; }, "input order"},
+        {[](AppState& s) { s.session.ControlPoints.pop_back(); }, "pairs of common numbers"},
+        {[](AppState& s) { s.session.ControlPoints[0].SourceIndex = 1; }, "pair of its target point"},
+        {[](AppState& s) { s.session.ControlPoints[0].Enabled = false; }, "pair of its target point"},
+        {[](AppState& s) { s.session.SourcePoints[1].IsControl = true; }, "control flag"},
+        {[](AppState& s) { s.session.TargetHasMultiShot = true; }, "multi-shot flag"},
+        {[](AppState& s) { s.session.SourceHasMultiShot = false; }, "multi-shot flag"},
     };
     for (const Case& c : cases) {
         AppState damaged = state;

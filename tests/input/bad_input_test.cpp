@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/file_format.h"
 #include "core/file_io.h"
 #include "input/loader.h"
@@ -252,31 +253,30 @@ void ExpectSameList(const PointList& actual, const PointList& expected, bool raw
 void ExpectSameState(const AppState& actual, const AppState& expected, bool rawText) {
     {
         SCOPED_TRACE("source points");
-        ExpectSameList(actual.SourcePoints, expected.SourcePoints, rawText);
+        ExpectSameList(actual.session.SourcePoints, expected.session.SourcePoints, rawText);
     }
     {
         SCOPED_TRACE("target points");
-        ExpectSameList(actual.TargetPoints, expected.TargetPoints, rawText);
+        ExpectSameList(actual.session.TargetPoints, expected.session.TargetPoints, rawText);
     }
-    EXPECT_EQ(actual.SourceFileNames, expected.SourceFileNames);
-    EXPECT_EQ(actual.TargetFileNames, expected.TargetFileNames);
-    ASSERT_EQ(actual.ControlPoints.size(), expected.ControlPoints.size());
-    for (std::size_t i = 0; i < actual.ControlPoints.size(); ++i) {
-        EXPECT_EQ(actual.ControlPoints[i].Enabled, expected.ControlPoints[i].Enabled) << i;
-        EXPECT_EQ(actual.ControlPoints[i].Weight, expected.ControlPoints[i].Weight) << i;
-        EXPECT_EQ(actual.ControlPoints[i].SourceIndex, expected.ControlPoints[i].SourceIndex) << i;
-        EXPECT_EQ(actual.ControlPoints[i].TargetIndex, expected.ControlPoints[i].TargetIndex) << i;
+    EXPECT_EQ(actual.session.SourceFileNames, expected.session.SourceFileNames);
+    EXPECT_EQ(actual.session.TargetFileNames, expected.session.TargetFileNames);
+    ASSERT_EQ(actual.session.ControlPoints.size(), expected.session.ControlPoints.size());
+    for (std::size_t i = 0; i < actual.session.ControlPoints.size(); ++i) {
+        EXPECT_EQ(actual.session.ControlPoints[i].Enabled, expected.session.ControlPoints[i].Enabled) << i;
+        EXPECT_EQ(actual.session.ControlPoints[i].Weight, expected.session.ControlPoints[i].Weight) << i;
+        EXPECT_EQ(actual.session.ControlPoints[i].SourceIndex, expected.session.ControlPoints[i].SourceIndex) << i;
+        EXPECT_EQ(actual.session.ControlPoints[i].TargetIndex, expected.session.ControlPoints[i].TargetIndex) << i;
     }
-    EXPECT_EQ(actual.SourceHasMultiShot, expected.SourceHasMultiShot);
-    EXPECT_EQ(actual.TargetHasMultiShot, expected.TargetHasMultiShot);
-    EXPECT_EQ(actual.InputFolder, expected.InputFolder);
-    EXPECT_EQ(actual.DefaultReportFileName, expected.DefaultReportFileName);
-    EXPECT_EQ(actual.FirstSourceFormat, expected.FirstSourceFormat);
-    EXPECT_EQ(actual.DiscardPrefixes, expected.DiscardPrefixes);
-    EXPECT_EQ(actual.SrcUnits, expected.SrcUnits);
-    EXPECT_EQ(actual.TgtUnits, expected.TgtUnits);
-    EXPECT_EQ(actual.ReportComputed, expected.ReportComputed);
-    EXPECT_EQ(actual.Window.Mode, expected.Window.Mode);
+    EXPECT_EQ(actual.session.SourceHasMultiShot, expected.session.SourceHasMultiShot);
+    EXPECT_EQ(actual.session.TargetHasMultiShot, expected.session.TargetHasMultiShot);
+    EXPECT_EQ(actual.session.InputFolder, expected.session.InputFolder);
+    EXPECT_EQ(actual.session.DefaultReportFileName, expected.session.DefaultReportFileName);
+    EXPECT_EQ(actual.session.FirstSourceFormat, expected.session.FirstSourceFormat);
+    EXPECT_EQ(actual.session.DiscardPrefixes, expected.session.DiscardPrefixes);
+    EXPECT_EQ(actual.options.SrcUnits, expected.options.SrcUnits);
+    EXPECT_EQ(actual.options.TgtUnits, expected.options.TgtUnits);
+    EXPECT_EQ(actual.report.Computed, expected.report.Computed);
 }
 
 void ExpectFiniteCoordinates(const PointList& list) {
@@ -298,15 +298,15 @@ protected:
              dir.Write("target.csv", "201,5000,6000,900\r\n202,5100,6100,901\r\n203,5200,6050,902\r\n"
                                      "301,5300,6000,903\r\n302,5400,6100,904\r\n"),
              FileKind::Target);
-        start.ControlPoints.at(1).Enabled = false;
-        start.ControlPoints.at(2).Weight = 2.5;
-        start.DiscardPrefixes = {"PT"};
+        start.session.ControlPoints.at(1).Enabled = false;
+        start.session.ControlPoints.at(2).Weight = 2.5;
+        start.session.DiscardPrefixes = {"PT"};
     }
 
     static LoadOutcome Load(AppState& state, Interaction& ui, const std::string& path, FileKind kind) {
-        state.LoadFileName = path;
-        state.LoadKind = kind;
-        return LoadCoordinateFile(state, ui);
+        state.request.LoadFileName = path;
+        state.request.LoadKind = kind;
+        return LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui);
     }
 
     // Loads the case's file into the start state (after its twin, from the
@@ -351,7 +351,7 @@ protected:
             EXPECT_EQ(ui.Errors, std::vector<std::string>{c.Message + "\n" + path});
             ExpectSameState(state, start, true);
         }
-        ExpectFiniteCoordinates(state.SourcePoints);
+        ExpectFiniteCoordinates(state.session.SourcePoints);
         if (c.Change == BetweenPasses::Nothing) {
             EXPECT_EQ(ReadFileBytes(path), c.Bytes);
         }

@@ -89,7 +89,7 @@ TEST_F(Column80ReaderTest, LaterLinesNeedNoDecimalPointInColumn42) {
 
 TEST_F(Column80ReaderTest, FieldsWithACommaFollowTheLocale) {
     const std::string line = "  77" + Description + "   1234,567" + "   7654,321" + "    8,25";
-    state.LocaleDecimalSeparator = ',';
+    state.surroundings.DecimalSeparator = ',';
     EXPECT_TRUE(Read(line));
     ASSERT_EQ(Points().Count(), 1);
     EXPECT_EQ(Points()[1].X[1], 1234.567);
@@ -113,7 +113,7 @@ TEST_F(Column80ReaderTest, CommentLinesAreKeptUnchanged) {
 }
 
 TEST_F(Column80ReaderTest, ScanPassTestsElevationsAndCollectsPrefixesOnly) {
-    state.CurrentUnits = false;  // Metric: elevations above 500 are suspect
+    state.report.Units = false;  // Metric: elevations above 500 are suspect
     const std::string prefixed = "A 12" + Card.substr(4, 53) + "  250.00";
     Scan("$ header\n" + prefixed + "\n" + Card + "\n");
     EXPECT_TRUE(state.UnitsSuspect);

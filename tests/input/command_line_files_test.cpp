@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "input/command_line_files.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 
 namespace qv {
 namespace {
+
+// Each file loaded into the state as the programs load it.
+LoadStep LoadStepOf(AppState& state) {
+    return [&state](const LoadRequest& request, Interaction& ui) {
+        return LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, request, ui);
+    };
+}
 
 TEST(CommandLineFiles, AsksForEachFileInOrderAndOnlyTheFirstTurnsMetric) {
     test::TempDir dir;
@@ -20,17 +28,17 @@ TEST(CommandLineFiles, AsksForEachFileInOrderAndOnlyTheFirstTurnsMetric) {
     ui.UnitAnswers = {UnitAnswer::No};
     AppState state;
 
-    LoadCommandLineFiles(state, ui, {skipped, metres, bad, dir.Path() + "/missing.txt"});
+    LoadCommandLineFiles(state.options, state.session, state.request, ui, {skipped, metres, bad, dir.Path() + "/missing.txt"}, LoadStepOf(state));
 
     EXPECT_EQ(ui.FileKindQuestions,
               (std::vector<std::string>{skipped, metres, bad, dir.Path() + "/missing.txt"}));
     // The first file was skipped, so the second one, with its metre elevations, asks.
-    EXPECT_TRUE(state.TgtUnits);
+    EXPECT_TRUE(state.options.TgtUnits);
     EXPECT_EQ(ui.UnitQuestions.size(), 1u);
-    EXPECT_EQ(state.TargetFileNames, std::vector<std::string>{metres});
+    EXPECT_EQ(state.session.TargetFileNames, std::vector<std::string>{metres});
     EXPECT_TRUE(ui.Errors.empty());
-    EXPECT_FALSE(state.FromCommandLine);
-    EXPECT_FALSE(state.FirstCommandLineFile);
+    EXPECT_FALSE(state.request.FromCommandLine);
+    EXPECT_FALSE(state.request.FirstCommandLineFile);
 }
 
 TEST(CommandLineFiles, AUnitDiscrepancyInTheFirstFileSwitchesItsSystemToMetric) {
@@ -39,10 +47,10 @@ TEST(CommandLineFiles, AUnitDiscrepancyInTheFirstFileSwitchesItsSystemToMetric) 
     test::ScriptedInteraction ui;
     ui.FileKindAnswers = {FileKind::Source};
     AppState state;
-    LoadCommandLineFiles(state, ui, {metres});
-    EXPECT_FALSE(state.SrcUnits);
+    LoadCommandLineFiles(state.options, state.session, state.request, ui, {metres}, LoadStepOf(state));
+    EXPECT_FALSE(state.options.SrcUnits);
     EXPECT_TRUE(ui.UnitQuestions.empty());
-    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
+    EXPECT_EQ(state.session.SourcePoints[1].X[0], 1000.0);
 }
 
 // The file type question proposes the option's order for comma files and
@@ -57,15 +65,15 @@ TEST(CommandLineFiles, EachCommaFileIsReadInTheOrderPickedForIt) {
     ui.FileKindAnswers = {FileKind::Source, FileKind::Target, FileKind::Target};
     ui.CommaOrderAnswers = {true, false};
     AppState state;
-    state.CommaNorthingFirst = true;
-    LoadCommandLineFiles(state, ui, {northingFirst, eastingFirst, sdms});
+    state.options.CommaNorthingFirst = true;
+    LoadCommandLineFiles(state.options, state.session, state.request, ui, {northingFirst, eastingFirst, sdms}, LoadStepOf(state));
     EXPECT_EQ(ui.CommaOrdersProposed, (std::vector<std::optional<bool>>{true, true, std::nullopt}));
-    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
-    EXPECT_EQ(state.SourcePoints[1].Y[0], 2000.0);
-    EXPECT_EQ(state.TargetPoints[1].X[0], 8000.0);
-    EXPECT_EQ(state.TargetPoints[1].Y[0], 1500.0);
-    EXPECT_TRUE(state.CommaNorthingFirst);
-    EXPECT_FALSE(state.LoadCommaNorthingFirst.has_value());
+    EXPECT_EQ(state.session.SourcePoints[1].X[0], 1000.0);
+    EXPECT_EQ(state.session.SourcePoints[1].Y[0], 2000.0);
+    EXPECT_EQ(state.session.TargetPoints[1].X[0], 8000.0);
+    EXPECT_EQ(state.session.TargetPoints[1].Y[0], 1500.0);
+    EXPECT_TRUE(state.options.CommaNorthingFirst);
+    EXPECT_FALSE(state.request.LoadCommaNorthingFirst.has_value());
 }
 
 // A front end's steps around each load see the file and the system chosen.
@@ -77,16 +85,16 @@ TEST(CommandLineFiles, EachFileGoesThroughTheLoadStepGiven) {
     ui.FileKindAnswers = {FileKind::Target, FileKind::Skip};
     AppState state;
     std::vector<std::string> steps;
-    LoadCommandLineFiles(state, ui, {first, second}, [&steps](AppState& s, Interaction& i) {
-        const LoadOutcome outcome = LoadCoordinateFile(s, i);
-        steps.push_back(s.LoadFileName + (s.LoadKind == FileKind::Target ? " target" : " skip") +
-                        (s.FromCommandLine ? " from the command line" : "") +
+    LoadCommandLineFiles(state.options, state.session, state.request, ui, {first, second}, [&steps, &s = state](const LoadRequest&, Interaction& i) {
+        const LoadOutcome outcome = LoadCoordinateFile(s.surroundings, s.options, s.session, s.report, s.request, i);
+        steps.push_back(s.request.LoadFileName + (s.request.LoadKind == FileKind::Target ? " target" : " skip") +
+                        (s.request.FromCommandLine ? " from the command line" : "") +
                         (outcome == LoadOutcome::Loaded ? " loaded" : " not loaded"));
         return outcome;
     });
     EXPECT_EQ(steps, (std::vector<std::string>{first + " target from the command line loaded",
                                                second + " skip from the command line not loaded"}));
-    EXPECT_EQ(state.TargetFileNames, std::vector<std::string>{first});
+    EXPECT_EQ(state.session.TargetFileNames, std::vector<std::string>{first});
 }
 
 }  // namespace

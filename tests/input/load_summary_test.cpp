@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/file_format.h"
 #include "input/load_summary.h"
 
@@ -66,12 +67,12 @@ TEST(LoadSummary, CommonPointsWithoutAPositionAreNamedBySystemLacking) {
     for (const char* number : {"3", "7", "9", "12"}) {
         PointRecord point;
         point.PointNumber = number;
-        state.SourcePoints.Records.push_back(point);
-        state.TargetPoints.Records.push_back(point);
+        state.session.SourcePoints.Records.push_back(point);
+        state.session.TargetPoints.Records.push_back(point);
     }
-    EXPECT_TRUE(WithoutPositionNotes(state).empty());
-    state.CommonWithoutPosition = {{2, 2, true, false}, {4, 4, false, true}, {3, 3, true, false}, {1, 1, false, false}};
-    EXPECT_EQ(WithoutPositionNotes(state),
+    EXPECT_TRUE(WithoutPositionNotes(state.session).empty());
+    state.session.CommonWithoutPosition = {{2, 2, true, false}, {4, 4, false, true}, {3, 3, true, false}, {1, 1, false, false}};
+    EXPECT_EQ(WithoutPositionNotes(state.session),
               (std::vector<std::string>{
                   "Points 7 and 9 are in both systems but have no position in the target file: not control points.",
                   "Point 12 is in both systems but has no position in the source file: not a control point.",

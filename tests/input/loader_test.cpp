@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/file_format.h"
 #include "core/session.h"
+#include "core/settings_mode.h"
 #include "input/loader.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
@@ -42,30 +44,29 @@ void ExpectSameList(const PointList& actual, const PointList& expected) {
 // Everything a load changes when it is committed is as it was (CurrentUnits
 // aside, which names the system a load was asked for).
 void ExpectSameLoads(const AppState& actual, const AppState& expected) {
-    ExpectSameList(actual.SourcePoints, expected.SourcePoints);
-    ExpectSameList(actual.TargetPoints, expected.TargetPoints);
-    EXPECT_EQ(actual.SourceFileNames, expected.SourceFileNames);
-    EXPECT_EQ(actual.TargetFileNames, expected.TargetFileNames);
-    EXPECT_EQ(actual.SourceHasMultiShot, expected.SourceHasMultiShot);
-    EXPECT_EQ(actual.TargetHasMultiShot, expected.TargetHasMultiShot);
-    ASSERT_EQ(actual.ControlPoints.size(), expected.ControlPoints.size());
-    for (std::size_t i = 0; i < actual.ControlPoints.size(); ++i) {
-        EXPECT_EQ(actual.ControlPoints[i].SourceIndex, expected.ControlPoints[i].SourceIndex);
-        EXPECT_EQ(actual.ControlPoints[i].TargetIndex, expected.ControlPoints[i].TargetIndex);
+    ExpectSameList(actual.session.SourcePoints, expected.session.SourcePoints);
+    ExpectSameList(actual.session.TargetPoints, expected.session.TargetPoints);
+    EXPECT_EQ(actual.session.SourceFileNames, expected.session.SourceFileNames);
+    EXPECT_EQ(actual.session.TargetFileNames, expected.session.TargetFileNames);
+    EXPECT_EQ(actual.session.SourceHasMultiShot, expected.session.SourceHasMultiShot);
+    EXPECT_EQ(actual.session.TargetHasMultiShot, expected.session.TargetHasMultiShot);
+    ASSERT_EQ(actual.session.ControlPoints.size(), expected.session.ControlPoints.size());
+    for (std::size_t i = 0; i < actual.session.ControlPoints.size(); ++i) {
+        EXPECT_EQ(actual.session.ControlPoints[i].SourceIndex, expected.session.ControlPoints[i].SourceIndex);
+        EXPECT_EQ(actual.session.ControlPoints[i].TargetIndex, expected.session.ControlPoints[i].TargetIndex);
     }
-    EXPECT_EQ(actual.CurrentFormat, expected.CurrentFormat);
-    EXPECT_EQ(actual.FirstSourceFormat, expected.FirstSourceFormat);
-    EXPECT_EQ(actual.GeopakDelimiter, expected.GeopakDelimiter);
-    EXPECT_EQ(actual.InputFolder, expected.InputFolder);
-    EXPECT_EQ(actual.DefaultReportFileName, expected.DefaultReportFileName);
-    EXPECT_EQ(actual.DiscardPrefixes, expected.DiscardPrefixes);
-    EXPECT_EQ(actual.SrcUnits, expected.SrcUnits);
-    EXPECT_EQ(actual.TgtUnits, expected.TgtUnits);
-    EXPECT_EQ(actual.LastLoad.PointsAdded, expected.LastLoad.PointsAdded);
-    EXPECT_EQ(actual.LastLoad.ReadingsMerged, expected.LastLoad.ReadingsMerged);
-    EXPECT_EQ(actual.LastLoad.LinesSkipped, expected.LastLoad.LinesSkipped);
-    EXPECT_EQ(actual.ReportComputed, expected.ReportComputed);
-    EXPECT_EQ(actual.Window.Mode, expected.Window.Mode);
+    EXPECT_EQ(actual.session.LastLoadFormat, expected.session.LastLoadFormat);
+    EXPECT_EQ(actual.session.FirstSourceFormat, expected.session.FirstSourceFormat);
+    EXPECT_EQ(actual.session.GeopakDelimiter, expected.session.GeopakDelimiter);
+    EXPECT_EQ(actual.session.InputFolder, expected.session.InputFolder);
+    EXPECT_EQ(actual.session.DefaultReportFileName, expected.session.DefaultReportFileName);
+    EXPECT_EQ(actual.session.DiscardPrefixes, expected.session.DiscardPrefixes);
+    EXPECT_EQ(actual.options.SrcUnits, expected.options.SrcUnits);
+    EXPECT_EQ(actual.options.TgtUnits, expected.options.TgtUnits);
+    EXPECT_EQ(actual.session.LastLoad.PointsAdded, expected.session.LastLoad.PointsAdded);
+    EXPECT_EQ(actual.session.LastLoad.ReadingsMerged, expected.session.LastLoad.ReadingsMerged);
+    EXPECT_EQ(actual.session.LastLoad.LinesSkipped, expected.session.LastLoad.LinesSkipped);
+    EXPECT_EQ(actual.report.Computed, expected.report.Computed);
 }
 
 struct LoaderTest : ::testing::Test {
@@ -74,9 +75,9 @@ struct LoaderTest : ::testing::Test {
     ScriptedInteraction ui;
 
     LoadOutcome Load(const std::string& path, FileKind kind) {
-        state.LoadFileName = path;
-        state.LoadKind = kind;
-        return LoadCoordinateFile(state, ui);
+        state.request.LoadFileName = path;
+        state.request.LoadKind = kind;
+        return LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui);
     }
     std::string File(const std::string& name, const std::string& bytes) { return dir.Write(name, bytes); }
 };
@@ -134,13 +135,13 @@ TEST_F(LoaderTest, ALargeFileGivesThePointsOfAReadingAtATime) {
     for (const bool sortByNumber : {true, false}) {
         SCOPED_TRACE(sortByNumber);
         state = AppState();
-        state.SortByPN = sortByNumber;
+        state.options.SortByPN = sortByNumber;
         Load(path, FileKind::Source);
         ASSERT_TRUE(ui.Errors.empty());
-        const PointList& points = state.SourcePoints;
+        const PointList& points = state.session.SourcePoints;
         ASSERT_EQ(points.Count(), count);
         EXPECT_EQ(points[0].RawText, "$ Job 12");
-        EXPECT_TRUE(state.SourceHasMultiShot);
+        EXPECT_TRUE(state.session.SourceHasMultiShot);
         int expected = 1;
         for (int index : Walk(points)) {
             const PointRecord& point = points[index];
@@ -174,49 +175,49 @@ TEST_F(LoaderTest, AFileOfManyDifferentPrefixesOffersEachOnceInOrder) {
     Load(File("names.csv", text), FileKind::Source);
     ASSERT_EQ(ui.PrefixQuestions.size(), 1u);
     EXPECT_EQ(ui.PrefixQuestions[0].Prefixes, names);
-    EXPECT_EQ(state.SourcePoints.Count(), count);
+    EXPECT_EQ(state.session.SourcePoints.Count(), count);
 }
 
 TEST_F(LoaderTest, LoadsASourceFileAndShowsItsCounts) {
-    state.Today = {2026, 6, 19};
+    state.surroundings.Today = {2026, 6, 19};
     const std::string a = File("a.txt", "$ Job 12\r\n1,1000,2000,900\r\n2,1010,2010,901\r\n");
     Load(a, FileKind::Source);
 
     EXPECT_TRUE(ui.Errors.empty());
-    EXPECT_EQ(state.SourcePoints.Count(), 2);
-    EXPECT_EQ(state.SourcePoints[0].RawText, "$ Job 12");
-    EXPECT_EQ(state.InputFolder, dir.Path());
-    EXPECT_EQ(state.DefaultReportFileName, dir.Path() + "/Quorvel061926.txt");
-    EXPECT_EQ(state.FirstSourceFormat, InputFormat::CommaDelimited);
-    EXPECT_EQ(FileCountLabel(state, FileKind::Source), "One Source File in Memory, Containing 2 Unique Valid Points");
-    EXPECT_EQ(FileCountLabel(state, FileKind::Target), "Target Coordinate System - No Files in Memory");
-    EXPECT_EQ(AddButtonCaption(state, FileKind::Source), "Add");
-    EXPECT_EQ(AddMenuCaption(state, FileKind::Source), "Add A Source Input File");
-    EXPECT_EQ(AddMenuCaption(state, FileKind::Target), "Load A Target Input File");
-    EXPECT_EQ(ControlPointCountText(state), "No Common Control Points in Memory");
+    EXPECT_EQ(state.session.SourcePoints.Count(), 2);
+    EXPECT_EQ(state.session.SourcePoints[0].RawText, "$ Job 12");
+    EXPECT_EQ(state.session.InputFolder, dir.Path());
+    EXPECT_EQ(state.session.DefaultReportFileName, dir.Path() + "/Quorvel061926.txt");
+    EXPECT_EQ(state.session.FirstSourceFormat, InputFormat::CommaDelimited);
+    EXPECT_EQ(FileCountLabel(state.session, FileKind::Source), "One Source File in Memory, Containing 2 Unique Valid Points");
+    EXPECT_EQ(FileCountLabel(state.session, FileKind::Target), "Target Coordinate System - No Files in Memory");
+    EXPECT_EQ(AddButtonCaption(state.session, FileKind::Source), "Add");
+    EXPECT_EQ(AddMenuCaption(state.session, FileKind::Source), "Add A Source Input File");
+    EXPECT_EQ(AddMenuCaption(state.session, FileKind::Target), "Load A Target Input File");
+    EXPECT_EQ(ControlPointCountText(state.session), "No Common Control Points in Memory");
 
     const std::string b = File("b.txt", "3,1020,2020,902\r\n");
     Load(b, FileKind::Source);
-    EXPECT_EQ(FileCountLabel(state, FileKind::Source), "2 Source Files in Memory, Containing 3 Unique Valid Points");
-    EXPECT_EQ(FileListText(state, FileKind::Source), "Source Files:a.txt+b.txt");
+    EXPECT_EQ(FileCountLabel(state.session, FileKind::Source), "2 Source Files in Memory, Containing 3 Unique Valid Points");
+    EXPECT_EQ(FileListText(state.session, FileKind::Source), "Source Files:a.txt+b.txt");
 }
 
 TEST_F(LoaderTest, AFileIsLoadedOncePerSystemByItsExactName) {
     const std::string a = File("a.txt", "1,1000,2000,900\n");
     Load(a, FileKind::Source);
     Load(a, FileKind::Source);
-    EXPECT_EQ(state.SourceFileNames.size(), 1u);
-    EXPECT_EQ(state.SourcePoints[1].ShotCount, 1);
+    EXPECT_EQ(state.session.SourceFileNames.size(), 1u);
+    EXPECT_EQ(state.session.SourcePoints[1].ShotCount, 1);
 
     Load(a, FileKind::Target);
-    EXPECT_EQ(state.TargetFileNames.size(), 1u);
-    EXPECT_EQ(ControlPointCountText(state), "One Common Control Points in Memory");
-    EXPECT_EQ(FileCountLabel(state, FileKind::Target), "One Target File in Memory, Containing 1 Unique Valid Point");
+    EXPECT_EQ(state.session.TargetFileNames.size(), 1u);
+    EXPECT_EQ(ControlPointCountText(state.session), "One Common Control Points in Memory");
+    EXPECT_EQ(FileCountLabel(state.session, FileKind::Target), "One Target File in Memory, Containing 1 Unique Valid Point");
 
     const std::string upper = File("A.txt", "1,1000,2000,900\n");
     Load(upper, FileKind::Source);
-    EXPECT_EQ(state.SourceFileNames.size(), 2u);
-    EXPECT_EQ(state.SourcePoints[1].ShotCount, 2);
+    EXPECT_EQ(state.session.SourceFileNames.size(), 2u);
+    EXPECT_EQ(state.session.SourcePoints[1].ShotCount, 2);
 }
 
 TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
@@ -241,8 +242,8 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
         ui.Errors.clear();
         const std::string path = File(c.name, c.content);
         EXPECT_EQ(Load(path, FileKind::Source), LoadOutcome::Failed) << c.name;
-        EXPECT_EQ(state.SourceFileNames.size(), 0u) << c.name;
-        EXPECT_EQ(state.SourcePoints.Count(), 0) << c.name;
+        EXPECT_EQ(state.session.SourceFileNames.size(), 0u) << c.name;
+        EXPECT_EQ(state.session.SourcePoints.Count(), 0) << c.name;
         ASSERT_EQ(ui.Errors.size(), 1u) << c.name;
         EXPECT_EQ(ui.Errors[0], std::string(c.message) + "\n" + path);
     }
@@ -253,7 +254,7 @@ TEST_F(LoaderTest, FailuresAreToldUnlessTheFileComesFromTheCommandLine) {
     EXPECT_EQ(ui.Errors[0], "Unable To Open Specified File:\n" + dir.Path() + "/missing.txt");
 
     ui.Errors.clear();
-    state.FromCommandLine = true;
+    state.request.FromCommandLine = true;
     // Failed, though not told.
     EXPECT_EQ(Load(dir.Path() + "/missing.txt", FileKind::Source), LoadOutcome::Failed);
     EXPECT_EQ(Load(File("x.txt", "no format"), FileKind::Source), LoadOutcome::Failed);
@@ -275,12 +276,12 @@ struct VanishingFile : ScriptedInteraction {
 TEST_F(LoaderTest, AFileThatVanishesBetweenThePassesIsToldAndNotLoaded) {
     VanishingFile vanishing;
     vanishing.path = File("v.txt", "1,1000,2000,250\n");
-    state.LoadFileName = vanishing.path;
-    state.LoadKind = FileKind::Source;
-    LoadCoordinateFile(state, vanishing);
+    state.request.LoadFileName = vanishing.path;
+    state.request.LoadKind = FileKind::Source;
+    LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, vanishing);
     ASSERT_EQ(vanishing.Errors.size(), 1u);
     EXPECT_EQ(vanishing.Errors[0], "Unable To Open Specified File:\n" + vanishing.path);
-    EXPECT_EQ(state.SourcePoints.Count(), 0);
+    EXPECT_EQ(state.session.SourcePoints.Count(), 0);
 }
 
 TEST_F(LoaderTest, AsksAboutUnitsAndFollowsTheAnswer) {
@@ -295,31 +296,31 @@ TEST_F(LoaderTest, AsksAboutUnitsAndFollowsTheAnswer) {
         ScriptedInteraction answers;
         answers.UnitAnswers = {c.answer};
         const std::string path = File("m.txt", content);
-        fresh.LoadFileName = path;
-        fresh.LoadKind = FileKind::Source;
-        LoadCoordinateFile(fresh, answers);
+        fresh.request.LoadFileName = path;
+        fresh.request.LoadKind = FileKind::Source;
+        LoadCoordinateFile(fresh.surroundings, fresh.options, fresh.session, fresh.report, fresh.request, answers);
         ASSERT_EQ(answers.UnitQuestions.size(), 1u);
         EXPECT_EQ(answers.UnitQuestions[0],
                   "The units in " + path + "\nmay not match the specified English units.\n\n"
                   "Convert this file's coordinates from meters to feet?\n"
                   "(Yes = convert. No = read as is. Cancel = skip file.)");
-        ASSERT_EQ(fresh.SourcePoints.Count(), c.loaded ? 2 : 0);
+        ASSERT_EQ(fresh.session.SourcePoints.Count(), c.loaded ? 2 : 0);
         if (c.loaded) {
-            EXPECT_EQ(fresh.SourcePoints[1].X[0], c.factor * 1000);
-            EXPECT_EQ(fresh.SourcePoints[1].Elevation[0], c.factor * 250);
+            EXPECT_EQ(fresh.session.SourcePoints[1].X[0], c.factor * 1000);
+            EXPECT_EQ(fresh.session.SourcePoints[1].Elevation[0], c.factor * 250);
         }
     }
 }
 
 TEST_F(LoaderTest, MetricSystemAsksToConvertFeetToMeters) {
-    state.TgtUnits = false;
+    state.options.TgtUnits = false;
     ui.UnitAnswers = {UnitAnswer::Yes};
     const std::string path = File("t.txt", "1,1000,2000,850\n");
     Load(path, FileKind::Target);
     ASSERT_EQ(ui.UnitQuestions.size(), 1u);
     EXPECT_NE(ui.UnitQuestions[0].find("specified Metric units."), std::string::npos);
     EXPECT_NE(ui.UnitQuestions[0].find("from feet to meters?"), std::string::npos);
-    EXPECT_EQ(state.TargetPoints[1].X[0], (12 / 39.37) * 1000);
+    EXPECT_EQ(state.session.TargetPoints[1].X[0], (12 / 39.37) * 1000);
     EXPECT_EQ(12 / 39.37, 0.30480060960121924);
 }
 
@@ -339,15 +340,15 @@ TEST_F(LoaderTest, UnitHandlingWithoutAQuestion) {
     for (const auto& c : cases) {
         AppState fresh;
         ScriptedInteraction silent;
-        fresh.UnitConv = c.unitConv;
-        fresh.FromCommandLine = fresh.FirstCommandLineFile = c.firstCommandLineFile;
-        fresh.LoadFileName = File("u.txt", c.content);
-        fresh.LoadKind = FileKind::Source;
-        LoadCoordinateFile(fresh, silent);
+        fresh.options.UnitConv = c.unitConv;
+        fresh.request.FromCommandLine = fresh.request.FirstCommandLineFile = c.firstCommandLineFile;
+        fresh.request.LoadFileName = File("u.txt", c.content);
+        fresh.request.LoadKind = FileKind::Source;
+        LoadCoordinateFile(fresh.surroundings, fresh.options, fresh.session, fresh.report, fresh.request, silent);
         EXPECT_TRUE(silent.UnitQuestions.empty()) << c.content;
-        ASSERT_GE(fresh.SourcePoints.Count(), 1);
-        EXPECT_EQ(fresh.SourcePoints[1].X[0], c.factor * 1000) << c.content;
-        EXPECT_EQ(fresh.SrcUnits, c.srcUnitsAfter) << c.content;
+        ASSERT_GE(fresh.session.SourcePoints.Count(), 1);
+        EXPECT_EQ(fresh.session.SourcePoints[1].X[0], c.factor * 1000) << c.content;
+        EXPECT_EQ(fresh.options.SrcUnits, c.srcUnitsAfter) << c.content;
     }
 }
 
@@ -358,19 +359,19 @@ TEST_F(LoaderTest, PrefixesChosenForOneFileApplyToLaterFiles) {
     ASSERT_EQ(ui.PrefixQuestions.size(), 1u);
     EXPECT_EQ(ui.PrefixQuestions[0].FileName, first);
     EXPECT_EQ(ui.PrefixQuestions[0].Prefixes, (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(state.DiscardPrefixes, std::vector<std::string>{"A"});
-    EXPECT_EQ(state.SourcePoints[1].PointNumber, "4001");
+    EXPECT_EQ(state.session.DiscardPrefixes, std::vector<std::string>{"A"});
+    EXPECT_EQ(state.session.SourcePoints[1].PointNumber, "4001");
 
     const std::string second = File("q.txt", "4001,5000,6000,900\n");
     Load(second, FileKind::Target);
     EXPECT_EQ(ui.PrefixQuestions.size(), 1u);  // no prefixes: no dialog
-    EXPECT_EQ(ControlPointCountText(state), "One Common Control Points in Memory");
+    EXPECT_EQ(ControlPointCountText(state.session), "One Common Control Points in Memory");
 
     const std::string third = File("r.txt", "a4002,5010,6010,900\nC9,5020,6020,900\n");
     ui.PrefixAnswers = {std::nullopt};  // keep all: the earlier choice stays
     Load(third, FileKind::Target);
-    EXPECT_EQ(state.DiscardPrefixes, std::vector<std::string>{"A"});
-    EXPECT_EQ(ControlPointCountText(state), "2 Common Control Points in Memory");
+    EXPECT_EQ(state.session.DiscardPrefixes, std::vector<std::string>{"A"});
+    EXPECT_EQ(ControlPointCountText(state.session), "2 Common Control Points in Memory");
 }
 
 TEST_F(LoaderTest, APrefixAnswerThatChangesTheNumbersReadsTheFileAnew) {
@@ -390,17 +391,17 @@ TEST_F(LoaderTest, APrefixAnswerThatChangesTheNumbersReadsTheFileAnew) {
     for (const auto& c : cases) {
         AppState fresh;
         ScriptedInteraction answers;
-        fresh.DiscardPrefixes = c.discardBefore;
+        fresh.session.DiscardPrefixes = c.discardBefore;
         answers.PrefixAnswers = {c.answer};
-        fresh.LoadFileName = File("p.txt", content);
-        fresh.LoadKind = FileKind::Source;
-        LoadCoordinateFile(fresh, answers);
+        fresh.request.LoadFileName = File("p.txt", content);
+        fresh.request.LoadKind = FileKind::Source;
+        LoadCoordinateFile(fresh.surroundings, fresh.options, fresh.session, fresh.report, fresh.request, answers);
         ASSERT_EQ(answers.PrefixQuestions.size(), 1u);
         std::vector<std::string> numbers;
-        for (int i : Walk(fresh.SourcePoints)) numbers.emplace_back(fresh.SourcePoints[i].PointNumber);
+        for (int i : Walk(fresh.session.SourcePoints)) numbers.emplace_back(fresh.session.SourcePoints[i].PointNumber);
         EXPECT_EQ(numbers, c.numbers) << c.answer.value_or("(kept)");
-        EXPECT_EQ(fresh.SourceHasMultiShot, c.multiShot) << c.answer.value_or("(kept)");
-        EXPECT_EQ(fresh.SourcePoints[0].RawText, "$ Job 7");
+        EXPECT_EQ(fresh.session.SourceHasMultiShot, c.multiShot) << c.answer.value_or("(kept)");
+        EXPECT_EQ(fresh.session.SourcePoints[0].RawText, "$ Job 7");
     }
 }
 
@@ -413,16 +414,16 @@ TEST_F(LoaderTest, AListingReservesRoomForItsPointsNotItsLines) {
         text += " " + std::to_string(i) + "            725611.9040   2101432.1180   10+00.00    862.417\n" +
                 "            Feature: CP\n            Description: IRON ROD FOUND\n";
     Load(File("listing.txt", text), FileKind::Source);
-    ASSERT_EQ(state.SourcePoints.Count(), count);
-    EXPECT_LT(state.SourcePoints.Records.capacity(), 2u * (count + 1));
+    ASSERT_EQ(state.session.SourcePoints.Count(), count);
+    EXPECT_LT(state.session.SourcePoints.Records.capacity(), 2u * (count + 1));
 }
 
 TEST_F(LoaderTest, ACancelledLoadLeavesTheMultiShotFlagAsItWas) {
     ui.UnitAnswers = {UnitAnswer::Cancel};
     Load(File("c.txt", "1,1000,2000,250\n1,1100,2100,0\n"), FileKind::Source);
     ASSERT_EQ(ui.UnitQuestions.size(), 1u);
-    EXPECT_EQ(state.SourcePoints.Count(), 0);
-    EXPECT_FALSE(state.SourceHasMultiShot);
+    EXPECT_EQ(state.session.SourcePoints.Count(), 0);
+    EXPECT_FALSE(state.session.SourceHasMultiShot);
 }
 
 TEST_F(LoaderTest, ALoadThatFailsChangesNothing) {
@@ -446,27 +447,25 @@ TEST_F(LoaderTest, ALoadThatFailsChangesNothing) {
         state = AppState();
         ui.PrefixAnswers = {c.prefixAnswer};
         ui.UnitAnswers = {UnitAnswer::Cancel};
-        state.LoadFileName = File(c.name, c.content);
-        state.LoadKind = c.kind;
-        EXPECT_EQ(LoadCoordinateFile(state, ui), c.outcome);
+        state.request.LoadFileName = File(c.name, c.content);
+        state.request.LoadKind = c.kind;
+        EXPECT_EQ(LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui), c.outcome);
         ExpectSameLoads(state, AppState());
     }
 }
 
 TEST_F(LoaderTest, ALoadAfterAComputationReturnsToSettingsMode) {
     Load(File("a.txt", "1,1000,2000,900\n"), FileKind::Source);
-    state.ReportComputed = true;
-    state.Window.Mode = WindowMode::Computed;
-    state.Window.ExportEnabled = true;
+    EXPECT_FALSE(LoadReturnsToSettingsMode(state.session, state.report));
+    state.report.Computed = true;
+    EXPECT_TRUE(LoadReturnsToSettingsMode(state.session, state.report));
     Load(File("b.txt", "2,1000,2000,900\n"), FileKind::Target);
-    EXPECT_FALSE(state.ReportComputed);
-    EXPECT_EQ(state.Window.Mode, WindowMode::Settings);
-    EXPECT_FALSE(state.Window.ExportEnabled);
+    EXPECT_FALSE(state.report.Computed);
 }
 
 TEST_F(LoaderTest, SkipExaminesButLoadsNothing) {
     EXPECT_EQ(Load(File("s.txt", "1,1000,2000,900\n"), FileKind::Skip), LoadOutcome::NotLoaded);
-    EXPECT_FALSE(FilesLoaded(state));
+    EXPECT_FALSE(FilesLoaded(state.session));
     EXPECT_EQ(Load(File("bad.txt", ""), FileKind::Skip), LoadOutcome::Failed);
     EXPECT_EQ(ui.Errors.size(), 1u);
 }
@@ -515,15 +514,15 @@ TEST_F(LoaderTest, ProgressIsToldAsTheFileIsReadAndTheLiveStateWaitsForTheEnd) {
         if (const auto readNow = BytesReadByThisThread(); readNow && readBefore)
             mostReadBeyondTold = std::max(mostReadBeyondTold, *readNow - *readBefore - bytesRead);
         // While the pass runs, the system's list and flags are those of before.
-        EXPECT_EQ(state.SourcePoints.Count(), 1);
-        EXPECT_EQ(state.SourcePoints[1].ShotCount, 1);
-        EXPECT_FALSE(state.SourceHasMultiShot);
-        EXPECT_EQ(state.SourceFileNames.size(), 1u);
+        EXPECT_EQ(state.session.SourcePoints.Count(), 1);
+        EXPECT_EQ(state.session.SourcePoints[1].ShotCount, 1);
+        EXPECT_FALSE(state.session.SourceHasMultiShot);
+        EXPECT_EQ(state.session.SourceFileNames.size(), 1u);
         return true;
     };
     Load(path, FileKind::Source);
-    ASSERT_EQ(state.SourcePoints.Count(), 3);
-    EXPECT_TRUE(state.SourceHasMultiShot);
+    ASSERT_EQ(state.session.SourcePoints.Count(), 3);
+    EXPECT_TRUE(state.session.SourceHasMultiShot);
     // A report each time the one pass has read another MiB, none beyond the
     // file; nothing is read before the reading is told (the detection of the
     // format is a part of the pass).
@@ -567,7 +566,9 @@ TEST_F(LoaderTest, AStoppedLoadChangesNothingReadsNoFurtherAndSaysNothing) {
             return false;
         };
         const std::optional<std::uint64_t> readBefore = BytesReadByThisThread();
-        EXPECT_EQ(LoadCoordinateFile((state.LoadFileName = path, state.LoadKind = FileKind::Source, state), ui),
+        state.request.LoadFileName = path;
+        state.request.LoadKind = FileKind::Source;
+        EXPECT_EQ(LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui),
                   LoadOutcome::Cancelled);
         const std::optional<std::uint64_t> readAfter = BytesReadByThisThread();
         ASSERT_EQ(pass, c.stopInPass);
@@ -605,7 +606,7 @@ TEST_F(LoaderTest, RoomFollowsThePointsNotTheLines) {
         const std::string path = File(c.name, c.text);
         Load(path, FileKind::Source);
         Load(path, FileKind::Target);
-        for (const PointList* list : {&state.SourcePoints, &state.TargetPoints}) {
+        for (const PointList* list : {&state.session.SourcePoints, &state.session.TargetPoints}) {
             ASSERT_EQ(list->Count(), c.points) << c.name;
             EXPECT_LE(list->Records.capacity(), 2u * (c.points + 1)) << c.name;
         }
@@ -633,13 +634,13 @@ TEST_F(LoaderTest, TheMeanOfManyReadingsAddsThemInTheOrderRead) {
     for (const std::string& content : {text, cases}) {
         state = AppState();
         Load(File("many.csv", content), FileKind::Source);
-        ASSERT_EQ(state.SourcePoints.Count(), 1);
-        const PointRecord& point = state.SourcePoints[1];
+        ASSERT_EQ(state.session.SourcePoints.Count(), 1);
+        const PointRecord& point = state.session.SourcePoints[1];
         EXPECT_EQ(point.ShotCount, 65536);
         EXPECT_EQ(point.X[0], sumX / 65536);
         EXPECT_EQ(point.Y[0], sumY / 65536);
         EXPECT_EQ(point.Elevation[0], sumZ / 65536);
-        EXPECT_TRUE(state.SourceHasMultiShot);
+        EXPECT_TRUE(state.session.SourceHasMultiShot);
     }
 }
 

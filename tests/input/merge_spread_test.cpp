@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/app_state.h"
 #include "input/loader.h"
 #include "input/merge_spread.h"
 #include "support/scripted_interaction.h"
@@ -32,11 +33,11 @@ struct MergeSpreadTest : ::testing::Test {
 
     // Loads the file into the system and gives the warning about it.
     Lines Load(const std::string& path, FileKind kind) {
-        state.LoadFileName = path;
-        state.LoadKind = kind;
-        const MergeSpreadCheck check(state, kind);
-        EXPECT_EQ(LoadCoordinateFile(state, ui), LoadOutcome::Loaded) << path;
-        return check.WarningLines(state);
+        state.request.LoadFileName = path;
+        state.request.LoadKind = kind;
+        const MergeSpreadCheck check(state.session, kind);
+        EXPECT_EQ(LoadCoordinateFile(state.surroundings, state.options, state.session, state.report, state.request, ui), LoadOutcome::Loaded) << path;
+        return check.WarningLines(state.options, state.session);
     }
 };
 
@@ -78,7 +79,7 @@ TEST_F(MergeSpreadTest, GenuineRepeatedShotsDoNotWarn) {
                                                          "3,0,0,850.2\r\n");
     EXPECT_EQ(Load(first, FileKind::Source), Lines{});
     EXPECT_EQ(Load(second, FileKind::Source), Lines{});
-    EXPECT_EQ(state.SourcePoints.Count(), 4);
+    EXPECT_EQ(state.session.SourcePoints.Count(), 4);
 }
 
 TEST_F(MergeSpreadTest, OnePointFarOffAmongCloseShotsIsNamedWithItsFileAlone) {
@@ -91,7 +92,7 @@ TEST_F(MergeSpreadTest, OnePointFarOffAmongCloseShotsIsNamedWithItsFileAlone) {
     }
     shots.insert(shots.end(), {{21, 6000, 11000}, {21, 6003, 11004}, {22, 6100, 11000}, {22, 6100.48, 11000.64}});
     const std::string field = dir.Write("field.csv", Points(shots));
-    state.SrcUnits = false;
+    state.options.SrcUnits = false;
     EXPECT_EQ(Load(field, FileKind::Source),
               (Lines{"Warning: the readings of " + field +
                          " merged into 1 source point lie farther apart than repeated shots of a point (up to 5.000 "
@@ -103,7 +104,7 @@ TEST_F(MergeSpreadTest, ASourceFileLoadedAsATargetIsToldInTheTargetsUnits) {
     // One common point, 130 apart: its own median allows 100 at the most.
     const std::string grid = dir.Write("grid.csv", Points({{9, 700000, 200000}, {10, 700100, 200000}}));
     const std::string local = dir.Write("local.csv", Points({{9, 700050, 200120}, {11, 5000, 1000}}));
-    state.TgtUnits = false;
+    state.options.TgtUnits = false;
     EXPECT_EQ(Load(grid, FileKind::Target), Lines{});
     EXPECT_EQ(Load(local, FileKind::Target),
               (Lines{"Warning: the readings of " + local +

@@ -33,13 +33,13 @@ std::vector<std::string> NumbersInListOrder(const PointList& list) {
 
 struct MergeTest : ::testing::Test {
     test::ReaderState state;
-    void SetUp() override { state.LoadKind = FileKind::Source; }
+    void SetUp() override { state.request.LoadKind = FileKind::Source; }
     // One pass of one reading, its list and multi-shot flag taken into the state.
     bool Merge(const Reading& r) {
         PointMerger merger(state.Points, test::MergeSettingsOf(state));
         const bool stored = merger.MergeReading(r);
         merger.Finish();
-        state.SourceHasMultiShot = state.SourceHasMultiShot || merger.MultiShot();
+        state.session.SourceHasMultiShot = state.session.SourceHasMultiShot || merger.MultiShot();
         AddToList(state.Points, merger.TakeAddition());
         return stored;
     }
@@ -58,7 +58,7 @@ TEST_F(MergeTest, RejectsReadingsWithoutNumberOrCoordinates) {
 }
 
 TEST_F(MergeTest, LeadingZerosAndPrefixesAreRemovedBeforeMatching) {
-    state.DiscardPrefixes = {"A"};
+    state.session.DiscardPrefixes = {"A"};
     struct Case {
         const char* read;
         const char* stored;
@@ -78,7 +78,7 @@ TEST_F(MergeTest, ZeroPaddedNumbersMergeIntoOnePoint) {
     EXPECT_EQ(list()[1].ShotCount, 2);
     EXPECT_EQ(list()[1].X[0], 101.0);
     EXPECT_EQ(list()[1].Y[0], 202.0);
-    EXPECT_TRUE(state.SourceHasMultiShot);
+    EXPECT_TRUE(state.session.SourceHasMultiShot);
 }
 
 TEST_F(MergeTest, PointNumberOrderSortsByPaddedKeyAndKeepsCreationIndexes) {
@@ -95,7 +95,7 @@ TEST_F(MergeTest, LetterCaseMattersOnlyInInputOrder) {
     ASSERT_EQ(list().Count(), 1);
     EXPECT_EQ(list()[1].PointNumber, "a1");
 
-    state.SortByPN = false;
+    state.options.SortByPN = false;
     EmptyList(state.Points);
     Merge(Shot("a1", 1, 2));
     Merge(Shot("A1", 3, 4));
@@ -103,7 +103,7 @@ TEST_F(MergeTest, LetterCaseMattersOnlyInInputOrder) {
 }
 
 TEST_F(MergeTest, InputOrderKeepsFirstAppearance) {
-    state.SortByPN = false;
+    state.options.SortByPN = false;
     for (const char* pn : {"30", "10", "20", "10"}) Merge(Shot(pn, 1, 2));
     EXPECT_EQ(NumbersInListOrder(list()), (std::vector<std::string>{"30", "10", "20"}));
     EXPECT_EQ(list()[2].ShotCount, 2);
@@ -119,7 +119,7 @@ TEST_F(MergeTest, MeansCountOnlyTheShotsThatCarryTheCoordinate) {
     EXPECT_EQ(p.X[0], 1000.0);
     EXPECT_EQ(p.X[1], 0.0);
     EXPECT_EQ(p.Elevation[0], 805.0);
-    EXPECT_TRUE(state.SourceHasMultiShot);
+    EXPECT_TRUE(state.session.SourceHasMultiShot);
 }
 
 TEST_F(MergeTest, TheMeanOfHugeReadingsStaysFinite) {
@@ -135,8 +135,8 @@ TEST_F(MergeTest, OneHorizontalAndOneVerticalShotIsNotMultiShot) {
     Merge(Shot("5", 1000, 2000, 0));
     Merge(Shot("5", 0, 0, 810));
     EXPECT_EQ(list()[1].ShotCount, 2);
-    EXPECT_FALSE(state.SourceHasMultiShot);
-    EXPECT_FALSE(state.TargetHasMultiShot);
+    EXPECT_FALSE(state.session.SourceHasMultiShot);
+    EXPECT_FALSE(state.session.TargetHasMultiShot);
 }
 
 TEST_F(MergeTest, UnitFactorScalesEveryShot) {
@@ -170,7 +170,7 @@ TEST_F(MergeTest, ACoordinateBeyondADoubleInTheSystemsUnitsCountsAsZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         state = test::ReaderState();
-        state.LoadKind = FileKind::Source;
+        state.request.LoadKind = FileKind::Source;
         state.UnitFactor = c.factor;
         ASSERT_EQ(Merge(c.reading), c.stored);
         if (!c.stored) continue;
@@ -275,7 +275,7 @@ TEST(MergeIndex, GivesTheChainOfThePlainWalkInBothOrders) {
         std::mt19937 rng(sortByPN ? 20261215 : 42);
         for (int round = 0; round < 20; ++round) {
             test::ReaderState state;
-            state.SortByPN = sortByPN;
+            state.options.SortByPN = sortByPN;
             WalkingMerge walk(sortByPN);
             // Several passes, as several files of one system, each with a fresh
             // index; the list stays as it was until the pass's addition is taken.

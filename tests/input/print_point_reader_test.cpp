@@ -67,8 +67,8 @@ bool ReadListing(test::ReaderState& state, const std::string& text, bool scanOnl
 
 test::ReaderState SourceState(bool sortByPN = false) {
     test::ReaderState state;
-    state.LoadKind = FileKind::Source;
-    state.SortByPN = sortByPN;
+    state.request.LoadKind = FileKind::Source;
+    state.options.SortByPN = sortByPN;
     return state;
 }
 
@@ -240,7 +240,7 @@ TEST(PrintPointReader, DashLinesWithFewerMarksStillGiveTheirColumns) {
 
 TEST(PrintPointReader, ScanPassExaminesElevationsAndPrefixesAndStoresNothing) {
     test::ReaderState state = SourceState();
-    state.CurrentUnits = true;  // English: the listing's elevations above 500 fit
+    state.report.Units = true;  // English: the listing's elevations above 500 fit
     ASSERT_TRUE(ReadListing(state, kListing, true));
     EXPECT_EQ(state.Points.Count(), 0);
     EXPECT_FALSE(state.UnitsSuspect);
@@ -248,13 +248,13 @@ TEST(PrintPointReader, ScanPassExaminesElevationsAndPrefixesAndStoresNothing) {
     EXPECT_TRUE(state.PrefixFound);
 
     state = SourceState();
-    state.CurrentUnits = false;  // Metric: they do not
+    state.report.Units = false;  // Metric: they do not
     ASSERT_TRUE(ReadListing(state, kListing, true));
     EXPECT_TRUE(state.UnitsSuspect);
 
     // The only elevation that does not fit stands on the last line.
     state = SourceState();
-    state.CurrentUnits = true;
+    state.report.Units = true;
     ASSERT_TRUE(ReadListing(state, kListing + " 105            655500.0000   2134400.0000   13+00.00    250.000", true));
     EXPECT_TRUE(state.UnitsSuspect);
 }

@@ -41,8 +41,8 @@ inline void ExpectPoint(const PointRecord& point, const ExpectedPoint& expected,
 class ReaderTest : public ::testing::Test {
 protected:
     explicit ReaderTest(InputFormat format) {
-        state.CurrentFormat = format;
-        state.LoadKind = FileKind::Source;
+        state.session.LastLoadFormat = format;
+        state.request.LoadKind = FileKind::Source;
     }
 
     // One pass of the reader over the text; true when a point was stored.

@@ -32,8 +32,8 @@ bool ReadSdms(test::ReaderState& state, const std::string& text, bool scanOnly) 
 
 test::ReaderState SdmsSourceState() {
     test::ReaderState state;
-    state.LoadKind = FileKind::Source;
-    state.SortByPN = false;
+    state.request.LoadKind = FileKind::Source;
+    state.options.SortByPN = false;
     return state;
 }
 
@@ -169,7 +169,7 @@ TEST(SdmsReader, FirstRecordSearch) {
 
 TEST(SdmsReader, ScanPassExaminesElevationLinesWithThePointNumberBeforeThem) {
     test::ReaderState state = SdmsSourceState();
-    state.CurrentUnits = true;  // English
+    state.report.Units = true;  // English
     ASSERT_TRUE(ReadSdms(state,
                          "AC:SS\nZC:900\n"                      // before any PN line the point number is 1
                          "AC:SS\nPN:B5\nXC:1\nYC:2\n"           // no elevation line: not examined
@@ -181,13 +181,13 @@ TEST(SdmsReader, ScanPassExaminesElevationLinesWithThePointNumberBeforeThem) {
 
     // The last record's elevation, on the file's last line, does not fit.
     state = SdmsSourceState();
-    state.CurrentUnits = true;
+    state.report.Units = true;
     ASSERT_TRUE(ReadSdms(state, kFile, true));
     EXPECT_TRUE(state.UnitsSuspect);
     EXPECT_EQ(state.PrefixList, std::vector<std::string>{"A"});
 
     state = SdmsSourceState();
-    state.CurrentUnits = false;  // Metric
+    state.report.Units = false;  // Metric
     ASSERT_TRUE(ReadSdms(state, "AC:SS\nPN:7\nZC:0\nZZ:500\nAC:SS\nPN:8\nZZ:812\n", true));
     EXPECT_TRUE(state.UnitsSuspect);
     EXPECT_FALSE(state.PrefixFound);

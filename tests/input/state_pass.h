@@ -25,10 +25,10 @@ struct ReaderState : AppState {
 
 // The settings a load gives a pass over a file of the state's current format.
 inline MergeSettings MergeSettingsOf(const ReaderState& state) {
-    return {state.DiscardPrefixes, state.UnitFactor, state.SortByPN, state.CurrentFormat};
+    return {state.session.DiscardPrefixes, state.UnitFactor, state.options.SortByPN, state.session.LastLoadFormat};
 }
 inline PassSettings PassSettingsOf(const ReaderState& state) {
-    return {state.LocaleDecimalSeparator, state.CurrentUnits, state.CommaNorthingFirst, MergeSettingsOf(state)};
+    return {state.surroundings.DecimalSeparator, state.report.Units, state.options.CommaNorthingFirst, MergeSettingsOf(state)};
 }
 
 // A pass as the loader runs one: a pass that reads adds to the state's
@@ -48,7 +48,7 @@ public:
             state_.PrefixFound = !result.Prefixes.empty();
         }
         if (kind_ != PassKind::Scan) AddToList(state_.Points, std::move(result.Addition));
-        bool& multiShot = state_.LoadKind == FileKind::Source ? state_.SourceHasMultiShot : state_.TargetHasMultiShot;
+        bool& multiShot = state_.request.LoadKind == FileKind::Source ? state_.session.SourceHasMultiShot : state_.session.TargetHasMultiShot;
         multiShot = multiShot || result.MultiShot;
         return result.Merged > 0;
     }

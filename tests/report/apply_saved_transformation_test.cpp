@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "report/apply_saved_transformation.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "core/settings_mode.h"
 #include "report/apply_transformation.h"
 #include "report/compute_report.h"
 #include "support/control_pairs.h"
@@ -21,11 +23,11 @@ namespace {
 // points 900 and 901 that are no control points.
 AppState TransformedJob(TransformKind method) {
     AppState state = test::StateWithPairs(test::FivePairs);
-    test::AppendPoint(state.SourcePoints, "900", 1500.125, 1250.5, 101.5);
-    test::AppendPoint(state.SourcePoints, "901", 2400.0, 2600.75);
-    state.TransformMethod = method;
-    BeginCompute(state);
-    EXPECT_EQ(ApplyTransformation(state), "");
+    test::AppendPoint(state.session.SourcePoints, "900", 1500.125, 1250.5, 101.5);
+    test::AppendPoint(state.session.SourcePoints, "901", 2400.0, 2600.75);
+    state.setup.TransformMethod = method;
+    BeginCompute(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report);
+    EXPECT_EQ(ApplyTransformation(state.options, state.session, state.setup, state.analysis, state.search, state.report), "");
     return state;
 }
 
@@ -33,10 +35,10 @@ AppState TransformedJob(TransformKind method) {
 AppState PointsOnly() {
     AppState state;
     for (const test::PairCoordinates& pair : test::FivePairs)
-        test::AppendPoint(state.SourcePoints, "S" + std::to_string(&pair - test::FivePairs.data()), pair.xSource,
+        test::AppendPoint(state.session.SourcePoints, "S" + std::to_string(&pair - test::FivePairs.data()), pair.xSource,
                           pair.ySource, 120.0);
-    test::AppendPoint(state.SourcePoints, "900", 1500.125, 1250.5, 101.5);
-    test::AppendPoint(state.SourcePoints, "901", 2400.0, 2600.75);
+    test::AppendPoint(state.session.SourcePoints, "900", 1500.125, 1250.5, 101.5);
+    test::AppendPoint(state.session.SourcePoints, "901", 2400.0, 2600.75);
     return state;
 }
 
@@ -45,13 +47,13 @@ TEST(ApplySavedTransformation, GivesTheCoordinatesOfTheTransformThatSavedIt) {
         const AppState job = TransformedJob(method);
         AppState applied = PointsOnly();
         test::ScriptedInteraction ui;
-        EXPECT_EQ(ApplySavedTransformation(applied, {*SavedTransformationOf(job), "site.qvtrf"}, ui), "");
-        EXPECT_TRUE(applied.PointsTransformed);
-        EXPECT_TRUE(applied.ReportComputed);
+        EXPECT_EQ(ApplySavedTransformation(applied.surroundings, applied.options, applied.session, applied.setup, applied.report, {*SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis), "site.qvtrf"}, ui), "");
+        EXPECT_TRUE(applied.session.PointsTransformed);
+        EXPECT_TRUE(applied.report.Computed);
         for (int i : {6, 7}) {
-            EXPECT_EQ(applied.SourcePoints[i].X[0], job.SourcePoints[i].X[0]);
-            EXPECT_EQ(applied.SourcePoints[i].Y[0], job.SourcePoints[i].Y[0]);
-            EXPECT_EQ(applied.SourcePoints[i].Elevation[0], job.SourcePoints[i].Elevation[0]);
+            EXPECT_EQ(applied.session.SourcePoints[i].X[0], job.session.SourcePoints[i].X[0]);
+            EXPECT_EQ(applied.session.SourcePoints[i].Y[0], job.session.SourcePoints[i].Y[0]);
+            EXPECT_EQ(applied.session.SourcePoints[i].Elevation[0], job.session.SourcePoints[i].Elevation[0]);
         }
     }
 }
@@ -61,18 +63,18 @@ TEST(ApplySavedTransformation, GivesTheCoordinatesOfTheTransformThatSavedIt) {
 TEST(ApplySavedTransformation, LeavesAPointWithoutAPositionAndALoadFindsThePointsAsRead) {
     const AppState job = TransformedJob(TransformKind::Four);
     AppState applied = PointsOnly();
-    test::AppendPoint(applied.SourcePoints, "902", 0, 0, 99.5);
-    applied.SourcePoints[8].HorizontalShotCount = 0;
+    test::AppendPoint(applied.session.SourcePoints, "902", 0, 0, 99.5);
+    applied.session.SourcePoints[8].HorizontalShotCount = 0;
     const AppState asRead = applied;
     test::ScriptedInteraction ui;
-    ASSERT_EQ(ApplySavedTransformation(applied, {*SavedTransformationOf(job), "site.qvtrf"}, ui), "");
-    EXPECT_EQ(applied.SourcePoints[8].X[0], 0.0);
-    EXPECT_EQ(applied.SourcePoints[8].Y[0], 0.0);
-    ASSERT_NE(applied.SourcePoints[6].X[0], asRead.SourcePoints[6].X[0]);
-    ReturnToSettingsMode(applied);
-    for (int i = 1; i <= asRead.SourcePoints.Count(); ++i) {
-        EXPECT_EQ(applied.SourcePoints[i].X[0], asRead.SourcePoints[i].X[0]) << i;
-        EXPECT_EQ(applied.SourcePoints[i].Y[0], asRead.SourcePoints[i].Y[0]) << i;
+    ASSERT_EQ(ApplySavedTransformation(applied.surroundings, applied.options, applied.session, applied.setup, applied.report, {*SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis), "site.qvtrf"}, ui), "");
+    EXPECT_EQ(applied.session.SourcePoints[8].X[0], 0.0);
+    EXPECT_EQ(applied.session.SourcePoints[8].Y[0], 0.0);
+    ASSERT_NE(applied.session.SourcePoints[6].X[0], asRead.session.SourcePoints[6].X[0]);
+    ReturnToSettingsMode(applied.session, applied.report);
+    for (int i = 1; i <= asRead.session.SourcePoints.Count(); ++i) {
+        EXPECT_EQ(applied.session.SourcePoints[i].X[0], asRead.session.SourcePoints[i].X[0]) << i;
+        EXPECT_EQ(applied.session.SourcePoints[i].Y[0], asRead.session.SourcePoints[i].Y[0]) << i;
     }
 }
 
@@ -81,24 +83,24 @@ TEST(ApplySavedTransformation, InverseCarriesTheTransformedPointsBack) {
         const AppState job = TransformedJob(method);
         // The transformed points, read as target-system points.
         AppState stakeout = PointsOnly();
-        for (int i = 1; i <= stakeout.SourcePoints.Count(); ++i) {
-            stakeout.SourcePoints[i].X[0] = job.SourcePoints[i].X[0];
-            stakeout.SourcePoints[i].Y[0] = job.SourcePoints[i].Y[0];
+        for (int i = 1; i <= stakeout.session.SourcePoints.Count(); ++i) {
+            stakeout.session.SourcePoints[i].X[0] = job.session.SourcePoints[i].X[0];
+            stakeout.session.SourcePoints[i].Y[0] = job.session.SourcePoints[i].Y[0];
         }
         test::ScriptedInteraction ui;
-        const AppliedTransformation inverse{*SavedTransformationOf(job), "site.qvtrf", ApplyDirection::Inverse};
-        EXPECT_EQ(ApplySavedTransformation(stakeout, inverse, ui), "");
+        const AppliedTransformation inverse{*SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis), "site.qvtrf", ApplyDirection::Inverse};
+        EXPECT_EQ(ApplySavedTransformation(stakeout.surroundings, stakeout.options, stakeout.session, stakeout.setup, stakeout.report, inverse, ui), "");
         const AppState original = PointsOnly();
         for (int i : {6, 7}) {
-            EXPECT_NEAR(stakeout.SourcePoints[i].X[0], original.SourcePoints[i].X[0], 1e-9 * 2600);
-            EXPECT_NEAR(stakeout.SourcePoints[i].Y[0], original.SourcePoints[i].Y[0], 1e-9 * 2600);
+            EXPECT_NEAR(stakeout.session.SourcePoints[i].X[0], original.session.SourcePoints[i].X[0], 1e-9 * 2600);
+            EXPECT_NEAR(stakeout.session.SourcePoints[i].Y[0], original.session.SourcePoints[i].Y[0], 1e-9 * 2600);
         }
     }
 }
 
 TEST(ApplySavedTransformation, PointsOfOtherUnitsAreConvertedOrRefusedAsTheUnitQuestionDecides) {
     AppState job = TransformedJob(TransformKind::Four);
-    const SavedTransformation saved = *SavedTransformationOf(job);  // takes and gives feet
+    const SavedTransformation saved = *SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis);  // takes and gives feet
     struct Case {
         const char* name;
         UnitConversion conversion;
@@ -113,28 +115,28 @@ TEST(ApplySavedTransformation, PointsOfOtherUnitsAreConvertedOrRefusedAsTheUnitQ
     };
     for (const Case& c : cases) {
         AppState metric = PointsOnly();
-        metric.SrcUnits = false;
-        metric.TgtUnits = false;
-        metric.UnitConv = c.conversion;
+        metric.options.SrcUnits = false;
+        metric.options.TgtUnits = false;
+        metric.options.UnitConv = c.conversion;
         test::ScriptedInteraction ui;
         ui.UnitAnswers.push_back(c.answer);
-        const std::string refusal = ApplySavedTransformation(metric, {saved, "site.qvtrf"}, ui);
+        const std::string refusal = ApplySavedTransformation(metric.surroundings, metric.options, metric.session, metric.setup, metric.report, {saved, "site.qvtrf"}, ui);
         EXPECT_EQ(ui.UnitQuestions.size(), c.conversion == UnitConversion::Ask ? 1u : 0u) << c.name;
         EXPECT_EQ(refusal.empty(), c.converted) << c.name << ": " << refusal;
-        EXPECT_EQ(metric.PointsTransformed, c.converted) << c.name;
+        EXPECT_EQ(metric.session.PointsTransformed, c.converted) << c.name;
         if (!c.converted) {
-            EXPECT_EQ(metric.SourcePoints[6].X[0], 1500.125) << c.name;
-            EXPECT_FALSE(metric.SrcUnits) << c.name;
+            EXPECT_EQ(metric.session.SourcePoints[6].X[0], 1500.125) << c.name;
+            EXPECT_FALSE(metric.options.SrcUnits) << c.name;
             continue;
         }
         // Metres to US survey feet, then the transformation; elevations too.
-        EXPECT_TRUE(metric.SrcUnits) << c.name;
-        EXPECT_TRUE(metric.TgtUnits) << c.name;
+        EXPECT_TRUE(metric.options.SrcUnits) << c.name;
+        EXPECT_TRUE(metric.options.TgtUnits) << c.name;
         const PlanePoint expected = ApplyForward(saved, 1500.125 * 39.37 / 12, 1250.5 * 39.37 / 12);
-        EXPECT_NEAR(metric.SourcePoints[6].X[0], expected.X, 1e-9) << c.name;
-        EXPECT_NEAR(metric.SourcePoints[6].Y[0], expected.Y, 1e-9) << c.name;
-        EXPECT_NEAR(metric.SourcePoints[6].Elevation[0], 101.5 * 39.37 / 12, 1e-12) << c.name;
-        EXPECT_NE(metric.ReportText.find("The points read were converted from meters to feet."), std::string::npos)
+        EXPECT_NEAR(metric.session.SourcePoints[6].X[0], expected.X, 1e-9) << c.name;
+        EXPECT_NEAR(metric.session.SourcePoints[6].Y[0], expected.Y, 1e-9) << c.name;
+        EXPECT_NEAR(metric.session.SourcePoints[6].Elevation[0], 101.5 * 39.37 / 12, 1e-12) << c.name;
+        EXPECT_NE(metric.report.Text.find("The points read were converted from meters to feet."), std::string::npos)
             << c.name;
     }
 }
@@ -143,9 +145,9 @@ TEST(ApplySavedTransformation, ReportHoldsTheOriginTheParametersAndBothListsIn80
     AppState job = TransformedJob(TransformKind::Six);
     AppState applied = PointsOnly();
     test::ScriptedInteraction ui;
-    const AppliedTransformation given{*SavedTransformationOf(job), "/data/site.qvtrf", ApplyDirection::Inverse};
-    ASSERT_EQ(ApplySavedTransformation(applied, given, ui), "");
-    const std::string& report = applied.ReportText;
+    const AppliedTransformation given{*SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis), "/data/site.qvtrf", ApplyDirection::Inverse};
+    ASSERT_EQ(ApplySavedTransformation(applied.surroundings, applied.options, applied.session, applied.setup, applied.report, given, ui), "");
+    const std::string& report = applied.report.Text;
     for (const char* part : {"APPLIED SIX-PARAMETER TRANSFORMATION, INVERSE: TARGET TO SOURCE",
                              "Saved Transformation:  site.qvtrf", "Control Points: 5", "a2 =",
                              "TARGET POINTS COORDINATE LIST", "INVERSELY TRANSFORMED POINTS COORDINATE LIST"})
@@ -161,13 +163,13 @@ TEST(ApplySavedTransformation, ReportHoldsTheOriginTheParametersAndBothListsIn80
 
 TEST(ApplySavedTransformation, RefusesPointsItCannotCarry) {
     const AppState job = TransformedJob(TransformKind::Four);
-    const SavedTransformation saved = *SavedTransformationOf(job);
+    const SavedTransformation saved = *SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis);
     AppState withTargets = PointsOnly();
-    test::AppendPoint(withTargets.TargetPoints, "1", 5000, 7000);
+    test::AppendPoint(withTargets.session.TargetPoints, "1", 5000, 7000);
     AppState again = PointsOnly();
     test::ScriptedInteraction ui;
-    ASSERT_EQ(ApplySavedTransformation(again, {saved, "site.qvtrf"}, ui), "");
-    const std::string transformedOnce = again.ReportText;
+    ASSERT_EQ(ApplySavedTransformation(again.surroundings, again.options, again.session, again.setup, again.report, {saved, "site.qvtrf"}, ui), "");
+    const std::string transformedOnce = again.report.Text;
     struct Case {
         const char* name;
         AppState state;
@@ -178,13 +180,13 @@ TEST(ApplySavedTransformation, RefusesPointsItCannotCarry) {
         {"transformed already", again, "The points are transformed already"},
     };
     for (Case& c : cases) {
-        const bool computed = c.state.ReportComputed;
-        EXPECT_EQ(ApplySavedTransformation(c.state, {saved, "site.qvtrf"}, ui).rfind(c.refusal, 0), 0u) << c.name;
-        EXPECT_EQ(c.state.ReportComputed, computed) << c.name;
+        const bool computed = c.state.report.Computed;
+        EXPECT_EQ(ApplySavedTransformation(c.state.surroundings, c.state.options, c.state.session, c.state.setup, c.state.report, {saved, "site.qvtrf"}, ui).rfind(c.refusal, 0), 0u) << c.name;
+        EXPECT_EQ(c.state.report.Computed, computed) << c.name;
     }
-    EXPECT_EQ(cases[2].state.ReportText, transformedOnce);
+    EXPECT_EQ(cases[2].state.report.Text, transformedOnce);
     // Nothing to save from a job that applied a saved transformation.
-    EXPECT_FALSE(SavedTransformationOf(again));
+    EXPECT_FALSE(SavedTransformationOf(again.surroundings, again.options, again.session, again.setup, again.analysis));
 }
 
 }  // namespace

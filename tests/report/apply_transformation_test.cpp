@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/app_state.h"
 #include "report/apply_transformation.h"
 #include "support/control_pairs.h"
 #include "transform/solver.h"
@@ -18,7 +19,7 @@ class ApplyTransformationTest : public ::testing::Test {
 protected:
     AppState state = test::StateWithPairs(test::FivePairs);
 
-    ApplyTransformationTest() { SolveTransformation(state); }  // what Compute does before it shows the dialog
+    ApplyTransformationTest() { SolveTransformation(state.session, state.setup, state.analysis); }  // what Compute does before it shows the dialog
 };
 
 TEST_F(ApplyTransformationTest, NeedsAMethodThatTheEnabledPairsCanSolve) {
@@ -40,19 +41,19 @@ TEST_F(ApplyTransformationTest, NeedsAMethodThatTheEnabledPairsCanSolve) {
     };
     for (const auto& c : cases) {
         AppState fresh = state;
-        for (int n = 1; n <= c.disabled; ++n) ASSERT_TRUE(DisableControlPoint(fresh, n));
-        SolveTransformation(fresh);
-        ChooseMethod(fresh, c.method);
-        EXPECT_EQ(TransformRefusal(fresh), c.refusal) << c.name;
+        for (int n = 1; n <= c.disabled; ++n) ASSERT_TRUE(DisableControlPoint(fresh.session, n));
+        SolveTransformation(fresh.session, fresh.setup, fresh.analysis);
+        ChooseMethod(fresh.setup, c.method);
+        EXPECT_EQ(TransformRefusal(fresh.setup, fresh.analysis), c.refusal) << c.name;
 
-        fresh.Fit.Parameters.EnabledCount = -1;
+        fresh.analysis.Parameters.EnabledCount = -1;
         const bool refused = *c.refusal != '\0';
-        EXPECT_EQ(ApplyTransformation(fresh), c.refusal) << c.name;
-        EXPECT_EQ(fresh.ReportText.empty(), refused) << c.name;
-        EXPECT_EQ(fresh.PointsTransformed, !refused) << c.name;
-        EXPECT_EQ(fresh.ReportComputed, !refused) << c.name;
+        EXPECT_EQ(ApplyTransformation(fresh.options, fresh.session, fresh.setup, fresh.analysis, fresh.search, fresh.report), c.refusal) << c.name;
+        EXPECT_EQ(fresh.report.Text.empty(), refused) << c.name;
+        EXPECT_EQ(fresh.session.PointsTransformed, !refused) << c.name;
+        EXPECT_EQ(fresh.report.Computed, !refused) << c.name;
         // Without a method nothing else happens; with one, Transform solves first.
-        EXPECT_EQ(fresh.Fit.Parameters.EnabledCount != -1, c.method != TransformKind::None) << c.name;
+        EXPECT_EQ(fresh.analysis.Parameters.EnabledCount != -1, c.method != TransformKind::None) << c.name;
     }
 }
 
@@ -60,15 +61,15 @@ TEST_F(ApplyTransformationTest, ChecksTheSolveOfItsOwnMoment) {
     // Weights whose sum is 0 (entry refuses them, so they are set here)
     // solve as weight 1 while weighting is off; switching weighting on does
     // not solve, so the last solve still has a solution.
-    for (ControlPoint& pair : state.ControlPoints) pair.Weight = 0;
-    SolveTransformation(state);
-    SetUseWeights(state, true);
-    ChooseMethod(state, TransformKind::Four);
-    EXPECT_EQ(TransformRefusal(state), "");
+    for (ControlPoint& pair : state.session.ControlPoints) pair.Weight = 0;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    SetUseWeights(state.setup, true);
+    ChooseMethod(state.setup, TransformKind::Four);
+    EXPECT_EQ(TransformRefusal(state.setup, state.analysis), "");
 
-    EXPECT_EQ(ApplyTransformation(state),
+    EXPECT_EQ(ApplyTransformation(state.options, state.session, state.setup, state.analysis, state.search, state.report),
               "The 4-parameter transformation cannot be computed from the enabled control points.");
-    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
+    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state.setup, state.analysis);
     EXPECT_EQ(summary.btnFourParm.Caption, "4-Parameter Transformation");
     EXPECT_FALSE(summary.btnFourParm.Enabled);
     EXPECT_EQ(summary.btnSixParm.Caption, "6-Parameter Transformation");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "report/coordinate_lists.h"
 
 #include <gtest/gtest.h>
@@ -39,20 +40,20 @@ std::vector<std::string> NumbersInOrder(const PointList& list) {
 AppState SmallJob() {
     AppState state = test::WithEmptyHeader(
         test::StateWithPairs({{1000.5, 5000.25, 2000.125, 6000.75}, {1500, 5500, 2500, 6500}}));
-    state.SourcePoints[1].Description = "IRON PIN";
-    state.TargetPoints[1].Description = "IRON PIN";
-    DisableControlPoint(state, 2);
-    AppendPoint(state.SourcePoints, "100", 1234.5678, 0.0, 99.9);
-    state.SourcePoints[3].Description = "FENCE CORNER";
-    AppendPoint(state.TargetPoints, "200", 7.25, 8.5, -3.125);
-    state.SrcUnits = true;
-    state.TgtUnits = false;
+    state.session.SourcePoints[1].Description = "IRON PIN";
+    state.session.TargetPoints[1].Description = "IRON PIN";
+    DisableControlPoint(state.session, 2);
+    AppendPoint(state.session.SourcePoints, "100", 1234.5678, 0.0, 99.9);
+    state.session.SourcePoints[3].Description = "FENCE CORNER";
+    AppendPoint(state.session.TargetPoints, "200", 7.25, 8.5, -3.125);
+    state.options.SrcUnits = true;
+    state.options.TgtUnits = false;
     return state;
 }
 
 TEST(CoordinateListsTest, SourceAndTargetListsOnOnePage) {
     AppState state = SmallJob();
-    WriteCoordinateLists(state);
+    WriteCoordinateLists(state.options, state.session, state.setup, state.report);
 
     const std::string expected =
         ReportTitle + "     Page 1\r\n" + "\r\n" + SourceHeading + "\r\n\r\n" + ColumnsFeet +
@@ -64,15 +65,15 @@ TEST(CoordinateListsTest, SourceAndTargetListsOnOnePage) {
         "\r\n        P2                                       2500.000     6500.000          "
         "\r\n        200                                         7.250        8.500    -3.125"
         "\r\n";
-    EXPECT_EQ(state.ReportText, expected);
-    EXPECT_EQ(state.Report.PageNumber, 1);
+    EXPECT_EQ(state.report.Text, expected);
+    EXPECT_EQ(state.report.Pages.PageNumber, 1);
 
     // The lists are untouched.
-    EXPECT_FALSE(state.CurrentUnits);
-    EXPECT_EQ(NumbersInOrder(state.TargetPoints), (std::vector<std::string>{"P1", "P2", "200"}));
-    EXPECT_EQ(NumbersInOrder(state.SourcePoints), (std::vector<std::string>{"P1", "P2", "100"}));
-    EXPECT_EQ(state.SourcePoints[1].X, (ShotSlots{1000.5, 1000.5}));
-    EXPECT_EQ(state.SourcePoints[3].Description, "FENCE CORNER");
+    EXPECT_FALSE(state.report.Units);
+    EXPECT_EQ(NumbersInOrder(state.session.TargetPoints), (std::vector<std::string>{"P1", "P2", "200"}));
+    EXPECT_EQ(NumbersInOrder(state.session.SourcePoints), (std::vector<std::string>{"P1", "P2", "100"}));
+    EXPECT_EQ(state.session.SourcePoints[1].X, (ShotSlots{1000.5, 1000.5}));
+    EXPECT_EQ(state.session.SourcePoints[3].Description, "FENCE CORNER");
 }
 
 // The source list leaves PageLineCount at 30 (7 after the page header and 23
@@ -84,28 +85,28 @@ TEST(CoordinateListsTest, TargetListStaysOnThePageOnlyWhenItFits) {
     } const cases[] = {{20, true}, {21, true}, {22, false}};
     for (const Case& c : cases) {
         AppState state = test::WithEmptyHeader(AppState{});
-        for (int i = 1; i <= 23; ++i) AppendPoint(state.SourcePoints, "S" + std::to_string(i), i, i);
+        for (int i = 1; i <= 23; ++i) AppendPoint(state.session.SourcePoints, "S" + std::to_string(i), i, i);
         for (int i = 1; i <= c.targetPoints; ++i) {
-            AppendPoint(state.TargetPoints, "T" + std::to_string(i), i, i);
+            AppendPoint(state.session.TargetPoints, "T" + std::to_string(i), i, i);
         }
-        WriteCoordinateLists(state);
+        WriteCoordinateLists(state.options, state.session, state.setup, state.report);
 
         const std::string lastSource = "\r\n        S23                                        23.000       23.000          ";
-        const auto end = state.ReportText.find(lastSource);
+        const auto end = state.report.Text.find(lastSource);
         ASSERT_NE(end, std::string::npos) << c.targetPoints;
         const std::string junction =
             c.samePage ? "\r\n\r\n\r\n" + TargetHeading : "\f\r\n" + ReportTitle + "     Page 2";
-        EXPECT_EQ(state.ReportText.substr(end + lastSource.size(), junction.size()), junction) << c.targetPoints;
-        EXPECT_EQ(std::count(state.ReportText.begin(), state.ReportText.end(), '\f'), c.samePage ? 0 : 1)
+        EXPECT_EQ(state.report.Text.substr(end + lastSource.size(), junction.size()), junction) << c.targetPoints;
+        EXPECT_EQ(std::count(state.report.Text.begin(), state.report.Text.end(), '\f'), c.samePage ? 0 : 1)
             << c.targetPoints;
     }
 }
 
 TEST(CoordinateListsTest, EmptySourceListWritesNothingAndTheTargetListStartsThePage) {
     AppState state = test::WithEmptyHeader(AppState{});
-    AppendPoint(state.TargetPoints, "7", 1.0, 2.0, 3.0);
-    WriteCoordinateLists(state);
-    EXPECT_EQ(state.ReportText,
+    AppendPoint(state.session.TargetPoints, "7", 1.0, 2.0, 3.0);
+    WriteCoordinateLists(state.options, state.session, state.setup, state.report);
+    EXPECT_EQ(state.report.Text,
               ReportTitle + "     Page 1\r\n\r\n" + TargetHeading + "\r\n\r\n" + ColumnsFeet +
                   "\r\n        7                                           1.000        2.000     3.000\r\n");
 }
@@ -114,16 +115,16 @@ TEST(CoordinateListsTest, EmptySourceListWritesNothingAndTheTargetListStartsTheP
 // whose coordinates stand for the transformed ones.
 AppState TransformedJob() {
     AppState state = test::WithEmptyHeader(test::StateWithPairs({{1, 1, 11, 21}, {2, 2, 12, 22}, {3, 3, 13, 23}}));
-    DisableControlPoint(state, 3);
-    AppendPoint(state.SourcePoints, "100", 1.0, 2.0, 5.0);
+    DisableControlPoint(state.session, 3);
+    AppendPoint(state.session.SourcePoints, "100", 1.0, 2.0, 5.0);
     const double transformed[][2] = {{11, 21}, {12, 22}, {13.25, 23.5}, {110.125, 220.75}};
     for (int i = 1; i <= 4; ++i) {
-        state.SourcePoints[i].X[0] = transformed[i - 1][0];
-        state.SourcePoints[i].Y[0] = transformed[i - 1][1];
+        state.session.SourcePoints[i].X[0] = transformed[i - 1][0];
+        state.session.SourcePoints[i].Y[0] = transformed[i - 1][1];
     }
-    state.SrcUnits = false;
-    state.TgtUnits = true;
-    state.CurrentUnits = false;
+    state.options.SrcUnits = false;
+    state.options.TgtUnits = true;
+    state.report.Units = false;
     return state;
 }
 
@@ -134,23 +135,23 @@ const std::string Transformed100 = "\r\n        100                             
 
 TEST(CoordinateListsTest, TransformedListLeavesOutTheEnabledControlPoints) {
     AppState state = TransformedJob();
-    state.Report.PageLineCount = 30;
-    state.Report.PageNumber = 3;
-    WriteTransformedList(state);
-    EXPECT_EQ(state.ReportText, "\r\n\r\n\r\n" + Pad("        TRANSFORMED POINTS COORDINATE LIST") + "\r\n\r\n" +
+    state.report.Pages.PageLineCount = 30;
+    state.report.Pages.PageNumber = 3;
+    WriteTransformedList(state.options, state.session, state.setup, state.report);
+    EXPECT_EQ(state.report.Text, "\r\n\r\n\r\n" + Pad("        TRANSFORMED POINTS COORDINATE LIST") + "\r\n\r\n" +
                                     ColumnsFeet + TransformedP3 + Transformed100);
 
-    EXPECT_TRUE(state.CurrentUnits);
-    EXPECT_EQ(NumbersInOrder(state.SourcePoints), (std::vector<std::string>{"P1", "P2", "P3", "100"}));
-    EXPECT_EQ(state.SourcePoints[4].Y[0], 220.75);
+    EXPECT_TRUE(state.report.Units);
+    EXPECT_EQ(NumbersInOrder(state.session.SourcePoints), (std::vector<std::string>{"P1", "P2", "P3", "100"}));
+    EXPECT_EQ(state.session.SourcePoints[4].Y[0], 220.75);
 }
 
 TEST(CoordinateListsTest, TransformedListWithTheControlPointsMarksThemChanged) {
     AppState state = TransformedJob();
-    state.TransformControlPoints = true;
-    state.Report.PageLineCount = 30;
-    WriteTransformedList(state);
-    EXPECT_EQ(state.ReportText,
+    state.setup.TransformControlPoints = true;
+    state.report.Pages.PageLineCount = 30;
+    WriteTransformedList(state.options, state.session, state.setup, state.report);
+    EXPECT_EQ(state.report.Text,
               "\r\n\r\n\r\n" + Pad("        TRANSFORMED POINTS COORDINATE LIST (* INDICATES CHANGED CONTROL POINT)") +
                   "\r\n\r\n" + ColumnsFeet + TransformedP1 + TransformedP2 + TransformedP3 + Transformed100);
 }
@@ -160,13 +161,13 @@ TEST(CoordinateListsTest, TransformedListWithTheControlPointsMarksThemChanged) {
 TEST(CoordinateListsTest, TransformedListFitCountsAllControlPoints) {
     for (const bool withControlPoints : {false, true}) {
         AppState state = TransformedJob();
-        state.TransformControlPoints = withControlPoints;
-        state.Report.PageLineCount = 50;
-        state.Report.PageNumber = 1;
-        WriteTransformedList(state);
-        const bool newPage = state.ReportText.substr(0, 3) == "\f\r\n";
+        state.setup.TransformControlPoints = withControlPoints;
+        state.report.Pages.PageLineCount = 50;
+        state.report.Pages.PageNumber = 1;
+        WriteTransformedList(state.options, state.session, state.setup, state.report);
+        const bool newPage = state.report.Text.substr(0, 3) == "\f\r\n";
         EXPECT_EQ(newPage, withControlPoints);
-        EXPECT_EQ(state.Report.PageNumber, withControlPoints ? 2 : 1);
+        EXPECT_EQ(state.report.Pages.PageNumber, withControlPoints ? 2 : 1);
     }
 }
 

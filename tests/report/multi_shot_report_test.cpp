@@ -55,11 +55,11 @@ protected:
     AppState state;
     PointList points;
 
-    MultiShotReportTest() { state.Report.ReportTitleLine = ReportTitle; }
+    MultiShotReportTest() { state.report.Pages.ReportTitleLine = ReportTitle; }
 
     void UseJobLine() {
-        state.Report.ReportHeaderBlock = JobLine + "\r\n";
-        state.Report.HeaderLineCount = 5;
+        state.report.Pages.ReportHeaderBlock = JobLine + "\r\n";
+        state.report.Pages.HeaderLineCount = 5;
     }
 
     // A point of the list with its readings and their mean as the merge
@@ -110,7 +110,7 @@ TEST_F(MultiShotReportTest, ReadingsMeanAndClosureOfEachPointReadMoreThanOnce) {
         {-100.0, -200.0, -5.0}, "NEG");
     Add("107", {{1000.0, 2000.0, 10.0}, {1024.6912, 2000.0, 10.5}}, {1012.3456, 2000.0, 10.25});
 
-    WriteMultiShotReport(state, points, "SOURCE");
+    WriteMultiShotReport(state.setup, state.report, points, "SOURCE");
 
     std::vector<std::string> page1 = PageTop(1, true, StubSourceHeading);
     Append(page1, {
@@ -157,9 +157,9 @@ TEST_F(MultiShotReportTest, ReadingsMeanAndClosureOfEachPointReadMoreThanOnce) {
         "                   Mean Computed Coordinate      1012.346     2000.000    10.250",
         "                   Mean Closure Error:   Horizontal = 12.3456   Vertical = 0.2500",
     });
-    EXPECT_EQ(state.ReportText, Join(page1, "\r\n") + "\f\r\n" + Join(page2, "\r\n"));
-    EXPECT_EQ(state.Report.PageNumber, 2);
-    EXPECT_EQ(state.Report.PageLineCount, 8 + 2 + 3 + 2);
+    EXPECT_EQ(state.report.Text, Join(page1, "\r\n") + "\f\r\n" + Join(page2, "\r\n"));
+    EXPECT_EQ(state.report.Pages.PageNumber, 2);
+    EXPECT_EQ(state.report.Pages.PageLineCount, 8 + 2 + 3 + 2);
 }
 
 TEST_F(MultiShotReportTest, ABlockStartsANewPageWhenItsReadingsLeaveNoRoom) {
@@ -168,11 +168,11 @@ TEST_F(MultiShotReportTest, ABlockStartsANewPageWhenItsReadingsLeaveNoRoom) {
     for (const int n : {8, 9}) {
         state = AppState();
         points = PointList();
-        state.Report.ReportTitleLine = ReportTitle;
+        state.report.Pages.ReportTitleLine = ReportTitle;
         for (int i = 1; i <= 6; ++i) AddSamePlace("P" + std::to_string(i), 2);
         AddSamePlace("LAST", n);
-        WriteMultiShotReport(state, points, "SOURCE");
-        const auto pages = Split(state.ReportText, "\f\r\n");
+        WriteMultiShotReport(state.setup, state.report, points, "SOURCE");
+        const auto pages = Split(state.report.Text, "\f\r\n");
         ASSERT_EQ(pages.size(), n == 8 ? 1u : 2u) << n;
         const auto lastPage = Split(pages.back(), "\r\n");
         if (n == 9) {
@@ -181,7 +181,7 @@ TEST_F(MultiShotReportTest, ABlockStartsANewPageWhenItsReadingsLeaveNoRoom) {
             EXPECT_EQ(lastPage[6].substr(0, 12), "        LAST");
         }
         EXPECT_EQ(lastPage.back(), "                   Standard Deviation:   Horizontal = 0.0000   Vertical = 0.0000");
-        EXPECT_EQ(state.Report.PageLineCount, n == 8 ? 49 + n + 3 + n + 1 : 7 + n + 3 + n + 1) << n;
+        EXPECT_EQ(state.report.Pages.PageLineCount, n == 8 ? 49 + n + 3 + n + 1 : 7 + n + 3 + n + 1) << n;
     }
 }
 
@@ -191,11 +191,11 @@ TEST_F(MultiShotReportTest, APointOfHundredsOfReadingsIsReportedWholeAcrossPages
         shots.push_back(j % 2 ? Shot{1000.3, 2000.4, 100.5} : Shot{999.7, 1999.6, 99.5});
     Add("BIG", shots, {1000.0, 2000.0, 100.0});
     AddSamePlace("NEXT", 2);
-    WriteMultiShotReport(state, points, "SOURCE");
+    WriteMultiShotReport(state.setup, state.report, points, "SOURCE");
 
     // 51 reading lines fill a page under a six-line page header; the last 45
     // readings, the mean and the closure lines make the sixth page.
-    const auto pages = Split(state.ReportText, "\f\r\n");
+    const auto pages = Split(state.report.Text, "\f\r\n");
     ASSERT_EQ(pages.size(), 7u);
     int readings = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -225,9 +225,9 @@ TEST_F(MultiShotReportTest, NumbersAndLabelsKeepAllTheirCharacters) {
     // Readings of a point 198696.6571 feet apart, as from a file of the other system.
     Add("OTHER", {{1.0, 1.0, 1.0}, {397394.3142, 1.0, 1.0}}, {198697.6571, 1.0, 1.0});
     Add("FAR", {{1.0, 1.0, 1.0}, {246913579.25, 1.0, 2e15 + 1}}, {123456790.125, 1.0, 1e15 + 1});
-    WriteMultiShotReport(state, points, "SOURCE");
+    WriteMultiShotReport(state.setup, state.report, points, "SOURCE");
     std::vector<std::string> closureLines;
-    for (const std::string& line : Split(state.ReportText, "\r\n"))
+    for (const std::string& line : Split(state.report.Text, "\r\n"))
         if (line.find("Mean Closure Error:") != std::string::npos) closureLines.push_back(line);
     const std::string lead(19, ' ');
     EXPECT_EQ(closureLines,
@@ -236,7 +236,7 @@ TEST_F(MultiShotReportTest, NumbersAndLabelsKeepAllTheirCharacters) {
                   lead + "Mean Closure Error:   Horizontal = 198696.6571   Vertical = 0.0000",
                   lead + "Mean Closure Error:   Horizontal = 123456789.1250 Vertical = 1000000000000000.0000",
               }));
-    const auto lines = Split(state.ReportText, "\r\n");
+    const auto lines = Split(state.report.Text, "\r\n");
     EXPECT_EQ(lines[lines.size() - 2], "                   Mean Computed Coordinate 123456790.125        1.000"
                                        "1000000000000001.000");
 }
@@ -248,9 +248,9 @@ TEST_F(MultiShotReportTest, TheTargetSectionFollowsOnANewPage) {
     AddPoint(target, "T0", "", {{1.0, 2.0, 3.0}}, {1.0, 2.0, 3.0});
     AddPoint(target, "T1", "", {{0.0, 0.0, 7.0}, {0.0, 0.0, 7.4}, {0.0, 0.0, 7.2}}, {0.0, 0.0, 7.2});
 
-    WriteMultiShotReport(state, source, "SOURCE");
-    state.CurrentUnits = false;
-    WriteMultiShotReport(state, target, "TARGET");
+    WriteMultiShotReport(state.setup, state.report, source, "SOURCE");
+    state.report.Units = false;
+    WriteMultiShotReport(state.setup, state.report, target, "TARGET");
 
     std::vector<std::string> page1 = PageTop(1, false, StubSourceHeading);
     Append(page1, {
@@ -264,15 +264,15 @@ TEST_F(MultiShotReportTest, TheTargetSectionFollowsOnANewPage) {
         "                   Mean Closure Error:                         Vertical = 0.1333",
         "                   Standard Deviation:                         Vertical = 0.2000",
     });
-    EXPECT_EQ(state.ReportText, Join(page1, "\r\n") + "\f\r\n" + Join(page2, "\r\n"));
-    EXPECT_EQ(state.Report.PageLineCount, 7 + 3 + 3 + 1);
+    EXPECT_EQ(state.report.Text, Join(page1, "\r\n") + "\f\r\n" + Join(page2, "\r\n"));
+    EXPECT_EQ(state.report.Pages.PageLineCount, 7 + 3 + 3 + 1);
 }
 
 TEST_F(MultiShotReportTest, NothingForAListOfSingleReadings) {
     Add("1", {{1.0, 2.0, 3.0}}, {1.0, 2.0, 3.0});
-    WriteMultiShotReport(state, points, "SOURCE");
-    EXPECT_EQ(state.ReportText, "");
-    EXPECT_EQ(state.Report.PageNumber, 0);
+    WriteMultiShotReport(state.setup, state.report, points, "SOURCE");
+    EXPECT_EQ(state.report.Text, "");
+    EXPECT_EQ(state.report.Pages.PageNumber, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "report/point_errors_table.h"
 
 #include <gtest/gtest.h>
@@ -29,19 +30,19 @@ using test::Pad;
 // a1 9.3142e-6, FAR 0.017706, MID 0.005925.
 AppState FivePairsAndTwoPoints() {
     AppState state = test::StateWithPairs(test::FivePairs);
-    test::AppendPoint(state.SourcePoints, "FAR", 3000, 500);
-    test::AppendPoint(state.SourcePoints, "MID", 1500, 1500);
-    BuildReportHeader(state);
-    state.TransformMethod = TransformKind::Four;
-    state.TgtUnits = false;
+    test::AppendPoint(state.session.SourcePoints, "FAR", 3000, 500);
+    test::AppendPoint(state.session.SourcePoints, "MID", 1500, 1500);
+    BuildReportHeader(state.surroundings, state.options, state.session, state.report);
+    state.setup.TransformMethod = TransformKind::Four;
+    state.options.TgtUnits = false;
     return state;
 }
 
 TEST(PointErrorsTable, ListsEachTransformedPointWithItsErrorAndArea) {
     AppState state = FivePairsAndTwoPoints();
-    state.PointErrors = true;
-    ASSERT_EQ(ApplyTransformation(state), "");
-    const std::string& text = state.ReportText;
+    state.setup.PointErrors = true;
+    ASSERT_EQ(ApplyTransformation(state.options, state.session, state.setup, state.analysis, state.search, state.report), "");
+    const std::string& text = state.report.Text;
     const std::size_t table = text.rfind("\r\n", text.find("STANDARD ERRORS OF THE TRANSFORMED POINTS")) + 2;
     const std::size_t list = text.find("TRANSFORMED POINTS COORDINATE LIST", table);
     ASSERT_NE(list, std::string::npos) << text;
@@ -65,22 +66,22 @@ TEST(PointErrorsTable, ListsEachTransformedPointWithItsErrorAndArea) {
 TEST(PointErrorsTable, WrittenOnlyWhenAsked) {
     AppState plain = FivePairsAndTwoPoints();
     AppState asked = plain;
-    asked.PointErrors = true;
-    ASSERT_EQ(ApplyTransformation(plain), "");
-    ASSERT_EQ(ApplyTransformation(asked), "");
-    EXPECT_EQ(plain.ReportText.find("STANDARD ERRORS"), std::string::npos);
-    const std::size_t table = asked.ReportText.find("STANDARD ERRORS OF THE TRANSFORMED POINTS");
+    asked.setup.PointErrors = true;
+    ASSERT_EQ(ApplyTransformation(plain.options, plain.session, plain.setup, plain.analysis, plain.search, plain.report), "");
+    ASSERT_EQ(ApplyTransformation(asked.options, asked.session, asked.setup, asked.analysis, asked.search, asked.report), "");
+    EXPECT_EQ(plain.report.Text.find("STANDARD ERRORS"), std::string::npos);
+    const std::size_t table = asked.report.Text.find("STANDARD ERRORS OF THE TRANSFORMED POINTS");
     ASSERT_NE(table, std::string::npos);
-    const std::size_t pageStart = asked.ReportText.rfind('\f', table);
-    EXPECT_EQ(asked.ReportText.substr(0, pageStart), plain.ReportText.substr(0, pageStart));
+    const std::size_t pageStart = asked.report.Text.rfind('\f', table);
+    EXPECT_EQ(asked.report.Text.substr(0, pageStart), plain.report.Text.substr(0, pageStart));
 }
 
 // The appendix gives the parameters' standard errors.
 TEST(PointErrorsTable, AppendixGivesTheParametersStandardErrors) {
     AppState state = FivePairsAndTwoPoints();
-    SolveTransformation(state);
-    WriteQualityAppendix(state);
-    const std::string& text = state.ReportText;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    WriteQualityAppendix(state.options, state.session, state.setup, state.analysis, state.search, state.report);
+    const std::string& text = state.report.Text;
     EXPECT_NE(text.find(Pad("          Standard errors scaled by:          s0")), std::string::npos) << text;
     EXPECT_NE(text.find(Pad("          Standard error of a0, b0:           0.0207, 0.0207")), std::string::npos) << text;
     EXPECT_NE(text.find(Pad("          Standard error of a1, b1:           0.00000931, 0.00000931")), std::string::npos)
@@ -91,10 +92,10 @@ TEST(PointErrorsTable, AppendixGivesTheParametersStandardErrors) {
 // Many points: pages of at most 57 lines, each with the column titles.
 TEST(PointErrorsTable, BreaksPages) {
     AppState state = FivePairsAndTwoPoints();
-    for (int i = 0; i < 150; ++i) test::AppendPoint(state.SourcePoints, "G" + std::to_string(i), 1000 + 7 * i, 1000 + 5 * i);
-    state.PointErrors = true;
-    ASSERT_EQ(ApplyTransformation(state), "");
-    const std::vector<std::string_view> printed = PrintedPages(state.ReportText);
+    for (int i = 0; i < 150; ++i) test::AppendPoint(state.session.SourcePoints, "G" + std::to_string(i), 1000 + 7 * i, 1000 + 5 * i);
+    state.setup.PointErrors = true;
+    ASSERT_EQ(ApplyTransformation(state.options, state.session, state.setup, state.analysis, state.search, state.report), "");
+    const std::vector<std::string_view> printed = PrintedPages(state.report.Text);
     int rows = 0;
     for (const std::string_view page : printed) {
         const std::vector<std::string_view> lines = PrintedPageLines(page);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "report/quality_appendix.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +38,15 @@ const std::string ColumnTitles =
 // previous section that left room on its page.
 AppState SolvedGrid(int columns, int rows) {
     AppState state = test::WithEmptyHeader(test::StateWithPairs(test::NoisyGrid(columns, rows, {{6, 0.10, -0.08}})));
-    DisableControlPoint(state, columns * rows);
-    state.ControlPoints[1].Weight = 2.5;
-    state.UseWeights = true;
-    state.TransformMethod = TransformKind::Four;
-    state.TgtUnits = false;
-    SolveTransformation(state);
-    state.ReportText = "X";
-    state.Report.PageNumber = 1;
-    state.Report.PageLineCount = 20;
+    DisableControlPoint(state.session, columns * rows);
+    state.session.ControlPoints[1].Weight = 2.5;
+    state.setup.UseWeights = true;
+    state.setup.TransformMethod = TransformKind::Four;
+    state.options.TgtUnits = false;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    state.report.Text = "X";
+    state.report.Pages.PageNumber = 1;
+    state.report.Pages.PageLineCount = 20;
     return state;
 }
 
@@ -67,8 +68,8 @@ std::vector<std::vector<std::string>> PagesAfterTheFirst(const std::string& repo
 
 TEST(QualityAppendix, StartsAPageWithTheTableOfEveryControlPoint) {
     AppState state = SolvedGrid(5, 4);
-    WriteQualityAppendix(state);
-    const std::string& text = state.ReportText;
+    WriteQualityAppendix(state.options, state.session, state.setup, state.analysis, state.search, state.report);
+    const std::string& text = state.report.Text;
     ASSERT_TRUE(text.starts_with("X\f\r\n" + ReportTitle + "     Page 2\r\n\r\n" + Heading + "\r\n" + ColumnTitles +
                                  "\r\n"))
         << text;
@@ -104,8 +105,8 @@ TEST(QualityAppendix, BreaksPagesAsTheReportDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.columns * c.rows);
         AppState state = SolvedGrid(c.columns, c.rows);
-        WriteQualityAppendix(state);
-        const auto pages = PagesAfterTheFirst(state.ReportText);
+        WriteQualityAppendix(state.options, state.session, state.setup, state.analysis, state.search, state.report);
+        const auto pages = PagesAfterTheFirst(state.report.Text);
         ASSERT_EQ(pages.size(), c.pages);
         std::vector<std::string> points;
         for (std::size_t n = 0; n < pages.size(); ++n) {
@@ -130,8 +131,8 @@ TEST(QualityAppendix, BreaksPagesAsTheReportDoes) {
         EXPECT_EQ(std::count(last.begin(), last.end(), Pad("          Degrees of freedom:                 " +
                                                             std::to_string(2 * (c.columns * c.rows - 1) - 4))),
                   1);
-        EXPECT_EQ(state.Report.PageNumber, static_cast<int>(c.pages) + 1);
-        EXPECT_EQ(state.Report.PageLineCount, static_cast<int>(last.size()) + 1);
+        EXPECT_EQ(state.report.Pages.PageNumber, static_cast<int>(c.pages) + 1);
+        EXPECT_EQ(state.report.Pages.PageLineCount, static_cast<int>(last.size()) + 1);
     }
 }
 
@@ -146,11 +147,11 @@ TEST(QualityAppendix, WritesTheGlobalTestAndTheWarnings) {
         p.yTarget = 71000 + 0.3048 * p.ySource + 0.002 * std::cos(1.9 * static_cast<double>(k));
     }
     AppState state = test::WithEmptyHeader(test::StateWithPairs(pairs));
-    state.TransformMethod = TransformKind::Four;
-    state.FitTests.Sigma = 0.002;
-    SolveTransformation(state);
-    WriteQualityAppendix(state);
-    const std::string& text = state.ReportText;
+    state.setup.TransformMethod = TransformKind::Four;
+    state.setup.FitTests.Sigma = 0.002;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    WriteQualityAppendix(state.options, state.session, state.setup, state.analysis, state.search, state.report);
+    const std::string& text = state.report.Text;
     EXPECT_NE(text.find(Pad("          A-priori standard deviation:        0.002")), std::string::npos) << text;
     EXPECT_NE(text.find("          Global test (chi-square):           "), std::string::npos) << text;
     EXPECT_NE(text.find("          Warning: The scale factor 0.30"), std::string::npos)
@@ -167,12 +168,12 @@ TEST(QualityAppendix, WritesTheGlobalTestAndTheWarnings) {
 // digits, and the tests left out say why.
 TEST(QualityAppendix, TinyFiguresKeepTheirDigits) {
     AppState state = test::WithEmptyHeader(test::StateWithPairs(test::NoisyGrid(3, 3)));
-    state.TransformMethod = TransformKind::Four;
-    state.FitTests.Sigma = 1e-160;
-    state.FitTests.Alpha = 2e-9;
-    SolveTransformation(state);
-    WriteQualityAppendix(state);
-    const std::string& text = state.ReportText;
+    state.setup.TransformMethod = TransformKind::Four;
+    state.setup.FitTests.Sigma = 1e-160;
+    state.setup.FitTests.Alpha = 2e-9;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    WriteQualityAppendix(state.options, state.session, state.setup, state.analysis, state.search, state.report);
+    const std::string& text = state.report.Text;
     EXPECT_NE(text.find(Pad("          A-priori standard deviation:        1e-160")), std::string::npos) << text;
     EXPECT_NE(text.find(Pad("          Significance level:                 2e-09")), std::string::npos) << text;
     EXPECT_NE(text.find("          The points cannot be tested: the closures or weights are too large"),
@@ -182,20 +183,20 @@ TEST(QualityAppendix, TinyFiguresKeepTheirDigits) {
 
 TEST(QualityAppendix, IsWrittenOnlyWhenAsked) {
     AppState plain = test::StateWithPairs(test::NoisyGrid(4, 3, {{6, 0.10, -0.08}}));
-    BuildReportHeader(plain);
-    plain.TransformMethod = TransformKind::Four;
+    BuildReportHeader(plain.surroundings, plain.options, plain.session, plain.report);
+    plain.setup.TransformMethod = TransformKind::Four;
     AppState asked = plain;
-    asked.QualityAppendix = true;
-    ASSERT_EQ(ApplyTransformation(plain), "");
-    ASSERT_EQ(ApplyTransformation(asked), "");
-    EXPECT_EQ(plain.ReportText.find("QUALITY OF THE"), std::string::npos);
-    const std::size_t appendix = asked.ReportText.find("QUALITY OF THE FOUR-PARAMETER TRANSFORMATION");
+    asked.setup.QualityAppendix = true;
+    ASSERT_EQ(ApplyTransformation(plain.options, plain.session, plain.setup, plain.analysis, plain.search, plain.report), "");
+    ASSERT_EQ(ApplyTransformation(asked.options, asked.session, asked.setup, asked.analysis, asked.search, asked.report), "");
+    EXPECT_EQ(plain.report.Text.find("QUALITY OF THE"), std::string::npos);
+    const std::size_t appendix = asked.report.Text.find("QUALITY OF THE FOUR-PARAMETER TRANSFORMATION");
     ASSERT_NE(appendix, std::string::npos);
     // Up to the appendix's page the reports are the same, and after it the
     // transformed points follow.
-    const std::size_t pageStart = asked.ReportText.rfind('\f', appendix);
-    EXPECT_EQ(asked.ReportText.substr(0, pageStart), plain.ReportText.substr(0, pageStart));
-    EXPECT_NE(asked.ReportText.find("TRANSFORMED POINTS COORDINATE LIST", appendix), std::string::npos);
+    const std::size_t pageStart = asked.report.Text.rfind('\f', appendix);
+    EXPECT_EQ(asked.report.Text.substr(0, pageStart), plain.report.Text.substr(0, pageStart));
+    EXPECT_NE(asked.report.Text.find("TRANSFORMED POINTS COORDINATE LIST", appendix), std::string::npos);
 }
 
 TEST(QualityAppendix, WrapsWordsWithinEightyColumns) {

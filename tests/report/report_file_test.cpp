@@ -27,11 +27,11 @@ protected:
     AppState state;
 
     ReportFileTest() {
-        state.ReportFileName = dir.Path() + "/job.rpt";
-        state.ReportText = "Page one\r\nline\f\r\nPage two";
+        state.outputs.ReportFileName = dir.Path() + "/job.rpt";
+        state.report.Text = "Page one\r\nline\f\r\nPage two";
     }
 
-    std::string FileText() const { return ReadFileBytes(state.ReportFileName).value_or("<missing>"); }
+    std::string FileText() const { return ReadFileBytes(state.outputs.ReportFileName).value_or("<missing>"); }
 
     int FilesInDir() const {
         int count = 0;
@@ -42,39 +42,39 @@ protected:
 
 TEST_F(ReportFileTest, ANewFileBeginsWithAnEmptyLine) {
     for (const bool append : {false, true}) {  // appending to no file creates it the same way
-        std::filesystem::remove(state.ReportFileName);
-        state.AppendTo = append;
-        EXPECT_EQ(WriteReportFile(state), "");
+        std::filesystem::remove(state.outputs.ReportFileName);
+        state.options.AppendTo = append;
+        EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "");
         EXPECT_EQ(FileText(), "\r\nPage one\r\nline\f\r\nPage two\r\n");
     }
-    state.ReportText.clear();
-    state.AppendTo = false;
-    EXPECT_EQ(WriteReportFile(state), "");
+    state.report.Text.clear();
+    state.options.AppendTo = false;
+    EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "");
     EXPECT_EQ(FileText(), "\r\n\r\n");
 }
 
 TEST_F(ReportFileTest, ReplacesAnExistingFile) {
     dir.Write("job.rpt", "an older, longer report that must disappear");
-    EXPECT_EQ(WriteReportFile(state), "");
+    EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "");
     EXPECT_EQ(FileText(), "\r\nPage one\r\nline\f\r\nPage two\r\n");
     EXPECT_EQ(FilesInDir(), 1);
 }
 
 TEST_F(ReportFileTest, AppendsAfterAFormFeed) {
-    state.AppendTo = true;
-    EXPECT_EQ(WriteReportFile(state), "");
-    EXPECT_EQ(WriteReportFile(state), "");
+    state.options.AppendTo = true;
+    EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "");
+    EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "");
     const std::string report = "Page one\r\nline\f\r\nPage two\r\n";
     EXPECT_EQ(FileText(), "\r\n" + report + "\f\r\n" + report);
 }
 
 TEST_F(ReportFileTest, AnInputFileIsNeverTheReport) {
     const std::string input = dir.Write("input.csv", "1,10,20,5\r\n");
-    state.SourceFileNames = {input};
-    state.ReportFileName = input;
+    state.session.SourceFileNames = {input};
+    state.outputs.ReportFileName = input;
     for (const bool append : {false, true}) {
-        state.AppendTo = append;
-        EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\n" + input + "\nIt is one of the input files.");
+        state.options.AppendTo = append;
+        EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "Unable To Write Report File:\n" + input + "\nIt is one of the input files.");
         EXPECT_EQ(FileText(), "1,10,20,5\r\n");
     }
 }
@@ -97,26 +97,26 @@ TEST_F(ReportFileTest, TheExportFileIsNeverTheReport) {
     std::filesystem::create_directory(dir.Path() + "/sub");
     for (const Case& c : cases)
         for (const bool append : {false, true}) {
-            state.ReportFileName = c.report;
-            state.ExportFileName = c.exportFile;
-            state.AppendTo = append;
-            EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\n" + c.report + "\nIt is the export file.");
+            state.outputs.ReportFileName = c.report;
+            state.outputs.ExportFileName = c.exportFile;
+            state.options.AppendTo = append;
+            EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "Unable To Write Report File:\n" + c.report + "\nIt is the export file.");
             EXPECT_EQ(errno, 0);
             EXPECT_EQ(ReadFileBytes(exported).value_or(""), "1,10,20,5\r\n");
             EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/new.rpt"));
         }
-    state.ExportFileName = dir.Path() + "/other.txt";
-    state.ReportFileName = dir.Path() + "/job.rpt";
-    EXPECT_EQ(WriteReportFile(state), "");
+    state.outputs.ExportFileName = dir.Path() + "/other.txt";
+    state.outputs.ReportFileName = dir.Path() + "/job.rpt";
+    EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "");
 }
 
 TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {
-    state.ReportFileName = dir.Path() + "/no such folder/job.rpt";
-    const std::string before = state.ReportText;
+    state.outputs.ReportFileName = dir.Path() + "/no such folder/job.rpt";
+    const std::string before = state.report.Text;
     for (const bool append : {false, true}) {
-        state.AppendTo = append;
-        EXPECT_EQ(WriteReportFile(state), "Unable To Write Report File:\n" + state.ReportFileName);
-        EXPECT_EQ(state.ReportText, before);
+        state.options.AppendTo = append;
+        EXPECT_EQ(WriteReportFile(state.options, state.session, state.report, state.outputs), "Unable To Write Report File:\n" + state.outputs.ReportFileName);
+        EXPECT_EQ(state.report.Text, before);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/no such folder"));
 }
@@ -127,17 +127,17 @@ TEST_F(ReportFileTest, AMissingFolderGivesTheMessage) {
 TEST_F(ReportFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
     const std::string old = "\r\nthe old report\r\n";
     dir.Write("job.rpt", old);
-    state.ReportText = std::string(5000, 'r');
+    state.report.Text = std::string(5000, 'r');
     for (const bool append : {false, true}) {
-        state.AppendTo = append;
+        state.options.AppendTo = append;
         std::string message;
         {
             const test::FileSizeLimit limit(100);
-            message = WriteReportFile(state);
+            message = WriteReportFile(state.options, state.session, state.report, state.outputs);
         }
-        EXPECT_EQ(message, "Unable To Write Report File:\n" + state.ReportFileName) << append;
+        EXPECT_EQ(message, "Unable To Write Report File:\n" + state.outputs.ReportFileName) << append;
         EXPECT_EQ(FileText(), old) << append;
-        EXPECT_EQ(state.ReportText, std::string(5000, 'r'));
+        EXPECT_EQ(state.report.Text, std::string(5000, 'r'));
         EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left";
     }
 }

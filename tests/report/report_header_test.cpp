@@ -35,12 +35,12 @@ std::vector<std::string> BlockLines(const ReportState& report) {
 class ReportHeaderTest : public ::testing::Test {
 protected:
     AppState state;
-    ReportHeaderTest() { state.FileList = false; }
+    ReportHeaderTest() { state.options.FileList = false; }
 
     std::vector<std::string> Build() {
-        BuildReportHeader(state);
-        const auto lines = BlockLines(state.Report);
-        EXPECT_EQ(state.Report.HeaderLineCount, 4 + static_cast<int>(lines.size()));
+        BuildReportHeader(state.surroundings, state.options, state.session, state.report);
+        const auto lines = BlockLines(state.report.Pages);
+        EXPECT_EQ(state.report.Pages.HeaderLineCount, 4 + static_cast<int>(lines.size()));
         for (const auto& line : lines) EXPECT_EQ(line.size(), 80u) << line;
         return lines;
     }
@@ -54,17 +54,17 @@ TEST(ReportTitleLine, NamesProgramVersionAndDate) {
 }
 
 TEST_F(ReportHeaderTest, TakesTheDateOfTheStateAndIsEmptyWithoutTexts) {
-    state.Today = {2026, 6, 19};
+    state.surroundings.Today = {2026, 6, 19};
     EXPECT_TRUE(Build().empty());
-    EXPECT_EQ(state.Report.ReportTitleLine,
+    EXPECT_EQ(state.report.Pages.ReportTitleLine,
               "        Quorvel (1.1.2)  Korvid Coordinate Transformation  06/19/2026");
-    EXPECT_EQ(state.Report.HeaderLineCount, 4);
+    EXPECT_EQ(state.report.Pages.HeaderLineCount, 4);
 }
 
 TEST_F(ReportHeaderTest, PutsALongDescriptionOnALineOfItsOwn) {
-    state.THNumber = "123";
-    state.SPNumber = "4567-01";
-    state.Comments = std::string(60, 'd');
+    state.options.THNumber = "123";
+    state.options.SPNumber = "4567-01";
+    state.options.Comments = std::string(60, 'd');
     // 26 + 8 + 5 + 60 > 80: a forced break before the description, and the
     // indent stays eight after it.
     const std::vector<std::string> expected = {
@@ -75,14 +75,14 @@ TEST_F(ReportHeaderTest, PutsALongDescriptionOnALineOfItsOwn) {
 }
 
 TEST_F(ReportHeaderTest, KeepsAShortDescriptionOnTheJobLine) {
-    state.THNumber = "123";
-    state.Comments = "Bridge 27";
+    state.options.THNumber = "123";
+    state.options.Comments = "Bridge 27";
     const std::vector<std::string> expected = {Pad(Spaces(8) + "T.H.:123   Desc:Bridge 27")};
     EXPECT_EQ(Build(), expected);
 }
 
 TEST_F(ReportHeaderTest, WrapsADescriptionAtTheLastSpaceThatFits) {
-    state.Comments = std::string(60, 'a') + " " + std::string(20, 'b') + " ccccc";
+    state.options.Comments = std::string(60, 'a') + " " + std::string(20, 'b') + " ccccc";
     // The space after the a's stands in column 74, the next one in column 95.
     const std::vector<std::string> expected = {
         Pad(Spaces(8) + "Desc:" + std::string(60, 'a')),
@@ -94,7 +94,7 @@ TEST_F(ReportHeaderTest, WrapsADescriptionAtTheLastSpaceThatFits) {
 // A word that cannot be broken within 80 columns is cut at column 80; the only
 // space within reach is the indent's, and breaking there would never end.
 TEST_F(ReportHeaderTest, CutsAnUnbreakableWordAtColumn80) {
-    state.Comments = std::string(100, 'x');
+    state.options.Comments = std::string(100, 'x');
     const std::vector<std::string> expected = {
         Spaces(8) + "Desc:" + std::string(67, 'x'),
         Pad(Spaces(10) + std::string(33, 'x')),
@@ -105,9 +105,9 @@ TEST_F(ReportHeaderTest, CutsAnUnbreakableWordAtColumn80) {
 // More than 80 characters before the forced break: the text breaks as any
 // long text does (at a space, else cut at 80), and the forced break follows.
 TEST_F(ReportHeaderTest, BreaksTextBeforeAFarForcedBreak) {
-    state.THNumber = std::string(90, 'T');
-    state.SPNumber = "1";
-    state.Comments = "c";
+    state.options.THNumber = std::string(90, 'T');
+    state.options.SPNumber = "1";
+    state.options.Comments = "c";
     const std::vector<std::string> cut = {
         Spaces(8) + "T.H.:" + std::string(67, 'T'),
         Pad(Spaces(10) + std::string(23, 'T') + "   S.P.:1   "),
@@ -117,9 +117,9 @@ TEST_F(ReportHeaderTest, BreaksTextBeforeAFarForcedBreak) {
 
     std::string words = "abcd";
     for (int i = 1; i < 20; ++i) words += " abcd";  // 99 characters
-    state.THNumber = words;
-    state.SPNumber.clear();
-    state.Comments = "note";
+    state.options.THNumber = words;
+    state.options.SPNumber.clear();
+    state.options.Comments = "note";
     const std::vector<std::string> atSpace = {
         Pad(Spaces(8) + "T.H.:" + words.substr(0, 64)),  // 13 words; the next space is in column 83
         Pad(Spaces(10) + words.substr(65) + "   "),
@@ -129,12 +129,12 @@ TEST_F(ReportHeaderTest, BreaksTextBeforeAFarForcedBreak) {
 }
 
 TEST_F(ReportHeaderTest, WritesTheDatumLinesAndTheFileLists) {
-    state.FileList = true;
-    state.SrcHzDat = "NAD83";
-    state.SrcCoord = "MN-S";
-    state.SrcVtDat = "NAVD88";
-    state.SourceFileNames = {"/data/job/one.txt", "two.txt"};
-    state.TargetFileNames = {"/x/t.csv"};
+    state.options.FileList = true;
+    state.options.SrcHzDat = "NAD83";
+    state.options.SrcCoord = "MN-S";
+    state.options.SrcVtDat = "NAVD88";
+    state.session.SourceFileNames = {"/data/job/one.txt", "two.txt"};
+    state.session.TargetFileNames = {"/x/t.csv"};
     const std::vector<std::string> expected = {
         Pad(Spaces(8) + "Source:  HD:NAD83  CS:MN-S  VD:NAVD88"),
         Pad(Spaces(10) + "Files:one.txt+two.txt"),
@@ -142,10 +142,10 @@ TEST_F(ReportHeaderTest, WritesTheDatumLinesAndTheFileLists) {
     };
     EXPECT_EQ(Build(), expected);
 
-    state.FileList = false;
-    state.SrcHzDat.clear();
-    state.SrcCoord.clear();
-    state.TgtVtDat = "NGVD29";
+    state.options.FileList = false;
+    state.options.SrcHzDat.clear();
+    state.options.SrcCoord.clear();
+    state.options.TgtVtDat = "NGVD29";
     const std::vector<std::string> datumsOnly = {
         Pad(Spaces(8) + "Source:  VD:NAVD88"),
         Pad(Spaces(8) + "Target:  VD:NGVD29"),
@@ -154,14 +154,14 @@ TEST_F(ReportHeaderTest, WritesTheDatumLinesAndTheFileLists) {
 }
 
 TEST_F(ReportHeaderTest, CutsADatumLineAt80) {
-    state.SrcHzDat = std::string(100, 'H');
+    state.options.SrcHzDat = std::string(100, 'H');
     const std::vector<std::string> expected = {Spaces(8) + "Source:  HD:" + std::string(60, 'H')};
     EXPECT_EQ(Build(), expected);
 }
 
 TEST_F(ReportHeaderTest, WrapsAFileListAfterTheLastPlusWithin80Columns) {
-    state.FileList = true;
-    for (int i = 1; i <= 10; ++i) state.SourceFileNames.push_back("/d/file000" + std::to_string(i % 10) + ".txt");
+    state.options.FileList = true;
+    for (int i = 1; i <= 10; ++i) state.session.SourceFileNames.push_back("/d/file000" + std::to_string(i % 10) + ".txt");
     // 21 columns of indent and label, then 13 per name and its "+": the fourth
     // "+" stands in column 73, the fifth in 86.
     const std::string first = "file0001.txt+file0002.txt+file0003.txt+file0004.txt+";
@@ -176,8 +176,8 @@ TEST_F(ReportHeaderTest, WrapsAFileListAfterTheLastPlusWithin80Columns) {
 }
 
 TEST_F(ReportHeaderTest, CutsAFileNameWithoutPlusWithin80Columns) {
-    state.FileList = true;
-    state.SourceFileNames = {std::string(100, 'n') + ".txt", "b.txt"};
+    state.options.FileList = true;
+    state.session.SourceFileNames = {std::string(100, 'n') + ".txt", "b.txt"};
     const std::vector<std::string> expected = {
         Spaces(8) + "Source Files:" + std::string(59, 'n'),
         Pad(Spaces(10) + std::string(41, 'n') + ".txt+b.txt"),

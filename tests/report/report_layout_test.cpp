@@ -27,7 +27,7 @@ protected:
     AppState state;
     PointList points;
 
-    ReportLayoutTest() { state.Report.ReportTitleLine = ReportTitle; }
+    ReportLayoutTest() { state.report.Pages.ReportTitleLine = ReportTitle; }
 
     int AddPoint(const std::string& number, const std::string& description, double x, double y, double z,
                  bool isControl = false) {
@@ -43,33 +43,33 @@ protected:
     }
 
     void SetHeaderBlock(int lines) {
-        state.Report.ReportHeaderBlock.clear();
-        for (int i = 0; i < lines; ++i) state.Report.ReportHeaderBlock += Pad("        Job line") + "\r\n";
-        state.Report.HeaderLineCount = 4 + lines;
+        state.report.Pages.ReportHeaderBlock.clear();
+        for (int i = 0; i < lines; ++i) state.report.Pages.ReportHeaderBlock += Pad("        Job line") + "\r\n";
+        state.report.Pages.HeaderLineCount = 4 + lines;
     }
 
     // What a section writer does: a new page first, then one line per point.
     void WritePointSection(int lines) {
-        state.Report.SectionHeading = "SOURCE POINTS COORDINATE LIST (* INDICATES ENABLED CONTROL POINT)";
-        state.Report.PageLineCount = LastPageLine + 1;
+        state.report.Pages.SectionHeading = "SOURCE POINTS COORDINATE LIST (* INDICATES ENABLED CONTROL POINT)";
+        state.report.Pages.PageLineCount = LastPageLine + 1;
         const int index = AddPoint("7", "", 1.0, 2.0, 3.0);
         for (int i = 0; i < lines; ++i) {
-            if (state.Report.PageLineCount > LastPageLine) BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-            AppendPointLine(state, points[index], 0, true);
+            if (state.report.Pages.PageLineCount > LastPageLine) BreakPage(state.setup, state.report, ColumnHeaderKind::CoordinateColumns);
+            AppendPointLine(state.report, points[index], 0, true);
         }
     }
 };
 
 TEST_F(ReportLayoutTest, ColumnHeadersShowTheUnitsAndTheWeightColumn) {
-    EXPECT_EQ(CoordinateColumnHeader(state), CoordinateHeaderFeet);
-    state.CurrentUnits = false;
-    EXPECT_EQ(CoordinateColumnHeader(state),
+    EXPECT_EQ(CoordinateColumnHeader(state.report), CoordinateHeaderFeet);
+    state.report.Units = false;
+    EXPECT_EQ(CoordinateColumnHeader(state.report),
               "        Point Num         Description            X (m)        Y (m)     Elev (m)\r\n"
               "        ---------  -------------------------  -----------  -----------  --------");
-    EXPECT_EQ(ClosureColumnHeader(state), Pad("            Point Num    X (m)     Y (m)    Length") + "\r\n" +
+    EXPECT_EQ(ClosureColumnHeader(state.setup, state.report), Pad("            Point Num    X (m)     Y (m)    Length") + "\r\n" +
                                               Pad("            ---------   -------   -------   ------"));
-    state.UseWeights = true;
-    EXPECT_EQ(ClosureColumnHeader(state),
+    state.setup.UseWeights = true;
+    EXPECT_EQ(ClosureColumnHeader(state.setup, state.report),
               Pad("            Point Num    X (m)     Y (m)    Length   Weight") + "\r\n" +
                   Pad("            ---------   -------   -------   ------   ------"));
 }
@@ -101,13 +101,13 @@ TEST_F(ReportLayoutTest, PointLinesFillTheirColumns) {
     };
     for (const auto& c : cases) {
         const int index = AddPoint(c.number, c.description, c.x, c.y, c.z, c.isControl);
-        state.ReportHDecimals = c.hDecimals;
-        state.ReportVDecimals = c.vDecimals;
-        const int before = state.Report.PageLineCount;
-        state.ReportText = "earlier text";
-        AppendPointLine(state, points[index], 0, c.mark);
-        EXPECT_EQ(state.ReportText, "earlier text\r\n" + c.expected) << c.name;
-        EXPECT_EQ(state.Report.PageLineCount, before + 1) << c.name;
+        state.report.HDecimals = c.hDecimals;
+        state.report.VDecimals = c.vDecimals;
+        const int before = state.report.Pages.PageLineCount;
+        state.report.Text = "earlier text";
+        AppendPointLine(state.report, points[index], 0, c.mark);
+        EXPECT_EQ(state.report.Text, "earlier text\r\n" + c.expected) << c.name;
+        EXPECT_EQ(state.report.Pages.PageLineCount, before + 1) << c.name;
     }
 }
 
@@ -116,42 +116,42 @@ TEST_F(ReportLayoutTest, ReadsTheGivenShot) {
     points[index].X = {5.0, 4.0, 6.0};
     points[index].Y = {5.0, 4.0, 6.0};
     points[index].Elevation = {5.0, 4.0, 6.0};
-    AppendPointLine(state, points[index], 2, false);
-    EXPECT_EQ(state.ReportText,
+    AppendPointLine(state.report, points[index], 2, false);
+    EXPECT_EQ(state.report.Text,
               "\r\n        9          " + std::string(25, ' ') + "        6.000        6.000     6.000");
 }
 
 TEST_F(ReportLayoutTest, BreakPageWritesThePageHeader) {
     SetHeaderBlock(1);
-    state.Report.SectionHeading = "SOURCE POINTS COORDINATE LIST";
-    BreakPage(state, ColumnHeaderKind::CoordinateColumns);
+    state.report.Pages.SectionHeading = "SOURCE POINTS COORDINATE LIST";
+    BreakPage(state.setup, state.report, ColumnHeaderKind::CoordinateColumns);
     const std::string heading = Pad("        SOURCE POINTS COORDINATE LIST");
     const std::string page1 = ReportTitle + "     Page 1\r\n" + Pad("        Job line") + "\r\n\r\n" + heading +
                               "\r\n\r\n" + CoordinateHeaderFeet;
-    EXPECT_EQ(state.ReportText, page1);
-    EXPECT_EQ(state.Report.PageNumber, 1);
-    EXPECT_EQ(state.Report.PageLineCount, 5 + 3);
-    EXPECT_EQ(state.Report.SectionHeading, heading);  // kept padded for the next pages
+    EXPECT_EQ(state.report.Text, page1);
+    EXPECT_EQ(state.report.Pages.PageNumber, 1);
+    EXPECT_EQ(state.report.Pages.PageLineCount, 5 + 3);
+    EXPECT_EQ(state.report.Pages.SectionHeading, heading);  // kept padded for the next pages
 
-    state.ReportText += "\r\nbody";
-    BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-    EXPECT_EQ(state.ReportText, page1 + "\r\nbody\f\r\n" + ReportTitle + "     Page 2\r\n" + Pad("        Job line") +
+    state.report.Text += "\r\nbody";
+    BreakPage(state.setup, state.report, ColumnHeaderKind::CoordinateColumns);
+    EXPECT_EQ(state.report.Text, page1 + "\r\nbody\f\r\n" + ReportTitle + "     Page 2\r\n" + Pad("        Job line") +
                                     "\r\n\r\n" + heading + "\r\n\r\n" + CoordinateHeaderFeet);
 
-    state.Report.PageNumber = 9;
-    state.ReportText.clear();
-    BreakPage(state, ColumnHeaderKind::CoordinateColumns);
-    EXPECT_EQ(state.ReportText.substr(0, 3 + 80), "\f\r\n" + ReportTitle + "    Page 10");
+    state.report.Pages.PageNumber = 9;
+    state.report.Text.clear();
+    BreakPage(state.setup, state.report, ColumnHeaderKind::CoordinateColumns);
+    EXPECT_EQ(state.report.Text.substr(0, 3 + 80), "\f\r\n" + ReportTitle + "    Page 10");
 }
 
 TEST_F(ReportLayoutTest, APageHolds51PointLinesLessTheHeaderBlock) {
     for (const int blockLines : {0, 3}) {
-        state.ReportText.clear();
-        state.Report.PageNumber = 0;
+        state.report.Text.clear();
+        state.report.Pages.PageNumber = 0;
         SetHeaderBlock(blockLines);
         const int perPage = 51 - blockLines;
         WritePointSection(2 * perPage + 1);
-        const auto pages = Split(state.ReportText, "\f\r\n");
+        const auto pages = Split(state.report.Text, "\f\r\n");
         ASSERT_EQ(pages.size(), 3u) << blockLines;
         for (std::size_t page = 0; page < 2; ++page) {
             const auto lines = Split(pages[page], "\r\n");
@@ -166,18 +166,18 @@ TEST_F(ReportLayoutTest, APageHolds51PointLinesLessTheHeaderBlock) {
 
 TEST_F(ReportLayoutTest, SectionHeadingOfSeveralLinesAndNoColumns) {
     const std::string heading = Pad("        DETAILED SUMMARY") + "\r\n" + Pad("") + "\r\n" + Pad("          Closure:");
-    state.Report.SectionHeading = heading;
-    state.Report.PageLineCount = 10;
-    WriteSectionHeading(state, ColumnHeaderKind::NoColumns);
-    EXPECT_EQ(state.ReportText, heading + "\r\n");
-    EXPECT_EQ(state.Report.PageLineCount, 10 + 1 - 2);
-    EXPECT_EQ(state.Report.SectionHeading, heading);
+    state.report.Pages.SectionHeading = heading;
+    state.report.Pages.PageLineCount = 10;
+    WriteSectionHeading(state.setup, state.report, ColumnHeaderKind::NoColumns);
+    EXPECT_EQ(state.report.Text, heading + "\r\n");
+    EXPECT_EQ(state.report.Pages.PageLineCount, 10 + 1 - 2);
+    EXPECT_EQ(state.report.Pages.SectionHeading, heading);
 
-    state.ReportText.clear();
-    state.Report.SectionHeading.clear();
-    WriteSectionHeading(state, ColumnHeaderKind::ClosureColumns);
-    EXPECT_EQ(state.ReportText, ClosureColumnHeader(state));
-    EXPECT_EQ(state.Report.PageLineCount, 9);
+    state.report.Text.clear();
+    state.report.Pages.SectionHeading.clear();
+    WriteSectionHeading(state.setup, state.report, ColumnHeaderKind::ClosureColumns);
+    EXPECT_EQ(state.report.Text, ClosureColumnHeader(state.setup, state.report));
+    EXPECT_EQ(state.report.Pages.PageLineCount, 9);
 }
 
 }  // namespace

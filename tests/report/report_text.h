@@ -34,9 +34,9 @@ inline std::vector<std::string> SplitLines(const std::string& text) { return Spl
 
 // An empty header block: a page starts with PageLineCount 7 and holds 51 point lines.
 inline AppState WithEmptyHeader(AppState state) {
-    state.Report.ReportTitleLine = ReportTitle;
-    state.Report.ReportHeaderBlock.clear();
-    state.Report.HeaderLineCount = 4;
+    state.report.Pages.ReportTitleLine = ReportTitle;
+    state.report.Pages.ReportHeaderBlock.clear();
+    state.report.Pages.HeaderLineCount = 4;
     return state;
 }
 

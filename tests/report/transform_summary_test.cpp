@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "report/transform_summary.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,10 @@ AppState SummaryJob(TransformKind method, bool weighted) {
                                                                  {2000, 5000, 2099.9877, 5199.9544},
                                                                  {3000, 6000, 3100, 6200},
                                                                  {2000, 7000, 2100.25, 7199.5}}));
-    DisableControlPoint(state, 3);
+    DisableControlPoint(state.session, 3);
     const double weights[] = {2, 0.25, 3, 1.5};
-    for (int i = 0; i < 4; ++i) state.ControlPoints[static_cast<std::size_t>(i)].Weight = weights[i];
-    FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+    for (int i = 0; i < 4; ++i) state.session.ControlPoints[static_cast<std::size_t>(i)].Weight = weights[i];
+    FourParameterSolution& four = state.analysis.Parameters.FourParameter;
     four.a0 = 100.125;
     four.a1 = 0.9999876;
     four.b0 = 199.75;
@@ -51,7 +52,7 @@ AppState SummaryJob(TransformKind method, bool weighted) {
     four.ScaleFactor = 0.9999876000500006;
     four.RotationAngle = "0^00'02.06\"";
     four.Available = true;
-    SixParameterSolution& six = state.Fit.Parameters.SixParameter;
+    SixParameterSolution& six = state.analysis.Parameters.SixParameter;
     six.a0 = 99.5;
     six.a1 = 1.00002;
     six.a2 = -0.00003;
@@ -65,22 +66,22 @@ AppState SummaryJob(TransformKind method, bool weighted) {
     six.RotationAngleX = "-0^00'08.25\"";
     six.RotationAngleY = "-0^00'06.19\"";
     six.Available = true;
-    state.Fit.Parameters.EnabledCount = 3;
-    state.TransformMethod = method;
-    state.UseWeights = weighted;
+    state.analysis.Parameters.EnabledCount = 3;
+    state.setup.TransformMethod = method;
+    state.setup.UseWeights = weighted;
     test::AnalyseSolutionSetByHand(state);
-    state.TgtUnits = false;
-    state.CurrentUnits = true;
+    state.options.TgtUnits = false;
+    state.report.Units = true;
     // A previous section that left room on its page.
-    state.ReportText = "X";
-    state.Report.PageNumber = 1;
-    state.Report.PageLineCount = 20;
+    state.report.Text = "X";
+    state.report.Pages.PageNumber = 1;
+    state.report.Pages.PageLineCount = 20;
     return state;
 }
 
 TEST(TransformSummaryTest, WeightedFourParameterSummary) {
     AppState state = SummaryJob(TransformKind::Four, true);
-    WriteTransformationSummary(state);
+    WriteTransformationSummary(state.options, state.session, state.setup, state.analysis, state.report);
     const std::string analysisHeading = Title("FOUR") + "\r\n\r\n" + AnalysisSubheading;
     const std::string expected =
         "X\f\r\n" + ReportTitle + "     Page 2\r\n\r\n" + Title("WEIGHTED FOUR") + "\r\n\r\n" + ClosureSubheading + "\r\n" +
@@ -95,15 +96,15 @@ TEST(TransformSummaryTest, WeightedFourParameterSummary) {
         "\r\n" + Pad("            X-Y Rotation Angle:   0^00'02.06\"       b0 =   199.7500000000") +
         "\r\n" + Pad("            X-Y Scale Factor:   0.9999876001        b1 =     0.0000100000") +
         "\r\n\r\n" + Calculations + "\r\n" + FourFormula;
-    EXPECT_EQ(state.ReportText, expected);
-    EXPECT_EQ(state.Report.PageNumber, 2);
-    EXPECT_EQ(state.Report.PageLineCount, 7 + 1 + 3 + 4 + 4);
-    EXPECT_EQ(state.Report.SectionHeading, analysisHeading);
+    EXPECT_EQ(state.report.Text, expected);
+    EXPECT_EQ(state.report.Pages.PageNumber, 2);
+    EXPECT_EQ(state.report.Pages.PageLineCount, 7 + 1 + 3 + 4 + 4);
+    EXPECT_EQ(state.report.Pages.SectionHeading, analysisHeading);
 }
 
 TEST(TransformSummaryTest, SixParameterSummary) {
     AppState state = SummaryJob(TransformKind::Six, false);
-    WriteTransformationSummary(state);
+    WriteTransformationSummary(state.options, state.session, state.setup, state.analysis, state.report);
     const std::string expected =
         "X\f\r\n" + ReportTitle + "     Page 2\r\n\r\n" + Title("SIX") + "\r\n\r\n" + ClosureSubheading + "\r\n" +
         Pad("            Point Num    X (m)     Y (m)    Length") + "\r\n" +
@@ -119,17 +120,17 @@ TEST(TransformSummaryTest, SixParameterSummary) {
         "\r\n" + Pad("            X Scale Factor:     1.0000200008        b1 =     0.0000400000") +
         "\r\n" + Pad("            Y Scale Factor:     0.9999700005        b2 =     0.9999700000") +
         "\r\n\r\n" + Calculations + "\r\n" + SixFormula;
-    EXPECT_EQ(state.ReportText, expected);
-    EXPECT_EQ(state.Report.PageLineCount, 7 + 1 + 3 + 6 + 4);
+    EXPECT_EQ(state.report.Text, expected);
+    EXPECT_EQ(state.report.Pages.PageLineCount, 7 + 1 + 3 + 6 + 4);
 }
 
 TEST(TransformSummaryTest, EveryNonEmptyLineIs80Characters) {
     for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
         AppState state = SummaryJob(method, true);
-        state.ReportText.clear();
-        state.Report.PageNumber = 0;
-        WriteTransformationSummary(state);
-        const auto lines = test::SplitLines(state.ReportText);
+        state.report.Text.clear();
+        state.report.Pages.PageNumber = 0;
+        WriteTransformationSummary(state.options, state.session, state.setup, state.analysis, state.report);
+        const auto lines = test::SplitLines(state.report.Text);
         ASSERT_GT(lines.size(), 15u);
         for (const std::string& line : lines) {
             if (line.empty()) continue;
@@ -144,14 +145,14 @@ AppState ExactJob(TransformKind method, int n) {
     std::vector<test::PairCoordinates> pairs;
     for (int i = 1; i <= n; ++i) pairs.push_back({1.0 * i, 2.0 * i, 1.0 * i, 2.0 * i});
     AppState state = test::WithEmptyHeader(test::StateWithPairs(pairs));
-    state.Fit.Parameters.EnabledCount = n;
-    state.Fit.Parameters.FourParameter.a1 = 1;
-    state.Fit.Parameters.FourParameter.Available = true;
-    state.Fit.Parameters.SixParameter.a1 = 1;
-    state.Fit.Parameters.SixParameter.b2 = 1;
-    state.Fit.Parameters.SixParameter.Available = true;
-    state.TransformMethod = method;
-    state.UseWeights = true;
+    state.analysis.Parameters.EnabledCount = n;
+    state.analysis.Parameters.FourParameter.a1 = 1;
+    state.analysis.Parameters.FourParameter.Available = true;
+    state.analysis.Parameters.SixParameter.a1 = 1;
+    state.analysis.Parameters.SixParameter.b2 = 1;
+    state.analysis.Parameters.SixParameter.Available = true;
+    state.setup.TransformMethod = method;
+    state.setup.UseWeights = true;
     test::AnalyseSolutionSetByHand(state);
     return state;
 }
@@ -172,12 +173,12 @@ TEST(TransformSummaryTest, AnalysisBreaksThePageOnlyWhenItDoesNotFit) {
     for (const Case& c : cases) {
         const int rows = c.lineCountBefore - 8;
         AppState state = ExactJob(c.method, rows);
-        WriteTransformationSummary(state);
+        WriteTransformationSummary(state.options, state.session, state.setup, state.analysis, state.report);
         const std::string lastRow =
             Pad("            P" + std::to_string(rows) + "          0.0000    0.0000   0.0000   1");
-        const auto end = state.ReportText.find(lastRow);
+        const auto end = state.report.Text.find(lastRow);
         ASSERT_NE(end, std::string::npos) << c.lineCountBefore;
-        const std::string after = state.ReportText.substr(end + lastRow.size());
+        const std::string after = state.report.Text.substr(end + lastRow.size());
         const int L = static_cast<int>(c.method);
         const std::string title = Title(c.method == TransformKind::Four ? "FOUR" : "SIX");
         const std::string junction =
@@ -185,10 +186,10 @@ TEST(TransformSummaryTest, AnalysisBreaksThePageOnlyWhenItDoesNotFit) {
                             "\r\n\r\n" + firstParameterLine
                       : "\r\n\r\n" + AnalysisSubheading + "\r\n" + firstParameterLine;
         EXPECT_EQ(after.substr(0, junction.size()), junction) << c.lineCountBefore;
-        EXPECT_EQ(state.Report.PageNumber, c.newPage ? 2 : 1) << c.lineCountBefore;
+        EXPECT_EQ(state.report.Pages.PageNumber, c.newPage ? 2 : 1) << c.lineCountBefore;
         // A new page starts at 4 + 3, plus 1 for the heading of three lines,
         // less 2 for no column header; then the analysis counts L + 4.
-        EXPECT_EQ(state.Report.PageLineCount, (c.newPage ? 4 + 3 + 1 - 2 : c.lineCountBefore) + L + 4)
+        EXPECT_EQ(state.report.Pages.PageLineCount, (c.newPage ? 4 + 3 + 1 - 2 : c.lineCountBefore) + L + 4)
             << c.lineCountBefore;
     }
 }
@@ -198,8 +199,8 @@ TEST(TransformSummaryTest, AnalysisBreaksThePageOnlyWhenItDoesNotFit) {
 TEST(TransformSummaryTest, LongNumbersAreWrittenWhole) {
     AppState state = test::WithEmptyHeader(
         test::StateWithPairs({{10, 20, 2085010.125, 220}, {0, 0, 2195000.125, 100200}}));
-    state.SourcePoints[1].PointNumber = " 12345678901 ";
-    FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+    state.session.SourcePoints[1].PointNumber = " 12345678901 ";
+    FourParameterSolution& four = state.analysis.Parameters.FourParameter;
     four.a0 = 2095000.125;
     four.a1 = 1;
     four.b0 = 200;
@@ -208,11 +209,11 @@ TEST(TransformSummaryTest, LongNumbersAreWrittenWhole) {
     four.ScaleFactor = 1;
     four.RotationAngle = "0^00'00.00\"";
     four.Available = true;
-    state.TransformMethod = TransformKind::Four;
+    state.setup.TransformMethod = TransformKind::Four;
     test::AnalyseSolutionSetByHand(state);
-    WriteTransformationSummary(state);
+    WriteTransformationSummary(state.options, state.session, state.setup, state.analysis, state.report);
 
-    const auto lines = test::SplitLines(state.ReportText);
+    const auto lines = test::SplitLines(state.report.Text);
     const auto contains = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
@@ -224,14 +225,14 @@ TEST(TransformSummaryTest, LongNumbersAreWrittenWhole) {
 
 TEST(TransformSummaryTest, NothingIsWrittenWithoutAnAvailableSolution) {
     AppState state = SummaryJob(TransformKind::None, false);
-    WriteTransformationSummary(state);
-    EXPECT_EQ(state.ReportText, "X");
+    WriteTransformationSummary(state.options, state.session, state.setup, state.analysis, state.report);
+    EXPECT_EQ(state.report.Text, "X");
 
     state = SummaryJob(TransformKind::Six, false);
-    state.Fit.Parameters.SixParameter.Available = false;
-    WriteTransformationSummary(state);
-    EXPECT_EQ(state.ReportText, "X");
-    EXPECT_EQ(state.Report.PageNumber, 1);
+    state.analysis.Parameters.SixParameter.Available = false;
+    WriteTransformationSummary(state.options, state.session, state.setup, state.analysis, state.report);
+    EXPECT_EQ(state.report.Text, "X");
+    EXPECT_EQ(state.report.Pages.PageNumber, 1);
 }
 
 }  // namespace

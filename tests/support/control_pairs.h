@@ -43,18 +43,18 @@ inline AppState StateWithPairs(const std::vector<PairCoordinates>& pairs) {
     AppState state;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const std::string number = "P" + std::to_string(i + 1);
-        AppendPoint(state.SourcePoints, number, pairs[i].xSource, pairs[i].ySource);
-        AppendPoint(state.TargetPoints, number, pairs[i].xTarget, pairs[i].yTarget);
+        AppendPoint(state.session.SourcePoints, number, pairs[i].xSource, pairs[i].ySource);
+        AppendPoint(state.session.TargetPoints, number, pairs[i].xTarget, pairs[i].yTarget);
     }
-    BuildControlPoints(state);
+    BuildControlPoints(state.session);
     return state;
 }
 
-// The analysis of a solution a test set by hand in state.Fit.Parameters, as
+// The analysis of a solution a test set by hand in state.analysis.Parameters, as
 // a solve would make it from the control points and the weights switch.
 inline void AnalyseSolutionSetByHand(AppState& state) {
-    state.Fit = AnalyseFit(state.ControlPoints, state.SourcePoints, state.TargetPoints, state.UseWeights,
-                           state.Fit.Parameters);
+    state.analysis = AnalyseFit(state.session.ControlPoints, state.session.SourcePoints, state.session.TargetPoints, state.setup.UseWeights,
+                           state.analysis.Parameters);
 }
 
 // Five pairs of a site related by a near-similarity with closure errors of

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 
@@ -14,37 +15,37 @@ protected:
     AppState state = test::StateWithPairs({{1, 2, 10, 20}, {3, 4, 30, 40}, {5, 6, 50, 60}});
 
     void ExpectSwitch(int n, bool enabled) const {
-        const ControlPoint& pair = state.ControlPoints[static_cast<std::size_t>(n - 1)];
+        const ControlPoint& pair = state.session.ControlPoints[static_cast<std::size_t>(n - 1)];
         EXPECT_EQ(pair.Enabled, enabled) << "pair " << n;
-        EXPECT_EQ(state.SourcePoints[pair.SourceIndex].IsControl, enabled) << "pair " << n;
-        EXPECT_EQ(state.TargetPoints[pair.TargetIndex].IsControl, enabled) << "pair " << n;
+        EXPECT_EQ(state.session.SourcePoints[pair.SourceIndex].IsControl, enabled) << "pair " << n;
+        EXPECT_EQ(state.session.TargetPoints[pair.TargetIndex].IsControl, enabled) << "pair " << n;
     }
 };
 
 TEST_F(ControlPointEdit, DisableAndEnableReportOnlyARealChange) {
-    EXPECT_TRUE(DisableControlPoint(state, 2));
+    EXPECT_TRUE(DisableControlPoint(state.session, 2));
     ExpectSwitch(2, false);
     ExpectSwitch(1, true);
     ExpectSwitch(3, true);
 
-    EXPECT_FALSE(DisableControlPoint(state, 2));  // already off: nothing to solve again
+    EXPECT_FALSE(DisableControlPoint(state.session, 2));  // already off: nothing to solve again
     ExpectSwitch(2, false);
 
-    EXPECT_TRUE(EnableControlPoint(state, 2));
+    EXPECT_TRUE(EnableControlPoint(state.session, 2));
     ExpectSwitch(2, true);
-    EXPECT_FALSE(EnableControlPoint(state, 2));
+    EXPECT_FALSE(EnableControlPoint(state.session, 2));
     ExpectSwitch(2, true);
 }
 
 TEST_F(ControlPointEdit, PositionsOutOfRangeChangeNothing) {
     for (int n : {0, -1, 4}) {
-        EXPECT_FALSE(DisableControlPoint(state, n));
-        EXPECT_FALSE(EnableControlPoint(state, n));
-        EXPECT_EQ(SetControlPointWeight(state, n, "2"), WeightEntry::NoSuchPair);
+        EXPECT_FALSE(DisableControlPoint(state.session, n));
+        EXPECT_FALSE(EnableControlPoint(state.session, n));
+        EXPECT_EQ(SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, n, "2"), WeightEntry::NoSuchPair);
     }
     for (int n = 1; n <= 3; ++n) {
         ExpectSwitch(n, true);
-        EXPECT_EQ(state.ControlPoints[static_cast<std::size_t>(n - 1)].Weight, 1.0);
+        EXPECT_EQ(state.session.ControlPoints[static_cast<std::size_t>(n - 1)].Weight, 1.0);
     }
 }
 
@@ -72,21 +73,21 @@ TEST_F(ControlPointEdit, WeightTextIsOneDecimalNumberAboveZeroOrLeavesTheWeight)
         {"inf", '.', notANumber, 7.5},     {"2 5", '.', notANumber, 7.5},
     };
     for (const auto& c : cases) {
-        state.ControlPoints[1].Weight = 7.5;
-        state.LocaleDecimalSeparator = c.localeSeparator;
-        EXPECT_EQ(SetControlPointWeight(state, 2, c.text), c.entry) << '"' << c.text << '"';
-        EXPECT_EQ(state.ControlPoints[1].Weight, c.weight) << '"' << c.text << '"';
-        EXPECT_EQ(state.ControlPoints[0].Weight, 1.0);
-        EXPECT_EQ(state.ControlPoints[2].Weight, 1.0);
+        state.session.ControlPoints[1].Weight = 7.5;
+        state.surroundings.DecimalSeparator = c.localeSeparator;
+        EXPECT_EQ(SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, 2, c.text), c.entry) << '"' << c.text << '"';
+        EXPECT_EQ(state.session.ControlPoints[1].Weight, c.weight) << '"' << c.text << '"';
+        EXPECT_EQ(state.session.ControlPoints[0].Weight, 1.0);
+        EXPECT_EQ(state.session.ControlPoints[2].Weight, 1.0);
     }
 }
 
 TEST_F(ControlPointEdit, WeightIsStoredWhileWeightsAreOffAndOnADisabledPair) {
-    state.UseWeights = false;
-    ASSERT_TRUE(DisableControlPoint(state, 3));
-    EXPECT_EQ(SetControlPointWeight(state, 3, "0.5"), WeightEntry::Stored);
-    EXPECT_EQ(state.ControlPoints[2].Weight, 0.5);
-    EXPECT_FALSE(state.ControlPoints[2].Enabled);
+    state.setup.UseWeights = false;
+    ASSERT_TRUE(DisableControlPoint(state.session, 3));
+    EXPECT_EQ(SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, 3, "0.5"), WeightEntry::Stored);
+    EXPECT_EQ(state.session.ControlPoints[2].Weight, 0.5);
+    EXPECT_FALSE(state.session.ControlPoints[2].Enabled);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 
@@ -17,16 +18,16 @@ using test::AppendPoint;
 // The (source index, target index) of every pair, in pair order.
 std::vector<std::pair<int, int>> PairIndexes(const AppState& state) {
     std::vector<std::pair<int, int>> pairs;
-    for (const ControlPoint& pair : state.ControlPoints) pairs.emplace_back(pair.SourceIndex, pair.TargetIndex);
+    for (const ControlPoint& pair : state.session.ControlPoints) pairs.emplace_back(pair.SourceIndex, pair.TargetIndex);
     return pairs;
 }
 
 TEST(BuildControlPoints, PairsFollowTheTargetListAndMatchNumbersExactly) {
     AppState state;
-    for (const char* number : {"7", "A1", "5", "12"}) AppendPoint(state.SourcePoints, number, 1.0, 2.0);
-    for (const char* number : {"12", "a1", "7", "9", "5"}) AppendPoint(state.TargetPoints, number, 3.0, 4.0);
+    for (const char* number : {"7", "A1", "5", "12"}) AppendPoint(state.session.SourcePoints, number, 1.0, 2.0);
+    for (const char* number : {"12", "a1", "7", "9", "5"}) AppendPoint(state.session.TargetPoints, number, 3.0, 4.0);
     // Target list order 5, 7, 9, a1, 12: the chain, not the record order, decides.
-    PointList& targets = state.TargetPoints;
+    PointList& targets = state.session.TargetPoints;
     targets[0].Next = 5;
     targets[5].Next = 3;
     targets[3].Next = 4;
@@ -34,10 +35,10 @@ TEST(BuildControlPoints, PairsFollowTheTargetListAndMatchNumbersExactly) {
     targets[2].Next = 1;
     targets[1].Next = 0;
 
-    BuildControlPoints(state);
+    BuildControlPoints(state.session);
 
     EXPECT_EQ(PairIndexes(state), (std::vector<std::pair<int, int>>{{3, 5}, {1, 3}, {4, 1}}));
-    for (const ControlPoint& pair : state.ControlPoints) {
+    for (const ControlPoint& pair : state.session.ControlPoints) {
         EXPECT_TRUE(pair.Enabled);
         EXPECT_EQ(pair.Weight, 1.0);
     }
@@ -46,27 +47,27 @@ TEST(BuildControlPoints, PairsFollowTheTargetListAndMatchNumbersExactly) {
         for (int i = 1; i <= list.Count(); ++i) flags.push_back(list[i].IsControl);
         return flags;
     };
-    EXPECT_EQ(flags(state.SourcePoints), (std::vector<bool>{true, false, true, true}));
-    EXPECT_EQ(flags(state.TargetPoints), (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(flags(state.session.SourcePoints), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(flags(state.session.TargetPoints), (std::vector<bool>{true, false, true, false, true}));
 }
 
 TEST(BuildControlPoints, RebuildingEnablesEveryPairAgain) {
     AppState state = test::StateWithPairs({{1, 1, 2, 2}, {3, 3, 4, 4}, {5, 5, 6, 6}});
-    DisableControlPoint(state, 2);
-    SetControlPointWeight(state, 1, "4");
-    BuildControlPoints(state);
-    ASSERT_EQ(state.ControlPoints.size(), 3u);
-    EXPECT_TRUE(state.ControlPoints[1].Enabled);
-    EXPECT_TRUE(state.SourcePoints[2].IsControl);
-    EXPECT_EQ(state.ControlPoints[0].Weight, 1.0);
+    DisableControlPoint(state.session, 2);
+    SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, 1, "4");
+    BuildControlPoints(state.session);
+    ASSERT_EQ(state.session.ControlPoints.size(), 3u);
+    EXPECT_TRUE(state.session.ControlPoints[1].Enabled);
+    EXPECT_TRUE(state.session.SourcePoints[2].IsControl);
+    EXPECT_EQ(state.session.ControlPoints[0].Weight, 1.0);
 }
 
 TEST(BuildControlPoints, NoTargetPointsNoPairs) {
     AppState state;
-    AppendPoint(state.SourcePoints, "1", 1.0, 2.0);
-    BuildControlPoints(state);
-    EXPECT_TRUE(state.ControlPoints.empty());
-    EXPECT_FALSE(state.SourcePoints[1].IsControl);
+    AppendPoint(state.session.SourcePoints, "1", 1.0, 2.0);
+    BuildControlPoints(state.session);
+    EXPECT_TRUE(state.session.ControlPoints.empty());
+    EXPECT_FALSE(state.session.SourcePoints[1].IsControl);
 }
 
 // A point read with an elevation only (a position of 0, 0 means none) is no
@@ -78,27 +79,27 @@ TEST(BuildControlPoints, PointsWithoutAPositionInEitherSystemAreNamedNotPaired) 
     } const cases[] = {{true, false}, {false, true}, {false, false}, {true, true}};
     for (const Case& c : cases) {
         AppState state = test::StateWithPairs(test::FivePairs);
-        AppendPoint(state.SourcePoints, "7", 1500.0, 1500.0, 812.33);
-        AppendPoint(state.TargetPoints, "7", 5500.0, 7500.0, 812.33);
-        for (auto [list, positioned] : {std::pair{&state.SourcePoints, c.sourcePositioned},
-                                        std::pair{&state.TargetPoints, c.targetPositioned}}) {
+        AppendPoint(state.session.SourcePoints, "7", 1500.0, 1500.0, 812.33);
+        AppendPoint(state.session.TargetPoints, "7", 5500.0, 7500.0, 812.33);
+        for (auto [list, positioned] : {std::pair{&state.session.SourcePoints, c.sourcePositioned},
+                                        std::pair{&state.session.TargetPoints, c.targetPositioned}}) {
             if (positioned) continue;
             PointRecord& point = (*list)[list->Count()];
             point.HorizontalShotCount = 0;
             point.X = {0.0, 0.0};
             point.Y = {0.0, 0.0};
         }
-        BuildControlPoints(state);
+        BuildControlPoints(state.session);
         const bool paired = c.sourcePositioned && c.targetPositioned;
-        EXPECT_EQ(state.ControlPoints.size(), paired ? 6u : 5u);
-        EXPECT_EQ(state.SourcePoints[6].IsControl, paired);
-        EXPECT_EQ(state.TargetPoints[6].IsControl, paired);
+        EXPECT_EQ(state.session.ControlPoints.size(), paired ? 6u : 5u);
+        EXPECT_EQ(state.session.SourcePoints[6].IsControl, paired);
+        EXPECT_EQ(state.session.TargetPoints[6].IsControl, paired);
         if (paired) {
-            EXPECT_TRUE(state.CommonWithoutPosition.empty());
+            EXPECT_TRUE(state.session.CommonWithoutPosition.empty());
             continue;
         }
-        ASSERT_EQ(state.CommonWithoutPosition.size(), 1u);
-        const CommonPointWithoutPosition& left = state.CommonWithoutPosition[0];
+        ASSERT_EQ(state.session.CommonWithoutPosition.size(), 1u);
+        const CommonPointWithoutPosition& left = state.session.CommonWithoutPosition[0];
         EXPECT_EQ(left.SourceIndex, 6);
         EXPECT_EQ(left.TargetIndex, 6);
         EXPECT_EQ(left.SourcePositioned, c.sourcePositioned);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/control_area.h"
 #include "transform/control_points.h"
@@ -108,23 +109,23 @@ TEST(CoverageTest, WarningCountsAndNamesTheFirstOutside) {
 TEST(CoverageTest, CountsTheTransformedPointsOutsideTheEnabledControl) {
     AppState state = test::StateWithPairs(
         {{0, 0, 1000, 1000}, {100, 0, 1100, 1000}, {0, 100, 1000, 1100}, {100, 100, 1100, 1100}});
-    ASSERT_TRUE(DisableControlPoint(state, 4));
-    test::AppendPoint(state.SourcePoints, "in", 20, 20);
-    test::AppendPoint(state.SourcePoints, "near", 50, -10);
-    test::AppendPoint(state.SourcePoints, "far", 90, 90);   // beyond the triangle's hypotenuse by 56.6
-    test::AppendPoint(state.SourcePoints, "off", 500, 0);
-    test::AppendPoint(state.SourcePoints, "none", 0, 0);
-    state.SourcePoints[state.SourcePoints.Count()].HorizontalShotCount = 0;
-    state.TransformMethod = TransformKind::Four;
-    SolveTransformation(state);
-    ASSERT_TRUE(TransformPoints(state));
+    ASSERT_TRUE(DisableControlPoint(state.session, 4));
+    test::AppendPoint(state.session.SourcePoints, "in", 20, 20);
+    test::AppendPoint(state.session.SourcePoints, "near", 50, -10);
+    test::AppendPoint(state.session.SourcePoints, "far", 90, 90);   // beyond the triangle's hypotenuse by 56.6
+    test::AppendPoint(state.session.SourcePoints, "off", 500, 0);
+    test::AppendPoint(state.session.SourcePoints, "none", 0, 0);
+    state.session.SourcePoints[state.session.SourcePoints.Count()].HorizontalShotCount = 0;
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ASSERT_TRUE(TransformPoints(state.session, state.setup, state.analysis));
     for (int pass = 0; pass < 2; ++pass) {
-        const Coverage coverage = CoverageOf(state);
+        const Coverage coverage = CoverageOf(state.session, state.setup, state.analysis);
         // Transformed: the disabled control point P4 (no longer control), in, near, far, off.
         EXPECT_EQ(coverage.TransformedCount, 5U);
         EXPECT_EQ(coverage.OutsideCount, 3U);
         EXPECT_EQ(coverage.FirstOutside, (std::vector<std::string>{"P4", "far", "off"}));
-        ASSERT_TRUE(TransformPoints(state));
+        ASSERT_TRUE(TransformPoints(state.session, state.setup, state.analysis));
     }
 }
 
@@ -138,19 +139,19 @@ TEST(CoverageTest, AnAppliedTransformationCountsThePointsOutsideItsControl) {
     for (const PlanePoint corner : {PlanePoint{0, 0}, PlanePoint{100, 0}, PlanePoint{0, 100}, PlanePoint{100, 100}})
         saved.ControlPoints.push_back({"c", 1.0, {}, corner});
     AppState state;
-    test::AppendPoint(state.SourcePoints, "in", 50, 50);
-    test::AppendPoint(state.SourcePoints, "edge", 110, 50);  // 10 beyond the square, within 14.1
-    test::AppendPoint(state.SourcePoints, "grid", 2'095'000, 715'000);
-    test::AppendPoint(state.SourcePoints, "none", 0, 0);
-    state.SourcePoints[4].HorizontalShotCount = 0;
+    test::AppendPoint(state.session.SourcePoints, "in", 50, 50);
+    test::AppendPoint(state.session.SourcePoints, "edge", 110, 50);  // 10 beyond the square, within 14.1
+    test::AppendPoint(state.session.SourcePoints, "grid", 2'095'000, 715'000);
+    test::AppendPoint(state.session.SourcePoints, "none", 0, 0);
+    state.session.SourcePoints[4].HorizontalShotCount = 0;
     for (const ApplyDirection direction : {ApplyDirection::Forward, ApplyDirection::Inverse}) {
-        const Coverage coverage = AppliedCoverageOf(state, saved, direction);
+        const Coverage coverage = AppliedCoverageOf(state.session, saved, direction);
         EXPECT_EQ(coverage.TransformedCount, 3U);
         EXPECT_EQ(coverage.OutsideCount, 1U);
         EXPECT_EQ(coverage.FirstOutside, std::vector<std::string>{"grid"});
     }
     for (SavedControlPoint& point : saved.ControlPoints) point.Source.reset();
-    EXPECT_EQ(AppliedCoverageOf(state, saved, ApplyDirection::Forward).OutsideCount, 0U);
+    EXPECT_EQ(AppliedCoverageOf(state.session, saved, ApplyDirection::Forward).OutsideCount, 0U);
 }
 
 }  // namespace

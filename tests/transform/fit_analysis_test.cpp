@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 #include "transform/solver.h"
@@ -24,14 +25,14 @@ const std::vector<PairCoordinates> Site = {
 
 AppState SolvedSite(const std::vector<PairCoordinates>& pairs, const std::vector<int>& disabled = {}) {
     AppState state = test::StateWithPairs(pairs);
-    for (int n : disabled) DisableControlPoint(state, n);
-    SolveTransformation(state);
+    for (int n : disabled) DisableControlPoint(state.session, n);
+    SolveTransformation(state.session, state.setup, state.analysis);
     return state;
 }
 
 TEST(FitAnalysis, AnExactSimilarityClosesEveryPointUnderBothMethods) {
     const AppState state = SolvedSite(Site);
-    const FitAnalysis& fit = state.Fit;
+    const FitAnalysis& fit = state.analysis;
     ASSERT_TRUE(fit.Available(TransformKind::Four));
     ASSERT_TRUE(fit.Available(TransformKind::Six));
     ASSERT_EQ(fit.Points.size(), Site.size());
@@ -52,15 +53,15 @@ TEST(FitAnalysis, ADisabledPointIsCheckedAgainstTheSolutionWithoutIt) {
     pairs[4].xTarget += 0.3;  // point 5's target displaced by (0.3, -0.4)
     pairs[4].yTarget -= 0.4;
     const AppState state = SolvedSite(pairs, {5});
-    const ControlPointFit& check = state.Fit.Points[4];
+    const ControlPointFit& check = state.analysis.Points[4];
     EXPECT_FALSE(check.Enabled);
     for (const PointClosure* c : {&check.Four, &check.Six}) {
         EXPECT_NEAR(c->dX, 0.3, 1e-9);
         EXPECT_NEAR(c->dY, -0.4, 1e-9);
         EXPECT_NEAR(c->Length, 0.5, 1e-9);
     }
-    EXPECT_EQ(state.Fit.Four.DegreesOfFreedom, 6);
-    for (std::size_t n : {0u, 1u, 2u, 3u, 5u}) EXPECT_NEAR(state.Fit.Points[n].Four.Length, 0.0, 1e-9);
+    EXPECT_EQ(state.analysis.Four.DegreesOfFreedom, 6);
+    for (std::size_t n : {0u, 1u, 2u, 3u, 5u}) EXPECT_NEAR(state.analysis.Points[n].Four.Length, 0.0, 1e-9);
 }
 
 // In the four-parameter fit a displaced enabled point keeps the share r of
@@ -74,9 +75,9 @@ TEST(FitAnalysis, ADisplacedPointKeepsItsRedundancyShareOfTheDisplacement) {
     pairs[1].yTarget += by;
     AppState state = test::StateWithPairs(pairs);
     const std::vector<double> weights = {1, 2, 1, 3, 1, 0.5};
-    for (std::size_t n = 0; n < weights.size(); ++n) state.ControlPoints[n].Weight = weights[n];
-    state.UseWeights = true;
-    SolveTransformation(state);
+    for (std::size_t n = 0; n < weights.size(); ++n) state.session.ControlPoints[n].Weight = weights[n];
+    state.setup.UseWeights = true;
+    SolveTransformation(state.session, state.setup, state.analysis);
 
     double sumP = 0, cx = 0, cy = 0;
     for (std::size_t n = 0; n < Site.size(); ++n) {
@@ -93,20 +94,20 @@ TEST(FitAnalysis, ADisplacedPointKeepsItsRedundancyShareOfTheDisplacement) {
     const double d2 = std::pow(Site[1].xSource - cx, 2) + std::pow(Site[1].ySource - cy, 2);
     const double r = 1 - p / sumP - p * d2 / sumPd2;
 
-    const ControlPointFit& displaced = state.Fit.Points[1];
+    const ControlPointFit& displaced = state.analysis.Points[1];
     EXPECT_EQ(displaced.Weight, 2.0);
     EXPECT_NEAR(displaced.Four.dX, r * bx, 1e-9);
     EXPECT_NEAR(displaced.Four.dY, r * by, 1e-9);
     const double W = p * r * (bx * bx + by * by);
-    EXPECT_NEAR(*state.Fit.Four.StandardErrorOfUnitWeight, std::sqrt(W / 8), 1e-9);
+    EXPECT_NEAR(*state.analysis.Four.StandardErrorOfUnitWeight, std::sqrt(W / 8), 1e-9);
 }
 
 TEST(FitAnalysis, NoDegreesOfFreedomGiveNoStandardErrorOfUnitWeight) {
     const AppState state = SolvedSite({Site.begin(), Site.begin() + 3});
-    EXPECT_EQ(state.Fit.Six.DegreesOfFreedom, 0);
-    EXPECT_FALSE(state.Fit.Six.StandardErrorOfUnitWeight.has_value());
-    EXPECT_EQ(state.Fit.Four.DegreesOfFreedom, 2);
-    EXPECT_TRUE(state.Fit.Four.StandardErrorOfUnitWeight.has_value());
+    EXPECT_EQ(state.analysis.Six.DegreesOfFreedom, 0);
+    EXPECT_FALSE(state.analysis.Six.StandardErrorOfUnitWeight.has_value());
+    EXPECT_EQ(state.analysis.Four.DegreesOfFreedom, 2);
+    EXPECT_TRUE(state.analysis.Four.StandardErrorOfUnitWeight.has_value());
 }
 
 }  // namespace
@@ -134,19 +135,19 @@ std::vector<PairCoordinates> GridWithBlunder() {
 TEST(FitAnalysis, NamesTheSuspectByItsControlPointAndTellsTheMeanClosureWithoutIt) {
     const AppState state = SolvedSite(GridWithBlunder(), {2});
     for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
-        const MethodFit& fit = state.Fit.Of(method);
+        const MethodFit& fit = state.analysis.Of(method);
         ASSERT_TRUE(fit.Suspect.has_value()) << static_cast<int>(method);
         EXPECT_EQ(*fit.Suspect, 10u) << static_cast<int>(method);
-        EXPECT_TRUE(state.Fit.Points[10].TestUnder(method).significant);
-        EXPECT_FALSE(state.Fit.Points[1].TestUnder(method).testStatistic.has_value());  // disabled: no test
+        EXPECT_TRUE(state.analysis.Points[10].TestUnder(method).significant);
+        EXPECT_FALSE(state.analysis.Points[1].TestUnder(method).testStatistic.has_value());  // disabled: no test
 
         // The mean closure with the suspect disabled is that of a real solve without it.
         const AppState without = SolvedSite(GridWithBlunder(), {2, 11});
-        const double expected = method == TransformKind::Four ? without.Fit.Parameters.FourParameter.MeanClosureError
-                                                              : without.Fit.Parameters.SixParameter.MeanClosureError;
+        const double expected = method == TransformKind::Four ? without.analysis.Parameters.FourParameter.MeanClosureError
+                                                              : without.analysis.Parameters.SixParameter.MeanClosureError;
         ASSERT_TRUE(fit.MeanClosureWithoutSuspect.has_value());
         EXPECT_DOUBLE_EQ(*fit.MeanClosureWithoutSuspect, expected);
-        EXPECT_FALSE(without.Fit.Of(method).Suspect.has_value());
+        EXPECT_FALSE(without.analysis.Of(method).Suspect.has_value());
     }
 }
 
@@ -154,10 +155,10 @@ TEST(FitAnalysis, AMirroredSixParameterFitIsWarnedOf) {
     std::vector<PairCoordinates> pairs;
     for (const PairCoordinates& p : Site) pairs.push_back({p.xSource, p.ySource, p.ySource, p.xSource});  // X and Y swapped
     const AppState state = SolvedSite(pairs);
-    EXPECT_EQ(state.Fit.Six.Warnings.size(), 1u);
+    EXPECT_EQ(state.analysis.Six.Warnings.size(), 1u);
     // The 4-parameter fit of swapped axes closes badly with a scale far from
     // 1; it tells the mirror image too, which explains its scale.
-    EXPECT_EQ(state.Fit.Four.Warnings, state.Fit.Six.Warnings);
+    EXPECT_EQ(state.analysis.Four.Warnings, state.analysis.Six.Warnings);
 }
 
 // Five points along a 450 ft line up to 0.3 ft off it and one 200 ft off
@@ -173,12 +174,12 @@ TEST(FitAnalysis, APoorlyDeterminedSixParameterFitIsWarnedOfUnderEitherMethod) {
         "The 6-parameter scale factors 0.988232 and 1.013027 differ from each other and from the 4-parameter scale "
         "factor 1.000229 by more than 1 part in 1,000: the 6-parameter fit distorts the points, as when it absorbs a "
         "blunder."};
-    EXPECT_EQ(state.Fit.Six.Warnings, warnings);
-    EXPECT_EQ(state.Fit.Four.Warnings, warnings);
-    EXPECT_EQ(state.Fit.Six.Doubts, warnings);
-    EXPECT_TRUE(state.Fit.Four.Doubts.empty());
-    EXPECT_LT(state.Fit.Parameters.SixParameter.MeanClosureError, 0.01);
-    EXPECT_GT(state.Fit.Parameters.FourParameter.MeanClosureError, 1.5);
+    EXPECT_EQ(state.analysis.Six.Warnings, warnings);
+    EXPECT_EQ(state.analysis.Four.Warnings, warnings);
+    EXPECT_EQ(state.analysis.Six.Doubts, warnings);
+    EXPECT_TRUE(state.analysis.Four.Doubts.empty());
+    EXPECT_LT(state.analysis.Parameters.SixParameter.MeanClosureError, 0.01);
+    EXPECT_GT(state.analysis.Parameters.FourParameter.MeanClosureError, 1.5);
 }
 
 // A weight that leaves the other points less than a millionth of the weight
@@ -195,18 +196,18 @@ TEST(FitAnalysis, APointOfNearlyAllTheWeightIsNamedUnderEitherMethod) {
         std::vector<PairCoordinates> pairs = test::FivePairs;
         pairs[1].xTarget += 0.2;
         AppState state = test::StateWithPairs(pairs);
-        state.UseWeights = true;
-        state.ControlPoints[1].Weight = c.weight;
-        SolveTransformation(state);
+        state.setup.UseWeights = true;
+        state.session.ControlPoints[1].Weight = c.weight;
+        SolveTransformation(state.session, state.setup, state.analysis);
         const std::vector<std::string> named = {
             "Point P2 carries nearly all the weight and cannot be checked: the fit follows it wherever its target "
             "lies."};
         for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
-            EXPECT_EQ(state.Fit.Of(method).Warnings, c.named ? named : std::vector<std::string>{});
-            EXPECT_EQ(state.Fit.Of(method).Doubts, state.Fit.Of(method).Warnings);
+            EXPECT_EQ(state.analysis.Of(method).Warnings, c.named ? named : std::vector<std::string>{});
+            EXPECT_EQ(state.analysis.Of(method).Doubts, state.analysis.Of(method).Warnings);
         }
         if (c.named) {
-            EXPECT_FALSE(state.Fit.Points[1].FourTest.testStatistic.has_value());
+            EXPECT_FALSE(state.analysis.Points[1].FourTest.testStatistic.has_value());
         }
     }
 }

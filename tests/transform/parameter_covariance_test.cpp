@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 #include "transform/parameter_covariance.h"
@@ -58,13 +59,13 @@ TEST(ParameterCovarianceTest, StandardErrorsOfParametersAndPointsMatchTheNormalE
                                           << " sigma " << c.sigma.value_or(0));
         AppState state = test::StateWithPairs(test::FivePairs);
         if (c.weighted) {
-            state.UseWeights = true;
+            state.setup.UseWeights = true;
             const char* weights[] = {"1", "2", "1", "3", "1"};
-            for (int n = 1; n <= 5; ++n) SetControlPointWeight(state, n, weights[n - 1]);
+            for (int n = 1; n <= 5; ++n) SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, n, weights[n - 1]);
         }
-        state.FitTests.Sigma = c.sigma;
-        SolveTransformation(state);
-        const std::optional<ParameterCovariance> covariance = CovarianceOf(state, c.method);
+        state.setup.FitTests.Sigma = c.sigma;
+        SolveTransformation(state.session, state.setup, state.analysis);
+        const std::optional<ParameterCovariance> covariance = CovarianceOf(state.analysis, c.method);
         ASSERT_TRUE(covariance);
         const ParameterErrors e = ParameterStandardErrors(*covariance);
         const auto near = [](double expected) { return std::abs(expected) * 1e-9; };
@@ -84,17 +85,17 @@ TEST(ParameterCovarianceTest, StandardErrorsOfParametersAndPointsMatchTheNormalE
 // is no scale; two points give the four-parameter fit none, and no six at all.
 TEST(ParameterCovarianceTest, NoneWithoutAScaleOrASolution) {
     AppState state = test::StateWithPairs({test::FivePairs[0], test::FivePairs[1]});
-    SolveTransformation(state);
-    EXPECT_FALSE(CovarianceOf(state, TransformKind::Four));
-    EXPECT_FALSE(CovarianceOf(state, TransformKind::Six));
-    state.FitTests.Sigma = 0.01;
-    SolveTransformation(state);
-    ASSERT_TRUE(CovarianceOf(state, TransformKind::Four));
-    EXPECT_FALSE(CovarianceOf(state, TransformKind::Six));
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_FALSE(CovarianceOf(state.analysis, TransformKind::Four));
+    EXPECT_FALSE(CovarianceOf(state.analysis, TransformKind::Six));
+    state.setup.FitTests.Sigma = 0.01;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ASSERT_TRUE(CovarianceOf(state.analysis, TransformKind::Four));
+    EXPECT_FALSE(CovarianceOf(state.analysis, TransformKind::Six));
     // Two points: the centroid's cofactor is 1/2, so X' there has 0.01 / sqrt(2).
     const test::PairCoordinates& p = test::FivePairs[0];
     const test::PairCoordinates& q = test::FivePairs[1];
-    const PlanePoint mid = PointStandardError(*CovarianceOf(state, TransformKind::Four), (p.xSource + q.xSource) / 2,
+    const PlanePoint mid = PointStandardError(*CovarianceOf(state.analysis, TransformKind::Four), (p.xSource + q.xSource) / 2,
                                               (p.ySource + q.ySource) / 2);
     EXPECT_NEAR(mid.X, 0.01 / std::sqrt(2.0), 1e-15);
 }
@@ -109,12 +110,12 @@ TEST(ParameterCovarianceTest, LargeCoordinatesKeepTheirDigits) {
     }
     AppState shifted = test::StateWithPairs(pairs);
     AppState plain = test::StateWithPairs(test::FivePairs);
-    shifted.FitTests.Sigma = plain.FitTests.Sigma = 0.01;
-    SolveTransformation(shifted);
-    SolveTransformation(plain);
+    shifted.setup.FitTests.Sigma = plain.setup.FitTests.Sigma = 0.01;
+    SolveTransformation(shifted.session, shifted.setup, shifted.analysis);
+    SolveTransformation(plain.session, plain.setup, plain.analysis);
     for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
-        const PlanePoint a = PointStandardError(*CovarianceOf(shifted, method), 2'003'000, 600'500);
-        const PlanePoint b = PointStandardError(*CovarianceOf(plain, method), 3000, 500);
+        const PlanePoint a = PointStandardError(*CovarianceOf(shifted.analysis, method), 2'003'000, 600'500);
+        const PlanePoint b = PointStandardError(*CovarianceOf(plain.analysis, method), 3000, 500);
         EXPECT_NEAR(a.X, b.X, b.X * 1e-9);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "transform/point_flags.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,12 @@ TEST(PointFlags, APValueThatWouldReadZeroReadsBelowTheLastDecimal) {
 // the report's appendix does, by the one rule.
 TEST(PointFlags, TheResidualTableMarksAndPrintsByTheOneRule) {
     AppState state = test::StateWithPairs(test::NoisyGrid(5, 4, {{6, 0.10, -0.08}, {13, -0.06, 0.09}}));
-    state.TransformMethod = TransformKind::Four;
-    SolveTransformation(state);
-    const ResidualTable table = MakeResidualTable(state);
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const ResidualTable table = MakeResidualTable(state.session, state.setup, state.analysis);
     int suspects = 0;
     for (const ResidualRow& row : table.Rows) {
-        const PointFlags flags = FlagsOf(state.Fit, row.Position, table.Method);
+        const PointFlags flags = FlagsOf(state.analysis, row.Position, table.Method);
         EXPECT_EQ(row.Mark, flags.Mark) << row.Number;
         suspects += flags.Mark == PointMark::Suspect;
         ASSERT_TRUE(row.Test.pValue.has_value()) << row.Number;

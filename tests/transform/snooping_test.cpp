@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "transform/snooping.h"
 
 #include <gtest/gtest.h>
@@ -56,14 +57,14 @@ TEST(Snooping, DisablesThePlantedBlundersAndNothingElse) {
     for (const SnoopCase& c : cases) {
         SCOPED_TRACE(c.what);
         AppState state = test::StateWithPairs(NoisyGrid(c.columns, c.rows, c.blunders));
-        state.TransformMethod = c.method;
-        state.FitTests.Sigma = c.sigma;
-        const BlunderSearch search = SnoopBlunders(state, c.method);
+        state.setup.TransformMethod = c.method;
+        state.setup.FitTests.Sigma = c.sigma;
+        const BlunderSearch search = SnoopBlunders(state.session, state.setup, state.analysis, c.method);
 
         std::set<std::string> disabled;
         for (const SnoopStep& step : search.Steps) {
             disabled.insert(step.PointNumber);
-            EXPECT_FALSE(state.ControlPoints[step.Position].Enabled) << step.PointNumber;
+            EXPECT_FALSE(state.session.ControlPoints[step.Position].Enabled) << step.PointNumber;
             EXPECT_EQ("P" + std::to_string(step.Position + 1), step.PointNumber);
             ASSERT_TRUE(step.TestStatistic.has_value());
             EXPECT_GT(*step.TestStatistic, step.CriticalValue) << step.PointNumber;
@@ -75,14 +76,14 @@ TEST(Snooping, DisablesThePlantedBlundersAndNothingElse) {
         EXPECT_EQ(search.EnabledBefore, c.columns * c.rows);
         EXPECT_EQ(search.End, c.end);
         EXPECT_EQ(!SearchFailure(search).empty(), c.failed) << SearchFailure(search);
-        const auto enabled = std::count_if(state.ControlPoints.begin(), state.ControlPoints.end(),
+        const auto enabled = std::count_if(state.session.ControlPoints.begin(), state.session.ControlPoints.end(),
                                            [](const ControlPoint& pair) { return pair.Enabled; });
-        EXPECT_EQ(static_cast<std::size_t>(enabled), state.ControlPoints.size() - c.count);
+        EXPECT_EQ(static_cast<std::size_t>(enabled), state.session.ControlPoints.size() - c.count);
         // The state is left solved without them; every step left f >= 4.
-        EXPECT_EQ(state.Fit.Parameters.EnabledCount, enabled);
+        EXPECT_EQ(state.analysis.Parameters.EnabledCount, enabled);
         EXPECT_GE(2 * enabled - static_cast<int>(c.method), c.count == 0 ? 0 : 4);
         if (c.end == SearchEnd::NoSuspect) {
-            EXPECT_FALSE(state.Fit.Of(c.method).Suspect.has_value());
+            EXPECT_FALSE(state.analysis.Of(c.method).Suspect.has_value());
         }
     }
 }

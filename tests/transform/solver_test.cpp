@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "support/normal_equations.h"
 #include "transform/control_points.h"
@@ -82,8 +83,8 @@ AppState NoisyState(bool useWeights) {
         pairs.push_back({p.x, p.y, 5123.4 + 0.99985 * p.x - 0.0171 * p.y + p.ex,
                          -830.2 + 0.0174 * p.x + 1.00012 * p.y + p.ey});
     AppState state = StateWithPairs(pairs);
-    for (std::size_t i = 0; i < pairs.size(); ++i) state.ControlPoints[i].Weight = NoisyDozen()[i].weight;
-    state.UseWeights = useWeights;
+    for (std::size_t i = 0; i < pairs.size(); ++i) state.session.ControlPoints[i].Weight = NoisyDozen()[i].weight;
+    state.setup.UseWeights = useWeights;
     return state;
 }
 
@@ -116,13 +117,13 @@ Reference ReferenceSolution(const AppState& state) {
     std::array<long double, 4> v4{};
     std::array<std::array<long double, 3>, 3> m3{};
     std::array<long double, 3> vX{}, vY{};
-    for (const ControlPoint& pair : state.ControlPoints) {
+    for (const ControlPoint& pair : state.session.ControlPoints) {
         if (!pair.Enabled) continue;
-        const long double w = state.UseWeights ? pair.Weight : 1.0;
-        const long double x = state.SourcePoints[pair.SourceIndex].X[0];
-        const long double y = state.SourcePoints[pair.SourceIndex].Y[0];
-        const long double X = state.TargetPoints[pair.TargetIndex].X[0];
-        const long double Y = state.TargetPoints[pair.TargetIndex].Y[0];
+        const long double w = state.setup.UseWeights ? pair.Weight : 1.0;
+        const long double x = state.session.SourcePoints[pair.SourceIndex].X[0];
+        const long double y = state.session.SourcePoints[pair.SourceIndex].Y[0];
+        const long double X = state.session.TargetPoints[pair.TargetIndex].X[0];
+        const long double Y = state.session.TargetPoints[pair.TargetIndex].Y[0];
         AddObservation<4>(m4, v4, {1, x, 0, -y}, X, w);
         AddObservation<4>(m4, v4, {0, y, 1, x}, Y, w);
         AddObservation<3>(m3, vX, {1, x, y}, X, w);
@@ -136,12 +137,12 @@ Reference ReferenceSolution(const AppState& state) {
     ref.sixY = SolveLinear<3>(m3, vY);
 
     std::vector<long double> lengths4, lengths6;
-    for (const ControlPoint& pair : state.ControlPoints) {
+    for (const ControlPoint& pair : state.session.ControlPoints) {
         if (!pair.Enabled) continue;
-        const long double x = state.SourcePoints[pair.SourceIndex].X[0];
-        const long double y = state.SourcePoints[pair.SourceIndex].Y[0];
-        const long double X = state.TargetPoints[pair.TargetIndex].X[0];
-        const long double Y = state.TargetPoints[pair.TargetIndex].Y[0];
+        const long double x = state.session.SourcePoints[pair.SourceIndex].X[0];
+        const long double y = state.session.SourcePoints[pair.SourceIndex].Y[0];
+        const long double X = state.session.TargetPoints[pair.TargetIndex].X[0];
+        const long double Y = state.session.TargetPoints[pair.TargetIndex].Y[0];
         const auto& [a0, a1, b0, b1] = ref.four;
         lengths4.push_back(std::hypot(X - (a0 + a1 * x - b1 * y), Y - (b0 + b1 * x + a1 * y)));
         lengths6.push_back(std::hypot(X - (ref.sixX[0] + ref.sixX[1] * x + ref.sixX[2] * y),
@@ -154,8 +155,8 @@ Reference ReferenceSolution(const AppState& state) {
 
 void ExpectMatchesReference(const AppState& state) {
     const Reference ref = ReferenceSolution(state);
-    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
-    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
+    const FourParameterSolution& four = state.analysis.Parameters.FourParameter;
+    const SixParameterSolution& six = state.analysis.Parameters.SixParameter;
     ASSERT_TRUE(four.Available);
     ASSERT_TRUE(six.Available);
     EXPECT_NEAR(four.a0, static_cast<double>(ref.four[0]), Tolerance);
@@ -179,17 +180,17 @@ void ExpectMatchesReference(const AppState& state) {
 
 TEST(SolveTransformation, NoisyWeightedDozenMatchesTheNormalEquations) {
     AppState state = NoisyState(true);
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     ExpectMatchesReference(state);
-    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 12);
+    EXPECT_EQ(state.analysis.Parameters.EnabledCount, 12);
 }
 
 // The same set evaluated in python3 with the formulas in their order: every
 // result agrees to the last bit.
 TEST(SolveTransformation, NoisyWeightedDozenToTheLastBit) {
     AppState state = NoisyState(true);
-    SolveTransformation(state);
-    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const FourParameterSolution& four = state.analysis.Parameters.FourParameter;
     EXPECT_EQ(four.a0, 0x1.4038613007eebp+12);
     EXPECT_EQ(four.a1, 0x1.00009ffb31dacp+0);
     EXPECT_EQ(four.b0, -0x1.9ec733b04cb5cp+9);
@@ -198,7 +199,7 @@ TEST(SolveTransformation, NoisyWeightedDozenToTheLastBit) {
     EXPECT_EQ(four.StandardDeviation, 0x1.196c6487517dfp-4);
     EXPECT_EQ(four.ScaleFactor, 0x1.000a61f420216p+0);
     EXPECT_EQ(four.RotationAngle, "0^59'19.14\"");
-    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
+    const SixParameterSolution& six = state.analysis.Parameters.SixParameter;
     EXPECT_EQ(six.a0, 0x1.403614cf34558p+12);
     EXPECT_EQ(six.a1, 0x1.ffed49dc5b30bp-1);
     EXPECT_EQ(six.a2, -0x1.182825f07c33bp-6);
@@ -216,31 +217,31 @@ TEST(SolveTransformation, NoisyWeightedDozenToTheLastBit) {
 TEST(SolveTransformation, NoisyDozenWithDisabledPairsMatchesTheNormalEquations) {
     for (bool useWeights : {false, true}) {
         AppState state = NoisyState(useWeights);
-        ASSERT_TRUE(DisableControlPoint(state, 2));
-        ASSERT_TRUE(DisableControlPoint(state, 9));
-        SolveTransformation(state);
+        ASSERT_TRUE(DisableControlPoint(state.session, 2));
+        ASSERT_TRUE(DisableControlPoint(state.session, 9));
+        SolveTransformation(state.session, state.setup, state.analysis);
         ExpectMatchesReference(state);
-        EXPECT_EQ(state.Fit.Parameters.EnabledCount, 10);
+        EXPECT_EQ(state.analysis.Parameters.EnabledCount, 10);
     }
 }
 
 TEST(SolveTransformation, ClosureErrorsBelongToTheEnabledPairsInOrder) {
     AppState state = NoisyState(true);
-    ASSERT_TRUE(DisableControlPoint(state, 1));
-    ASSERT_TRUE(DisableControlPoint(state, 5));
-    SolveTransformation(state);
-    ASSERT_EQ(state.SolverPoints.size(), 10u);
+    ASSERT_TRUE(DisableControlPoint(state.session, 1));
+    ASSERT_TRUE(DisableControlPoint(state.session, 5));
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ASSERT_EQ(state.analysis.SolverPoints.size(), 10u);
     const Reference ref = ReferenceSolution(state);
     const auto& [a0, a1, b0, b1] = ref.four;
     int j = 0;
-    for (const ControlPoint& pair : state.ControlPoints) {
+    for (const ControlPoint& pair : state.session.ControlPoints) {
         if (!pair.Enabled) continue;
         ++j;
-        const long double x = state.SourcePoints[pair.SourceIndex].X[0];
-        const long double y = state.SourcePoints[pair.SourceIndex].Y[0];
-        const double X = state.TargetPoints[pair.TargetIndex].X[0];
-        const double Y = state.TargetPoints[pair.TargetIndex].Y[0];
-        const ClosureErrors e = ComputeClosureErrors(state, j);
+        const long double x = state.session.SourcePoints[pair.SourceIndex].X[0];
+        const long double y = state.session.SourcePoints[pair.SourceIndex].Y[0];
+        const double X = state.session.TargetPoints[pair.TargetIndex].X[0];
+        const double Y = state.session.TargetPoints[pair.TargetIndex].Y[0];
+        const ClosureErrors e = ComputeClosureErrors(state.analysis, j);
         EXPECT_NEAR(e.X4, static_cast<double>(a0 + a1 * x - b1 * y), Tolerance) << j;
         EXPECT_NEAR(e.Y4, static_cast<double>(b0 + b1 * x + a1 * y), Tolerance) << j;
         EXPECT_EQ(e.dX4, X - e.X4);
@@ -251,8 +252,8 @@ TEST(SolveTransformation, ClosureErrorsBelongToTheEnabledPairsInOrder) {
         EXPECT_EQ(e.dY6, Y - e.Y6);
     }
     EXPECT_EQ(j, 10);
-    EXPECT_EQ(ComputeClosureErrors(state, 0).X4, 0.0);
-    EXPECT_EQ(ComputeClosureErrors(state, 11).X4, 0.0);
+    EXPECT_EQ(ComputeClosureErrors(state.analysis, 0).X4, 0.0);
+    EXPECT_EQ(ComputeClosureErrors(state.analysis, 11).X4, 0.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -265,10 +266,10 @@ TEST(SolveTransformation, ExactSimilarityIsFittedByBothMethodsAlike) {
     AppState state = StateWithPairs(Carried(
         {{1000, 2000, 0, 0}, {1450.5, 2100.25, 0, 0}, {1210, 2620, 0, 0}, {1700, 2480, 0, 0}},
         1500.25, a1, -320.5, b1));
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
 
-    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
-    const SixParameterSolution& six = state.Fit.Parameters.SixParameter;
+    const FourParameterSolution& four = state.analysis.Parameters.FourParameter;
+    const SixParameterSolution& six = state.analysis.Parameters.SixParameter;
     ASSERT_TRUE(four.Available);
     ASSERT_TRUE(six.Available);
     EXPECT_NEAR(four.a0, 1500.25, Tolerance);
@@ -285,7 +286,7 @@ TEST(SolveTransformation, ExactSimilarityIsFittedByBothMethodsAlike) {
     EXPECT_NEAR(six.ScaleFactorX, 1.0002, 1e-12);
     EXPECT_NEAR(six.ScaleFactorY, 1.0002, 1e-12);
     for (int j = 1; j <= 4; ++j) {
-        const ClosureErrors e = ComputeClosureErrors(state, j);
+        const ClosureErrors e = ComputeClosureErrors(state.analysis, j);
         EXPECT_NEAR(e.dX4, 0, Tolerance);
         EXPECT_NEAR(e.dY4, 0, Tolerance);
         EXPECT_NEAR(e.dX6, 0, Tolerance);
@@ -305,80 +306,80 @@ TEST(SolveTransformation, ClosureLengthsOneTwoThreeGiveMeanTwoAndDeviationOne) {
     // the reduced source points, so the fit keeps them as closure errors.
     AppState state = StateWithPairs(Carried(
         {{950, 1900, 0.6, 0.8}, {1040, 2080, 1.2, 1.6}, {1010, 2020, -1.8, -2.4}}, 100, 0.8, 200, 0.6));
-    SolveTransformation(state);
-    const FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const FourParameterSolution& four = state.analysis.Parameters.FourParameter;
     ASSERT_TRUE(four.Available);
     EXPECT_NEAR(four.a1, 0.8, 1e-12);
     EXPECT_NEAR(four.b1, 0.6, 1e-12);
     const double lengths[] = {1, 2, 3};
     for (int j = 1; j <= 3; ++j) {
-        const ClosureErrors e = ComputeClosureErrors(state, j);
+        const ClosureErrors e = ComputeClosureErrors(state.analysis, j);
         EXPECT_NEAR(std::hypot(e.dX4, e.dY4), lengths[j - 1], Tolerance);
     }
     EXPECT_NEAR(four.MeanClosureError, 2, Tolerance);
     EXPECT_NEAR(four.StandardDeviation, 1, Tolerance);
     EXPECT_EQ(four.RotationAngle, "36^52'11.63\"");  // atan(0.6 / 0.8)
-    EXPECT_FALSE(state.Fit.Parameters.SixParameter.Available);  // the sources lie on one line
+    EXPECT_FALSE(state.analysis.Parameters.SixParameter.Available);  // the sources lie on one line
 }
 
 TEST(SolveTransformation, EqualWeightsGiveTheUnweightedSolution) {
     AppState unweighted = NoisyState(false);
-    SolveTransformation(unweighted);
+    SolveTransformation(unweighted.session, unweighted.setup, unweighted.analysis);
 
     // A power of two scales every sum exactly, so the results agree to the bit.
     AppState doubled = NoisyState(true);
-    for (ControlPoint& pair : doubled.ControlPoints) pair.Weight = 2;
-    SolveTransformation(doubled);
-    ExpectSameSolutions(doubled.Fit.Parameters, unweighted.Fit.Parameters);
+    for (ControlPoint& pair : doubled.session.ControlPoints) pair.Weight = 2;
+    SolveTransformation(doubled.session, doubled.setup, doubled.analysis);
+    ExpectSameSolutions(doubled.analysis.Parameters, unweighted.analysis.Parameters);
 
     AppState other = NoisyState(true);
-    for (ControlPoint& pair : other.ControlPoints) pair.Weight = 0.3;
-    SolveTransformation(other);
-    const auto& f = other.Fit.Parameters.FourParameter;
-    const auto& g = unweighted.Fit.Parameters.FourParameter;
+    for (ControlPoint& pair : other.session.ControlPoints) pair.Weight = 0.3;
+    SolveTransformation(other.session, other.setup, other.analysis);
+    const auto& f = other.analysis.Parameters.FourParameter;
+    const auto& g = unweighted.analysis.Parameters.FourParameter;
     EXPECT_NEAR(f.a0, g.a0, Tolerance);
     EXPECT_NEAR(f.a1, g.a1, 1e-13);
     EXPECT_NEAR(f.b1, g.b1, 1e-13);
-    EXPECT_NEAR(other.Fit.Parameters.SixParameter.b0, unweighted.Fit.Parameters.SixParameter.b0, Tolerance);
-    EXPECT_NEAR(other.Fit.Parameters.SixParameter.a2, unweighted.Fit.Parameters.SixParameter.a2, 1e-13);
+    EXPECT_NEAR(other.analysis.Parameters.SixParameter.b0, unweighted.analysis.Parameters.SixParameter.b0, Tolerance);
+    EXPECT_NEAR(other.analysis.Parameters.SixParameter.a2, unweighted.analysis.Parameters.SixParameter.a2, 1e-13);
 }
 
 TEST(SolveTransformation, WeightsAreIgnoredWhileWeightingIsOff) {
     AppState plain = NoisyState(false);
-    for (ControlPoint& pair : plain.ControlPoints) pair.Weight = 1;
-    SolveTransformation(plain);
+    for (ControlPoint& pair : plain.session.ControlPoints) pair.Weight = 1;
+    SolveTransformation(plain.session, plain.setup, plain.analysis);
 
     AppState weighted = NoisyState(false);
-    weighted.ControlPoints[0].Weight = 0;
-    weighted.ControlPoints[3].Weight = -5;
-    SolveTransformation(weighted);
-    ExpectSameSolutions(weighted.Fit.Parameters, plain.Fit.Parameters);
-    for (const SolverPoint& p : weighted.SolverPoints) EXPECT_EQ(p.weight, 1.0);
+    weighted.session.ControlPoints[0].Weight = 0;
+    weighted.session.ControlPoints[3].Weight = -5;
+    SolveTransformation(weighted.session, weighted.setup, weighted.analysis);
+    ExpectSameSolutions(weighted.analysis.Parameters, plain.analysis.Parameters);
+    for (const SolverPoint& p : weighted.analysis.SolverPoints) EXPECT_EQ(p.weight, 1.0);
 }
 
 TEST(SolveTransformation, DisabledPairTakesNoPart) {
     AppState full = NoisyState(true);
-    full.TargetPoints[6].X[0] += 1000;  // a blunder, then switched off
-    ASSERT_TRUE(DisableControlPoint(full, 6));
-    SolveTransformation(full);
+    full.session.TargetPoints[6].X[0] += 1000;  // a blunder, then switched off
+    ASSERT_TRUE(DisableControlPoint(full.session, 6));
+    SolveTransformation(full.session, full.setup, full.analysis);
 
     std::vector<PairCoordinates> kept;
     std::vector<double> weights;
     for (std::size_t i = 0; i < NoisyDozen().size(); ++i) {
         if (i == 5) continue;
-        const ControlPoint& pair = full.ControlPoints[i];
-        kept.push_back({full.SourcePoints[pair.SourceIndex].X[0], full.SourcePoints[pair.SourceIndex].Y[0],
-                        full.TargetPoints[pair.TargetIndex].X[0], full.TargetPoints[pair.TargetIndex].Y[0]});
+        const ControlPoint& pair = full.session.ControlPoints[i];
+        kept.push_back({full.session.SourcePoints[pair.SourceIndex].X[0], full.session.SourcePoints[pair.SourceIndex].Y[0],
+                        full.session.TargetPoints[pair.TargetIndex].X[0], full.session.TargetPoints[pair.TargetIndex].Y[0]});
         weights.push_back(pair.Weight);
     }
     AppState without = StateWithPairs(kept);
-    without.UseWeights = true;
-    for (std::size_t i = 0; i < weights.size(); ++i) without.ControlPoints[i].Weight = weights[i];
-    SolveTransformation(without);
+    without.setup.UseWeights = true;
+    for (std::size_t i = 0; i < weights.size(); ++i) without.session.ControlPoints[i].Weight = weights[i];
+    SolveTransformation(without.session, without.setup, without.analysis);
 
-    ExpectSameSolutions(full.Fit.Parameters, without.Fit.Parameters);
-    EXPECT_EQ(full.Fit.Parameters.EnabledCount, 11);
-    EXPECT_EQ(full.SolverPoints[5].xSource, full.SourcePoints[full.ControlPoints[6].SourceIndex].X[0]);
+    ExpectSameSolutions(full.analysis.Parameters, without.analysis.Parameters);
+    EXPECT_EQ(full.analysis.Parameters.EnabledCount, 11);
+    EXPECT_EQ(full.analysis.SolverPoints[5].xSource, full.session.SourcePoints[full.session.ControlPoints[6].SourceIndex].X[0]);
 }
 
 // ---------------------------------------------------------------------------
@@ -391,12 +392,12 @@ protected:
     TransformParameters earlier;
 
     void SetUp() override {
-        SolveTransformation(state);
-        earlier = state.Fit.Parameters;
+        SolveTransformation(state.session, state.setup, state.analysis);
+        earlier = state.analysis.Parameters;
     }
 
     void ExpectEarlierSix() const {
-        const auto& six = state.Fit.Parameters.SixParameter;
+        const auto& six = state.analysis.Parameters.SixParameter;
         EXPECT_FALSE(six.Available);
         EXPECT_EQ(six.a0, earlier.SixParameter.a0);
         EXPECT_EQ(six.a1, earlier.SixParameter.a1);
@@ -406,7 +407,7 @@ protected:
     }
 
     void ExpectEarlierFour() const {
-        const auto& four = state.Fit.Parameters.FourParameter;
+        const auto& four = state.analysis.Parameters.FourParameter;
         EXPECT_FALSE(four.Available);
         EXPECT_EQ(four.a0, earlier.FourParameter.a0);
         EXPECT_EQ(four.b1, earlier.FourParameter.b1);
@@ -415,62 +416,62 @@ protected:
     }
 
     void KeepOnly(std::initializer_list<int> enabled) {
-        for (int n = 1; n <= static_cast<int>(state.ControlPoints.size()); ++n) DisableControlPoint(state, n);
-        for (int n : enabled) EnableControlPoint(state, n);
+        for (int n = 1; n <= static_cast<int>(state.session.ControlPoints.size()); ++n) DisableControlPoint(state.session, n);
+        for (int n : enabled) EnableControlPoint(state.session, n);
     }
 };
 
 TEST_F(UnavailableSolution, TwoPairsFitTheFourParameterSolutionExactly) {
     KeepOnly({3, 8});
-    SolveTransformation(state);
-    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 2);
-    const auto& four = state.Fit.Parameters.FourParameter;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_EQ(state.analysis.Parameters.EnabledCount, 2);
+    const auto& four = state.analysis.Parameters.FourParameter;
     ASSERT_TRUE(four.Available);
     EXPECT_NE(four.a0, earlier.FourParameter.a0);
     for (int j = 1; j <= 2; ++j) {
-        const ClosureErrors e = ComputeClosureErrors(state, j);
+        const ClosureErrors e = ComputeClosureErrors(state.analysis, j);
         EXPECT_NEAR(e.dX4, 0, Tolerance);
         EXPECT_NEAR(e.dY4, 0, Tolerance);
     }
     EXPECT_NEAR(four.MeanClosureError, 0, Tolerance);
     EXPECT_NEAR(four.StandardDeviation, 0, Tolerance);
     ExpectEarlierSix();
-    EXPECT_TRUE(MethodAvailable(state, TransformKind::Four));
-    EXPECT_FALSE(MethodAvailable(state, TransformKind::Six));
-    EXPECT_FALSE(MethodAvailable(state, TransformKind::None));
+    EXPECT_TRUE(MethodAvailable(state.analysis, TransformKind::Four));
+    EXPECT_FALSE(MethodAvailable(state.analysis, TransformKind::Six));
+    EXPECT_FALSE(MethodAvailable(state.analysis, TransformKind::None));
 }
 
 TEST_F(UnavailableSolution, FewerThanTwoPairsSolveNothing) {
     KeepOnly({4});
-    SolveTransformation(state);
-    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 1);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_EQ(state.analysis.Parameters.EnabledCount, 1);
     ExpectEarlierFour();
     ExpectEarlierSix();
 
     KeepOnly({});
-    SolveTransformation(state);
-    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 0);
-    EXPECT_TRUE(state.SolverPoints.empty());
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_EQ(state.analysis.Parameters.EnabledCount, 0);
+    EXPECT_TRUE(state.analysis.SolverPoints.empty());
     ExpectEarlierFour();
 }
 
 TEST_F(UnavailableSolution, WeightsAddingUpToZero) {
     KeepOnly({1, 2, 3});
-    state.ControlPoints[0].Weight = 1;
-    state.ControlPoints[1].Weight = 1;
-    state.ControlPoints[2].Weight = -2;
-    SolveTransformation(state);
-    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 3);
+    state.session.ControlPoints[0].Weight = 1;
+    state.session.ControlPoints[1].Weight = 1;
+    state.session.ControlPoints[2].Weight = -2;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_EQ(state.analysis.Parameters.EnabledCount, 3);
     ExpectEarlierFour();
     ExpectEarlierSix();
 }
 
 TEST_F(UnavailableSolution, AllSourcePointsAtOnePlace) {
-    for (const ControlPoint& pair : state.ControlPoints) {
-        state.SourcePoints[pair.SourceIndex].X[0] = 1234.5;
-        state.SourcePoints[pair.SourceIndex].Y[0] = 678.25;
+    for (const ControlPoint& pair : state.session.ControlPoints) {
+        state.session.SourcePoints[pair.SourceIndex].X[0] = 1234.5;
+        state.session.SourcePoints[pair.SourceIndex].Y[0] = 678.25;
     }
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     ExpectEarlierFour();
     ExpectEarlierSix();
 }
@@ -492,21 +493,21 @@ TEST_F(UnavailableSolution, SourcePointsOnOneLineLeaveOnlyTheSixParameterSolutio
         SetUp();
         KeepOnly({1, 2, 3, 4});
         for (int n = 0; n < 4; ++n) {
-            PointRecord& source = state.SourcePoints[state.ControlPoints[static_cast<std::size_t>(n)].SourceIndex];
+            PointRecord& source = state.session.SourcePoints[state.session.ControlPoints[static_cast<std::size_t>(n)].SourceIndex];
             source.X[0] = line[static_cast<std::size_t>(n)][0];
             source.Y[0] = line[static_cast<std::size_t>(n)][1];
         }
-        SolveTransformation(state);
-        EXPECT_TRUE(state.Fit.Parameters.FourParameter.Available);
+        SolveTransformation(state.session, state.setup, state.analysis);
+        EXPECT_TRUE(state.analysis.Parameters.FourParameter.Available);
         ExpectEarlierSix();
     }
 }
 
 TEST_F(UnavailableSolution, ResultsBeyondTheRangeOfADouble) {
     KeepOnly({1, 2, 3});
-    state.TargetPoints[state.ControlPoints[0].TargetIndex].X[0] = 1e308;
-    state.TargetPoints[state.ControlPoints[1].TargetIndex].X[0] = -1e308;
-    SolveTransformation(state);
+    state.session.TargetPoints[state.session.ControlPoints[0].TargetIndex].X[0] = 1e308;
+    state.session.TargetPoints[state.session.ControlPoints[1].TargetIndex].X[0] = -1e308;
+    SolveTransformation(state.session, state.setup, state.analysis);
     ExpectEarlierFour();
     ExpectEarlierSix();
 }
@@ -514,10 +515,10 @@ TEST_F(UnavailableSolution, ResultsBeyondTheRangeOfADouble) {
 TEST(SolveTransformation, QuarterTurnGivesNinetyDegrees) {
     // X = -y, Y = x: a1 is exactly 0.
     AppState state = StateWithPairs({{0, 0, 0, 0}, {10, 0, 0, 10}, {0, 20, -20, 0}});
-    SolveTransformation(state);
-    ASSERT_TRUE(state.Fit.Parameters.FourParameter.Available);
-    EXPECT_EQ(state.Fit.Parameters.FourParameter.a1, 0.0);
-    EXPECT_EQ(state.Fit.Parameters.FourParameter.RotationAngle, "90^00'00.00\"");
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ASSERT_TRUE(state.analysis.Parameters.FourParameter.Available);
+    EXPECT_EQ(state.analysis.Parameters.FourParameter.a1, 0.0);
+    EXPECT_EQ(state.analysis.Parameters.FourParameter.RotationAngle, "90^00'00.00\"");
 }
 
 }  // namespace

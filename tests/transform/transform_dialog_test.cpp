@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
@@ -38,27 +39,27 @@ protected:
 
     TransformDialogTest() {
         for (int i = 1; i <= 5; ++i) {
-            state.SourcePoints[i].Description = "SOURCE PIN " + std::to_string(i);
-            state.TargetPoints[i].Description = "TARGET PIN";
+            state.session.SourcePoints[i].Description = "SOURCE PIN " + std::to_string(i);
+            state.session.TargetPoints[i].Description = "TARGET PIN";
         }
-        SolveTransformation(state);  // what Compute does before it shows the dialog
+        SolveTransformation(state.session, state.setup, state.analysis);  // what Compute does before it shows the dialog
         dialog.CurrentPoint = 4;     // left over from an earlier showing
         OpenTransformDialog(dialog);
     }
 
     ControlPointTexts At(int n) {
         dialog.CurrentPoint = n;
-        return MakeControlPointTexts(state, dialog);
+        return MakeControlPointTexts(state.session, state.analysis, dialog);
     }
 
     bool Disable(int n) {
         dialog.CurrentPoint = n;
-        return DisableCurrentPoint(state, dialog);
+        return DisableCurrentPoint(state.session, state.setup, state.analysis, dialog);
     }
 
     // Every solve sets EnabledCount, so a mark left in it shows whether one ran.
-    void MarkSolve() { state.Fit.Parameters.EnabledCount = -1; }
-    bool Solved() const { return state.Fit.Parameters.EnabledCount != -1; }
+    void MarkSolve() { state.analysis.Parameters.EnabledCount = -1; }
+    bool Solved() const { return state.analysis.Parameters.EnabledCount != -1; }
 
     void ExpectFigures(const PairFigures& p, const char* caseName) {
         const ControlPointTexts texts = At(p.n);
@@ -69,7 +70,7 @@ protected:
     }
 
     void ExpectSummary(const char* four, bool fourEnabled, const char* six, bool sixEnabled) {
-        const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
+        const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state.setup, state.analysis);
         EXPECT_EQ(summary.btnFourParm.Caption, four);
         EXPECT_EQ(summary.btnFourParm.Enabled, fourEnabled);
         EXPECT_EQ(summary.btnSixParm.Caption, six);
@@ -79,13 +80,13 @@ protected:
 
 TEST_F(TransformDialogTest, OpensOnTheFirstPairWithTheFiguresOfTheSolve) {
     EXPECT_EQ(dialog.CurrentPoint, 1);
-    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
+    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state.setup, state.analysis);
     EXPECT_FALSE(summary.chkTransformAll);
     EXPECT_FALSE(summary.chkEnableWeights);
     EXPECT_EQ(summary.SelectedMethod, TransformKind::None);
     ExpectSummary(Four5, true, Six5, true);
 
-    const ControlPointTexts texts = MakeControlPointTexts(state, dialog);
+    const ControlPointTexts texts = MakeControlPointTexts(state.session, state.analysis, dialog);
     EXPECT_EQ(texts.frameCtrlPts, " Control Point 1 of 5 ");
     EXPECT_EQ(texts.lblPtNum, "Number : P1");
     EXPECT_EQ(texts.lblPtName, "Name : SOURCE PIN 1");
@@ -109,7 +110,7 @@ TEST_F(TransformDialogTest, PreviousAndNextStopAtTheEnds) {
     ShowPreviousPoint(dialog);
     EXPECT_EQ(dialog.CurrentPoint, 1);
     for (int expected : {2, 3, 4, 5, 5}) {
-        ShowNextPoint(dialog, state);
+        ShowNextPoint(dialog, state.session);
         EXPECT_EQ(dialog.CurrentPoint, expected);
     }
     ShowPreviousPoint(dialog);
@@ -159,7 +160,7 @@ TEST_F(TransformDialogTest, DisabledPairsShowTargetMinusTransformedAndSolveAgain
     // Enabling again solves again and brings the labels back.
     dialog.CurrentPoint = 3;
     MarkSolve();
-    ASSERT_TRUE(EnableCurrentPoint(state, dialog));
+    ASSERT_TRUE(EnableCurrentPoint(state.session, state.setup, state.analysis, dialog));
     EXPECT_TRUE(Solved());
     EXPECT_TRUE(At(3).btnEnable);
     EXPECT_EQ(At(3).lblCtlX, "Control X - Transformed X = ");
@@ -168,19 +169,19 @@ TEST_F(TransformDialogTest, DisabledPairsShowTargetMinusTransformedAndSolveAgain
 
 TEST_F(TransformDialogTest, SwitchingAPairToItsOwnStateDoesNotSolveAgain) {
     MarkSolve();
-    EXPECT_FALSE(EnableCurrentPoint(state, dialog));
+    EXPECT_FALSE(EnableCurrentPoint(state.session, state.setup, state.analysis, dialog));
     EXPECT_FALSE(Solved());
     ASSERT_TRUE(Disable(1));
     MarkSolve();
-    EXPECT_FALSE(DisableCurrentPoint(state, dialog));
+    EXPECT_FALSE(DisableCurrentPoint(state.session, state.setup, state.analysis, dialog));
     EXPECT_FALSE(Solved());
 }
 
 TEST_F(TransformDialogTest, WeightEntry) {
     // Switching weighting on shows the weights; the figures wait for a solve.
-    SetUseWeights(state, true);
-    EXPECT_TRUE(MakeSolutionSummaryTexts(state).chkEnableWeights);
-    EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, "1.0000");
+    SetUseWeights(state.setup, true);
+    EXPECT_TRUE(MakeSolutionSummaryTexts(state.setup, state.analysis).chkEnableWeights);
+    EXPECT_EQ(MakeControlPointTexts(state.session, state.analysis, dialog).txtWeight, "1.0000");
     ExpectSummary(Four5, true, Six5, true);
 
     constexpr WeightEntry stored = WeightEntry::Stored;
@@ -198,9 +199,9 @@ TEST_F(TransformDialogTest, WeightEntry) {
     for (const auto& e : entries) {
         dialog.CurrentPoint = e.n;
         MarkSolve();
-        EXPECT_EQ(EnterWeight(state, dialog, e.text), e.entry) << '"' << e.text << '"';
+        EXPECT_EQ(EnterWeight(state.surroundings, state.session, state.setup, state.analysis, dialog, e.text), e.entry) << '"' << e.text << '"';
         EXPECT_EQ(Solved(), e.entry == stored) << '"' << e.text << '"';
-        EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, e.shown) << '"' << e.text << '"';
+        EXPECT_EQ(MakeControlPointTexts(state.session, state.analysis, dialog).txtWeight, e.shown) << '"' << e.text << '"';
     }
     // Weights 3, 1, 0.5, 1, 2.
     ExpectSummary("4-Parameter Transformation : MeanErr = 0.0141   SDev = 0.0083", true,
@@ -208,40 +209,40 @@ TEST_F(TransformDialogTest, WeightEntry) {
     ExpectFigures({3, "-0.0144 (4-P)", "0.0126 (4-P)", "-0.0212 (6-P)", "0.0098 (6-P)"}, "weighted");
 
     // Switching weighting off keeps the weights, again without solving.
-    SetUseWeights(state, false);
-    EXPECT_FALSE(MakeSolutionSummaryTexts(state).chkEnableWeights);
+    SetUseWeights(state.setup, false);
+    EXPECT_FALSE(MakeSolutionSummaryTexts(state.setup, state.analysis).chkEnableWeights);
     EXPECT_EQ(At(3).txtWeight, "0.5000");
-    SolveTransformation(state);  // Refresh
+    SolveTransformation(state.session, state.setup, state.analysis);  // Refresh
     ExpectSummary(Four5, true, Six5, true);
 }
 
 TEST_F(TransformDialogTest, WeightsOfZeroOrBelowAreRefusedAndTheSolutionStays) {
     // Were they stored, weights of 0 on every point would leave no solution.
-    SetUseWeights(state, true);
+    SetUseWeights(state.setup, true);
     for (const char* text : {"0", "-2", "-0.0001"}) {
         for (int n = 1; n <= 5; ++n) {
             dialog.CurrentPoint = n;
             MarkSolve();
-            EXPECT_EQ(EnterWeight(state, dialog, text), WeightEntry::NotPositive) << text;
+            EXPECT_EQ(EnterWeight(state.surroundings, state.session, state.setup, state.analysis, dialog, text), WeightEntry::NotPositive) << text;
             EXPECT_FALSE(Solved()) << text;
-            EXPECT_EQ(MakeControlPointTexts(state, dialog).txtWeight, "1.0000") << text;
+            EXPECT_EQ(MakeControlPointTexts(state.session, state.analysis, dialog).txtWeight, "1.0000") << text;
         }
     }
-    SolveTransformation(state);  // Refresh
+    SolveTransformation(state.session, state.setup, state.analysis);  // Refresh
     ExpectSummary(Four5, true, Six5, true);
 }
 
 TEST_F(TransformDialogTest, SettingsShownAndMethodStaysSelected) {
-    SetTransformControlPoints(state, true);
-    EXPECT_TRUE(MakeSolutionSummaryTexts(state).chkTransformAll);
-    SetTransformControlPoints(state, false);
-    EXPECT_FALSE(MakeSolutionSummaryTexts(state).chkTransformAll);
+    SetTransformControlPoints(state.setup, true);
+    EXPECT_TRUE(MakeSolutionSummaryTexts(state.setup, state.analysis).chkTransformAll);
+    SetTransformControlPoints(state.setup, false);
+    EXPECT_FALSE(MakeSolutionSummaryTexts(state.setup, state.analysis).chkTransformAll);
 
-    ChooseMethod(state, TransformKind::Six);
+    ChooseMethod(state.setup, TransformKind::Six);
     ASSERT_TRUE(Disable(1));
     ASSERT_TRUE(Disable(2));
     ASSERT_TRUE(Disable(3));
-    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state);
+    const SolutionSummaryTexts summary = MakeSolutionSummaryTexts(state.setup, state.analysis);
     EXPECT_EQ(summary.SelectedMethod, TransformKind::Six);
     EXPECT_FALSE(summary.btnSixParm.Enabled);
 }
@@ -250,9 +251,9 @@ TEST(TransformDialogEmpty, NoControlPointsShowNothingButTheCount) {
     AppState state;
     TransformDialogState dialog;
     OpenTransformDialog(dialog);
-    ShowNextPoint(dialog, state);
+    ShowNextPoint(dialog, state.session);
     EXPECT_EQ(dialog.CurrentPoint, 1);
-    const ControlPointTexts texts = MakeControlPointTexts(state, dialog);
+    const ControlPointTexts texts = MakeControlPointTexts(state.session, state.analysis, dialog);
     EXPECT_EQ(texts.frameCtrlPts, " Control Point 1 of 0 ");
     EXPECT_EQ(texts.lblPtNum, "");
     EXPECT_EQ(texts.lblX4P, "");

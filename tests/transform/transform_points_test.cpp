@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/session.h"
+#include "core/settings_mode.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 #include "transform/solver.h"
@@ -24,33 +26,33 @@ protected:
     AppState state;
 
     void SetUp() override {
-        AppendPoint(state.SourcePoints, "1", 10, 20, 5.5);
-        AppendPoint(state.SourcePoints, "2", 30, 40, 6.5);
-        AppendPoint(state.SourcePoints, "3", 50, 60, 7.5);
-        AppendPoint(state.SourcePoints, "4", 70, 80, 8.5);
-        AppendPoint(state.SourcePoints, "5", 0, 0, 812.33);
-        state.SourcePoints[5].HorizontalShotCount = 0;
-        AppendPoint(state.TargetPoints, "1", 1000, 2000, 1);
-        AppendPoint(state.TargetPoints, "2", 3000, 4000, 2);
-        AppendPoint(state.TargetPoints, "4", 7000, 8000, 4);
-        AppendPoint(state.TargetPoints, "9", 9, 9, 9);
-        BuildControlPoints(state);
-        ASSERT_TRUE(DisableControlPoint(state, 2));
+        AppendPoint(state.session.SourcePoints, "1", 10, 20, 5.5);
+        AppendPoint(state.session.SourcePoints, "2", 30, 40, 6.5);
+        AppendPoint(state.session.SourcePoints, "3", 50, 60, 7.5);
+        AppendPoint(state.session.SourcePoints, "4", 70, 80, 8.5);
+        AppendPoint(state.session.SourcePoints, "5", 0, 0, 812.33);
+        state.session.SourcePoints[5].HorizontalShotCount = 0;
+        AppendPoint(state.session.TargetPoints, "1", 1000, 2000, 1);
+        AppendPoint(state.session.TargetPoints, "2", 3000, 4000, 2);
+        AppendPoint(state.session.TargetPoints, "4", 7000, 8000, 4);
+        AppendPoint(state.session.TargetPoints, "9", 9, 9, 9);
+        BuildControlPoints(state.session);
+        ASSERT_TRUE(DisableControlPoint(state.session, 2));
         // A second reading of point 1, which the transformation leaves alone.
-        state.SourcePoints[1].X.push_back(11);
-        state.SourcePoints[1].Y.push_back(21);
-        state.SourcePoints[1].Elevation.push_back(5.25);
-        state.SourcePoints[1].ShotCount = 2;
+        state.session.SourcePoints[1].X.push_back(11);
+        state.session.SourcePoints[1].Y.push_back(21);
+        state.session.SourcePoints[1].Elevation.push_back(5.25);
+        state.session.SourcePoints[1].ShotCount = 2;
 
-        FourParameterSolution& four = state.Fit.Parameters.FourParameter;
+        FourParameterSolution& four = state.analysis.Parameters.FourParameter;
         four.a0 = 100, four.a1 = 2, four.b0 = 50, four.b1 = 1, four.Available = true;
-        SixParameterSolution& six = state.Fit.Parameters.SixParameter;
+        SixParameterSolution& six = state.analysis.Parameters.SixParameter;
         six.a0 = 1, six.a1 = 2, six.a2 = 3, six.b0 = 4, six.b1 = 5, six.b2 = 6, six.Available = true;
     }
 
     void ExpectSource(const std::vector<PlanePoint>& expected) const {
         for (int i = 1; i <= 4; ++i) {
-            const PointRecord& point = state.SourcePoints[i];
+            const PointRecord& point = state.session.SourcePoints[i];
             EXPECT_EQ(point.X[0], expected[static_cast<std::size_t>(i - 1)].X) << "point " << i;
             EXPECT_EQ(point.Y[0], expected[static_cast<std::size_t>(i - 1)].Y) << "point " << i;
         }
@@ -58,8 +60,8 @@ protected:
 
     void ExpectUntouchedExceptSlotZero(const AppState& before) const {
         for (int i = 1; i <= 4; ++i) {
-            const PointRecord& point = state.SourcePoints[i];
-            const PointRecord& was = before.SourcePoints[i];
+            const PointRecord& point = state.session.SourcePoints[i];
+            const PointRecord& was = before.session.SourcePoints[i];
             EXPECT_EQ(point.PointNumber, was.PointNumber);
             EXPECT_EQ(point.Elevation, was.Elevation);
             EXPECT_EQ(point.IsControl, was.IsControl);
@@ -70,9 +72,9 @@ protected:
                       std::vector<double>(was.Y.begin() + 1, was.Y.end()));
         }
         for (int i = 1; i <= 4; ++i) {
-            EXPECT_EQ(state.TargetPoints[i].X, before.TargetPoints[i].X);
-            EXPECT_EQ(state.TargetPoints[i].Y, before.TargetPoints[i].Y);
-            EXPECT_EQ(state.TargetPoints[i].IsControl, before.TargetPoints[i].IsControl);
+            EXPECT_EQ(state.session.TargetPoints[i].X, before.session.TargetPoints[i].X);
+            EXPECT_EQ(state.session.TargetPoints[i].Y, before.session.TargetPoints[i].Y);
+            EXPECT_EQ(state.session.TargetPoints[i].IsControl, before.session.TargetPoints[i].IsControl);
         }
     }
 };
@@ -95,15 +97,15 @@ TEST_F(TransformPointsTest, EachKindOfPointByMethodAndSetting) {
     for (const auto& c : TransformCases) {
         SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.transformControlPoints);
         state = original;
-        state.TransformMethod = c.method;
-        state.TransformControlPoints = c.transformControlPoints;
-        EXPECT_TRUE(TransformPoints(state));
+        state.setup.TransformMethod = c.method;
+        state.setup.TransformControlPoints = c.transformControlPoints;
+        EXPECT_TRUE(TransformPoints(state.session, state.setup, state.analysis));
         ExpectSource(c.expected);
         ExpectUntouchedExceptSlotZero(original);
         // Point 5 has no place to carry: it keeps none, not the image of the
         // origin (a0, b0).
-        EXPECT_EQ(state.SourcePoints[5].X[0], 0.0);
-        EXPECT_EQ(state.SourcePoints[5].Y[0], 0.0);
+        EXPECT_EQ(state.session.SourcePoints[5].X[0], 0.0);
+        EXPECT_EQ(state.session.SourcePoints[5].Y[0], 0.0);
     }
 }
 
@@ -115,25 +117,25 @@ TEST_F(TransformPointsTest, EveryTransformationStartsFromThePositionsAsRead) {
     for (int round = 0; round < 2; ++round)
         for (const auto& c : TransformCases) {
             SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.transformControlPoints);
-            state.TransformMethod = c.method;
-            state.TransformControlPoints = c.transformControlPoints;
-            EXPECT_TRUE(TransformPoints(state));
-            EXPECT_TRUE(state.PointsTransformed);
+            state.setup.TransformMethod = c.method;
+            state.setup.TransformControlPoints = c.transformControlPoints;
+            EXPECT_TRUE(TransformPoints(state.session, state.setup, state.analysis));
+            EXPECT_TRUE(state.session.PointsTransformed);
             ExpectSource(c.expected);
             ExpectUntouchedExceptSlotZero(original);
         }
-    ReturnToSettingsMode(state);
-    EXPECT_FALSE(state.PointsTransformed);
+    ReturnToSettingsMode(state.session, state.report);
+    EXPECT_FALSE(state.session.PointsTransformed);
     ExpectSource({{10, 20}, {30, 40}, {50, 60}, {70, 80}});
     ExpectUntouchedExceptSlotZero(original);
 }
 
 TEST_F(TransformPointsTest, UnavailableOrUnchosenMethodChangesNothing) {
     const AppState original = state;
-    state.Fit.Parameters.SixParameter.Available = false;
+    state.analysis.Parameters.SixParameter.Available = false;
     for (TransformKind method : {TransformKind::Six, TransformKind::None}) {
-        state.TransformMethod = method;
-        EXPECT_FALSE(TransformPoints(state));
+        state.setup.TransformMethod = method;
+        EXPECT_FALSE(TransformPoints(state.session, state.setup, state.analysis));
         ExpectSource({{10, 20}, {30, 40}, {50, 60}, {70, 80}});
     }
     ExpectUntouchedExceptSlotZero(original);
@@ -147,16 +149,16 @@ TEST(TransformPoints, TransformedControlPointsLeaveTheirClosureErrors) {
                                                {1520.75, 2100.5, 3624.98, 921.03},
                                                {1210.25, 2630.75, 3301.4, 1440.6},
                                                {1702.5, 2480.125, 3790.91, 1297.35}});
-        state.TransformMethod = method;
-        state.TransformControlPoints = true;
-        SolveTransformation(state);
+        state.setup.TransformMethod = method;
+        state.setup.TransformControlPoints = true;
+        SolveTransformation(state.session, state.setup, state.analysis);
         std::vector<ClosureErrors> closures;
-        for (int j = 1; j <= 4; ++j) closures.push_back(ComputeClosureErrors(state, j));
-        ASSERT_TRUE(TransformPoints(state));
+        for (int j = 1; j <= 4; ++j) closures.push_back(ComputeClosureErrors(state.analysis, j));
+        ASSERT_TRUE(TransformPoints(state.session, state.setup, state.analysis));
         for (int j = 1; j <= 4; ++j) {
             const ClosureErrors& e = closures[static_cast<std::size_t>(j - 1)];
-            const double dX = state.TargetPoints[j].X[0] - state.SourcePoints[j].X[0];
-            const double dY = state.TargetPoints[j].Y[0] - state.SourcePoints[j].Y[0];
+            const double dX = state.session.TargetPoints[j].X[0] - state.session.SourcePoints[j].X[0];
+            const double dY = state.session.TargetPoints[j].Y[0] - state.session.SourcePoints[j].Y[0];
             EXPECT_EQ(dX, method == TransformKind::Four ? e.dX4 : e.dX6) << j;
             EXPECT_EQ(dY, method == TransformKind::Four ? e.dY4 : e.dY6) << j;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: the Quorvel developers
 
+#include "core/app_state.h"
 #include "transform/transformation_file.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/file_io.h"
+#include "report/apply_transformation.h"
 #include "support/control_pairs.h"
 #include "support/temp_dir.h"
-#include "report/apply_transformation.h"
 #include "transform/control_points.h"
 #include "transform/proj_pipeline.h"
 #include "transform/solver.h"
@@ -25,25 +26,30 @@ namespace {
 // letter), a disabled pair and weights, under the method.
 AppState SolvedJob(TransformKind method) {
     AppState state = test::StateWithPairs(test::FivePairs);
-    state.Today = {2026, 3, 14};
-    state.THNumber = "12-345";
-    state.Comments = "Br\xFC"
+    state.surroundings.Today = {2026, 3, 14};
+    state.options.THNumber = "12-345";
+    state.options.Comments = "Br\xFC"
                      "cke Nord";
-    state.SrcCoord = "LOCAL";
-    state.TgtHzDat = "NAD83(2011)";
-    state.TgtUnits = false;
-    state.UseWeights = true;
-    SetControlPointWeight(state, 2, "2");
-    DisableControlPoint(state, 4);
-    state.TransformMethod = method;
-    state.Report.Wanted = false;
-    EXPECT_EQ(ApplyTransformation(state), "");
+    state.options.SrcCoord = "LOCAL";
+    state.options.TgtHzDat = "NAD83(2011)";
+    state.options.TgtUnits = false;
+    state.setup.UseWeights = true;
+    SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, 2, "2");
+    DisableControlPoint(state.session, 4);
+    state.setup.TransformMethod = method;
+    state.report.Pages.Wanted = false;
+    EXPECT_EQ(ApplyTransformation(state.options, state.session, state.setup, state.analysis, state.search, state.report), "");
     return state;
+}
+
+std::optional<SavedTransformation> SavedOf(TransformKind method) {
+    const AppState job = SolvedJob(method);
+    return SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis);
 }
 
 // A document as text with one key set to a value (or taken out for null).
 std::string DocumentWith(const std::string& key, const nlohmann::json& value) {
-    const std::optional<SavedTransformation> saved = SavedTransformationOf(SolvedJob(TransformKind::Six));
+    const std::optional<SavedTransformation> saved = SavedOf(TransformKind::Six);
     nlohmann::ordered_json document = nlohmann::ordered_json::parse(TransformationDocument(*saved));
     if (value.is_null()) {
         document.erase(key);
@@ -56,7 +62,7 @@ std::string DocumentWith(const std::string& key, const nlohmann::json& value) {
 TEST(TransformationFile, ReadsBackWhatItWritesForBothMethods) {
     for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
         const AppState job = SolvedJob(method);
-        const std::optional<SavedTransformation> saved = SavedTransformationOf(job);
+        const std::optional<SavedTransformation> saved = SavedTransformationOf(job.surroundings, job.options, job.session, job.setup, job.analysis);
         ASSERT_TRUE(saved);
         const TransformationRead read = ReadTransformationDocument(TransformationDocument(*saved));
         ASSERT_TRUE(read.Saved) << read.Refusal;
@@ -78,7 +84,7 @@ TEST(TransformationFile, ReadsBackWhatItWritesForBothMethods) {
         EXPECT_EQ(back.Created->Month, 3);
         EXPECT_EQ(back.Created->Day, 14);
         EXPECT_EQ(back.THNumber, "12-345");
-        EXPECT_EQ(back.Comments, job.Comments);
+        EXPECT_EQ(back.Comments, job.options.Comments);
         EXPECT_EQ(back.Source.Coord, "LOCAL");
         EXPECT_EQ(back.Target.HzDat, "NAD83(2011)");
         // The enabled control points with their closures under the method.
@@ -86,22 +92,22 @@ TEST(TransformationFile, ReadsBackWhatItWritesForBothMethods) {
         EXPECT_EQ(back.ControlPoints[1].Number, "P2");
         EXPECT_EQ(back.ControlPoints[1].Weight, 2.0);
         EXPECT_EQ(back.ControlPoints[3].Number, "P5");
-        EXPECT_EQ(back.ControlPoints[3].Closure.dX, job.Fit.Points[4].Under(method).dX);
+        EXPECT_EQ(back.ControlPoints[3].Closure.dX, job.analysis.Points[4].Under(method).dX);
         // Each with its source position as read, the area the transformation holds in.
-        const PointRecord& p5 = job.SourcePoints[job.ControlPoints[4].SourceIndex];
+        const PointRecord& p5 = job.session.SourcePoints[job.session.ControlPoints[4].SourceIndex];
         ASSERT_TRUE(back.ControlPoints[3].Source);
         EXPECT_EQ(back.ControlPoints[3].Source->X, p5.X[1]);
         EXPECT_EQ(back.ControlPoints[3].Source->Y, p5.Y[1]);
-        const double mean = method == TransformKind::Four ? job.Fit.Parameters.FourParameter.MeanClosureError
-                                                          : job.Fit.Parameters.SixParameter.MeanClosureError;
+        const double mean = method == TransformKind::Four ? job.analysis.Parameters.FourParameter.MeanClosureError
+                                                          : job.analysis.Parameters.SixParameter.MeanClosureError;
         EXPECT_EQ(back.MeanClosureError, mean);
         EXPECT_EQ(back.DegreesOfFreedom, 2 * 4 - static_cast<int>(method));
-        EXPECT_EQ(back.StandardErrorOfUnitWeight, job.Fit.Of(method).StandardErrorOfUnitWeight);
+        EXPECT_EQ(back.StandardErrorOfUnitWeight, job.analysis.Of(method).StandardErrorOfUnitWeight);
     }
 }
 
 TEST(TransformationFile, WritesTheFormatTheMethodsWordsAndUtf8) {
-    const std::optional<SavedTransformation> saved = SavedTransformationOf(SolvedJob(TransformKind::Four));
+    const std::optional<SavedTransformation> saved = SavedOf(TransformKind::Four);
     const std::string text = TransformationDocument(*saved);
     const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
     EXPECT_EQ(document.begin().key(), "format");
@@ -208,7 +214,7 @@ TEST(TransformationFile, LoadNamesTheFileAndTheReason) {
 TEST(TransformationFile, WritingAgainKeepsTheKeysOfALaterProgram) {
     const test::TempDir dir;
     const std::string path = dir.Write("site.qvtrf", DocumentWith("geoid_note", {{"model", "GEOID18"}}));
-    const std::optional<SavedTransformation> saved = SavedTransformationOf(SolvedJob(TransformKind::Four));
+    const std::optional<SavedTransformation> saved = SavedOf(TransformKind::Four);
     EXPECT_EQ(SaveTransformationFile(path, *saved, {}), "");
     const nlohmann::ordered_json written = nlohmann::ordered_json::parse(*ReadFileBytes(path));
     EXPECT_EQ(written["method"], "four_parameter");
@@ -225,7 +231,7 @@ TEST(TransformationFile, WritingAgainKeepsTheKeysOfALaterProgram) {
 TEST(TransformationFile, NeverWritesOverAnInputFile) {
     const test::TempDir dir;
     const std::string input = dir.Write("local.csv", "1,100,200,0\r\n");
-    const std::optional<SavedTransformation> saved = SavedTransformationOf(SolvedJob(TransformKind::Four));
+    const std::optional<SavedTransformation> saved = SavedOf(TransformKind::Four);
     EXPECT_EQ(SaveTransformationFile(input, *saved, {input}),
               "Unable To Write Transformation File:\n" + input + "\nIt is one of the input files.");
     EXPECT_EQ(*ReadFileBytes(input), "1,100,200,0\r\n");
@@ -233,18 +239,18 @@ TEST(TransformationFile, NeverWritesOverAnInputFile) {
 
 TEST(TransformationFile, NothingToSaveWithoutATransform) {
     AppState state = test::StateWithPairs(test::FivePairs);
-    EXPECT_FALSE(SavedTransformationOf(state));
+    EXPECT_FALSE(SavedTransformationOf(state.surroundings, state.options, state.session, state.setup, state.analysis));
     // Solved, but not transformed (a Compute cancelled in the dialog).
-    state.TransformMethod = TransformKind::Four;
-    SolveTransformation(state);
-    EXPECT_FALSE(SavedTransformationOf(state));
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_FALSE(SavedTransformationOf(state.surroundings, state.options, state.session, state.setup, state.analysis));
     // Transformed, but the method's solution left unavailable by a later solve.
-    state.PointsTransformed = true;
-    ASSERT_TRUE(SavedTransformationOf(state));
-    state.TransformMethod = TransformKind::Six;
-    for (int n = 1; n <= 3; ++n) DisableControlPoint(state, n);
-    SolveTransformation(state);
-    EXPECT_FALSE(SavedTransformationOf(state));
+    state.session.PointsTransformed = true;
+    ASSERT_TRUE(SavedTransformationOf(state.surroundings, state.options, state.session, state.setup, state.analysis));
+    state.setup.TransformMethod = TransformKind::Six;
+    for (int n = 1; n <= 3; ++n) DisableControlPoint(state.session, n);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_FALSE(SavedTransformationOf(state.surroundings, state.options, state.session, state.setup, state.analysis));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/app_state.h"
 #include "core/settings.h"
 #include "support/temp_dir.h"
 #include "ui/find_control.h"
@@ -36,7 +37,7 @@ QStringList ItemsOf(QComboBox* box) {
 }
 
 std::vector<std::string> HeaderTexts(const AppState& s) {
-    return {s.THNumber, s.SPNumber, s.Comments, s.SrcHzDat, s.SrcVtDat, s.SrcCoord, s.TgtHzDat, s.TgtVtDat, s.TgtCoord};
+    return {s.options.THNumber, s.options.SPNumber, s.options.Comments, s.options.SrcHzDat, s.options.SrcVtDat, s.options.SrcCoord, s.options.TgtHzDat, s.options.TgtVtDat, s.options.TgtCoord};
 }
 
 void Send(QWidget* widget, QEvent::Type type) {
@@ -47,16 +48,16 @@ void Send(QWidget* widget, QEvent::Type type) {
 class HeaderDialogTest : public ::testing::Test {
 protected:
     HeaderDialogTest() {
-        state.THNumber = "T-1234";
-        state.SPNumber = "SP 88";
-        state.Comments = "Maple Street\r\nnorth end";
-        state.SrcHzDat = "NAD83(86)";
-        state.SrcVtDat = "Local VD";
-        state.SrcCoord = "Project Zone";
-        state.TgtHzDat = "";
-        state.TgtVtDat = "NAVD88";
-        state.TgtCoord = "State Plane South Zone";
-        state.FileList = true;
+        state.options.THNumber = "T-1234";
+        state.options.SPNumber = "SP 88";
+        state.options.Comments = "Maple Street\r\nnorth end";
+        state.options.SrcHzDat = "NAD83(86)";
+        state.options.SrcVtDat = "Local VD";
+        state.options.SrcCoord = "Project Zone";
+        state.options.TgtHzDat = "";
+        state.options.TgtVtDat = "NAVD88";
+        state.options.TgtCoord = "State Plane South Zone";
+        state.options.FileList = true;
     }
 
     ui::HeaderDialog& OpenDialog(const std::string& settingsPath) {
@@ -96,7 +97,7 @@ protected:
         EXPECT_EQ(List("txtTgtHD")->currentText(), "");
         EXPECT_EQ(List("txtTgtVD")->currentText(), "NAVD88");
         EXPECT_EQ(List("txtTgtPR")->currentText(), "State Plane South Zone");
-        EXPECT_EQ(FileListBox()->isChecked(), state.FileList);
+        EXPECT_EQ(FileListBox()->isChecked(), state.options.FileList);
     }
 
     AppState state;
@@ -114,15 +115,15 @@ TEST_F(HeaderDialogTest, OpensWithTheStateAndContinueStoresTheTrimmedBoxes) {
     const QString firstCounty = List("txtSrcPR")->itemText(1);
     Press("btnContinue");
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.THNumber, "T-99");
-    EXPECT_EQ(state.SPNumber, "SP 1");
-    EXPECT_EQ(state.Comments, "Bridge\r\nwest approach");
-    EXPECT_EQ(state.SrcHzDat, "");
-    EXPECT_EQ(state.SrcVtDat, "Mean sea level");
-    EXPECT_EQ(state.SrcCoord, firstCounty.toStdString());
-    EXPECT_EQ(state.TgtHzDat, "NAD27");
-    EXPECT_EQ(state.TgtVtDat, "NGVD29");
-    EXPECT_EQ(state.TgtCoord, "Assumed");
+    EXPECT_EQ(state.options.THNumber, "T-99");
+    EXPECT_EQ(state.options.SPNumber, "SP 1");
+    EXPECT_EQ(state.options.Comments, "Bridge\r\nwest approach");
+    EXPECT_EQ(state.options.SrcHzDat, "");
+    EXPECT_EQ(state.options.SrcVtDat, "Mean sea level");
+    EXPECT_EQ(state.options.SrcCoord, firstCounty.toStdString());
+    EXPECT_EQ(state.options.TgtHzDat, "NAD27");
+    EXPECT_EQ(state.options.TgtVtDat, "NGVD29");
+    EXPECT_EQ(state.options.TgtCoord, "Assumed");
 
     // The hidden dialog is shown again by the next Open, with what was stored.
     dialog->Open();
@@ -146,15 +147,15 @@ TEST_F(HeaderDialogTest, EnterInTheDescriptionPressesContinueAndCtrlEnterStartsA
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(box, &enter);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.Comments, "first\r\nsecond");
+    EXPECT_EQ(state.options.Comments, "first\r\nsecond");
 }
 
 TEST_F(HeaderDialogTest, ClearAndCancelLeaveTheTextsButTheCheckBoxChangesFileListAtOnce) {
     OpenDialog("");
     FileListBox()->setChecked(false);
-    EXPECT_FALSE(state.FileList);
+    EXPECT_FALSE(state.options.FileList);
     FileListBox()->setChecked(true);
-    EXPECT_TRUE(state.FileList);
+    EXPECT_TRUE(state.options.FileList);
 
     EditBoxes();
     Press("btnClear");
@@ -167,10 +168,10 @@ TEST_F(HeaderDialogTest, ClearAndCancelLeaveTheTextsButTheCheckBoxChangesFileLis
     FileListBox()->setChecked(false);
     Press("btnCancel");
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(state.FileList);
-    EXPECT_EQ(state.THNumber, "T-1234");
-    EXPECT_EQ(state.SrcVtDat, "Local VD");
-    EXPECT_EQ(state.TgtCoord, "State Plane South Zone");
+    EXPECT_FALSE(state.options.FileList);
+    EXPECT_EQ(state.options.THNumber, "T-1234");
+    EXPECT_EQ(state.options.SrcVtDat, "Local VD");
+    EXPECT_EQ(state.options.TgtCoord, "State Plane South Zone");
 
     dialog->Open();
     Send(dialog.get(), QEvent::WindowActivate);
@@ -186,14 +187,14 @@ TEST_F(HeaderDialogTest, ReturningToTheDialogShowsTheStateAgain) {
 }
 
 TEST_F(HeaderDialogTest, SaveAllWritesTheBoxesAsShownWithTheOptionsAndKeepsTheState) {
-    state.SrcUnits = false;
-    state.SortByPN = false;
-    state.UnitConv = UnitConversion::Always;
-    state.ModifyDP = true;
-    state.HDecimal = 2;
-    state.AppendTo = true;
-    state.ExpCntrl = true;
-    state.ExportFormatCode = 32;
+    state.options.SrcUnits = false;
+    state.options.SortByPN = false;
+    state.options.UnitConv = UnitConversion::Always;
+    state.options.ModifyDP = true;
+    state.options.HDecimal = 2;
+    state.options.AppendTo = true;
+    state.options.ExpCntrl = true;
+    state.outputs.ExportFormatCode = 32;
     const std::string path = dir.Path() + "/Quorvel.ini";
     OpenDialog(path);
     EditBoxes();
@@ -204,26 +205,26 @@ TEST_F(HeaderDialogTest, SaveAllWritesTheBoxesAsShownWithTheOptionsAndKeepsTheSt
     EXPECT_TRUE(dialog->isVisible());
 
     AppState saved;
-    ReadSettings(saved, path);
-    EXPECT_EQ(saved.THNumber, "T-99");
-    EXPECT_EQ(saved.SPNumber, "SP 1");
-    EXPECT_EQ(saved.Comments, "Bridge");
-    EXPECT_EQ(saved.SrcHzDat, "");
-    EXPECT_EQ(saved.SrcVtDat, "Mean sea level");
-    EXPECT_EQ(saved.SrcCoord, List("txtSrcPR")->itemText(1).toStdString());
-    EXPECT_EQ(saved.TgtHzDat, "NAD27");
-    EXPECT_EQ(saved.TgtVtDat, "NGVD29");
-    EXPECT_EQ(saved.TgtCoord, "Assumed");
-    EXPECT_FALSE(saved.FileList);
-    EXPECT_FALSE(saved.SrcUnits);
-    EXPECT_TRUE(saved.TgtUnits);
-    EXPECT_FALSE(saved.SortByPN);
-    EXPECT_EQ(saved.UnitConv, UnitConversion::Always);
-    EXPECT_TRUE(saved.ModifyDP);
-    EXPECT_EQ(saved.HDecimal, 2);
-    EXPECT_TRUE(saved.AppendTo);
-    EXPECT_TRUE(saved.ExpCntrl);
-    EXPECT_EQ(saved.ExpFType, 5);
+    ReadSettings(saved.options, saved.setup, path);
+    EXPECT_EQ(saved.options.THNumber, "T-99");
+    EXPECT_EQ(saved.options.SPNumber, "SP 1");
+    EXPECT_EQ(saved.options.Comments, "Bridge");
+    EXPECT_EQ(saved.options.SrcHzDat, "");
+    EXPECT_EQ(saved.options.SrcVtDat, "Mean sea level");
+    EXPECT_EQ(saved.options.SrcCoord, List("txtSrcPR")->itemText(1).toStdString());
+    EXPECT_EQ(saved.options.TgtHzDat, "NAD27");
+    EXPECT_EQ(saved.options.TgtVtDat, "NGVD29");
+    EXPECT_EQ(saved.options.TgtCoord, "Assumed");
+    EXPECT_FALSE(saved.options.FileList);
+    EXPECT_FALSE(saved.options.SrcUnits);
+    EXPECT_TRUE(saved.options.TgtUnits);
+    EXPECT_FALSE(saved.options.SortByPN);
+    EXPECT_EQ(saved.options.UnitConv, UnitConversion::Always);
+    EXPECT_TRUE(saved.options.ModifyDP);
+    EXPECT_EQ(saved.options.HDecimal, 2);
+    EXPECT_TRUE(saved.options.AppendTo);
+    EXPECT_TRUE(saved.options.ExpCntrl);
+    EXPECT_EQ(saved.options.ExpFType, 5);
 
     // The header in use changes only with Continue.
     EXPECT_EQ(HeaderTexts(state), HeaderTexts(before));

@@ -27,18 +27,18 @@ TEST_F(MainWindowCommaOrder, TheMenuItemReadsCommaFilesNorthingFirstAndIsSaved) 
     EXPECT_TRUE(Item("mnuCommaNE")->isCheckable());
     EXPECT_EQ(Item("mnuCommaNE")->parent(), Menu("mnuOptions"));
     EXPECT_FALSE(NorthingFirstChecked());
-    EXPECT_FALSE(state.CommaNorthingFirst);
+    EXPECT_FALSE(state.options.CommaNorthingFirst);
     for (const bool on : {true, false, true}) {
         Trigger("mnuCommaNE");
         EXPECT_EQ(NorthingFirstChecked(), on);
-        EXPECT_EQ(state.CommaNorthingFirst, on);
+        EXPECT_EQ(state.options.CommaNorthingFirst, on);
     }
 
     AddThroughDialog("btnAddOld", File("source.csv", SourceNorthingFirst));
     AddThroughDialog("btnAddNew", File("target.csv", TargetNorthingFirst));
-    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
-    EXPECT_EQ(state.SourcePoints[1].Y[0], 2000.0);
-    EXPECT_EQ(state.TargetPoints[1].X[0], 8000.0);
+    EXPECT_EQ(state.session.SourcePoints[1].X[0], 1000.0);
+    EXPECT_EQ(state.session.SourcePoints[1].Y[0], 2000.0);
+    EXPECT_EQ(state.session.TargetPoints[1].X[0], 8000.0);
     // The order is fixed while files read by it are loaded.
     EXPECT_FALSE(Item("mnuCommaNE")->isEnabled());
 
@@ -48,8 +48,8 @@ TEST_F(MainWindowCommaOrder, TheMenuItemReadsCommaFilesNorthingFirstAndIsSaved) 
 
     // The exact fit takes point 5 to (7800, 1800), as for the easting-first files.
     Compute(true);
-    EXPECT_NEAR(state.SourcePoints[5].X[0], 7800.0, 1e-6);
-    EXPECT_NEAR(state.SourcePoints[5].Y[0], 1800.0, 1e-6);
+    EXPECT_NEAR(state.session.SourcePoints[5].X[0], 7800.0, 1e-6);
+    EXPECT_NEAR(state.session.SourcePoints[5].Y[0], 1800.0, 1e-6);
     EXPECT_TRUE(Shown("lblCommaNE"));
     EXPECT_FALSE(Shown("lblCommaEN"));
     EXPECT_EQ(LabelText("lblCommaNE"), "Comma-Delimited Files Are Read As Point, Northing, Easting");
@@ -62,7 +62,7 @@ TEST_F(MainWindowCommaOrder, TheMenuItemReadsCommaFilesNorthingFirstAndIsSaved) 
     // The next start reads the order from the settings file.
     state = InitialState({});
     Start();
-    EXPECT_TRUE(state.CommaNorthingFirst);
+    EXPECT_TRUE(state.options.CommaNorthingFirst);
     EXPECT_TRUE(NorthingFirstChecked());
 }
 
@@ -83,16 +83,16 @@ TEST_F(MainWindowCommaOrder, TheFileTypeQuestionChoosesTheOrderOfEachCommaFile) 
     };
     Start({source, target});
     EXPECT_EQ(proposedNorthingFirst, (std::vector<bool>{false, false}));
-    EXPECT_FALSE(state.CommaNorthingFirst);
-    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
-    EXPECT_EQ(state.SourcePoints[1].Y[0], 2000.0);
-    EXPECT_EQ(state.TargetPoints[1].X[0], 8000.0);
+    EXPECT_FALSE(state.options.CommaNorthingFirst);
+    EXPECT_EQ(state.session.SourcePoints[1].X[0], 1000.0);
+    EXPECT_EQ(state.session.SourcePoints[1].Y[0], 2000.0);
+    EXPECT_EQ(state.session.TargetPoints[1].X[0], 8000.0);
     EXPECT_EQ(LabelText("lblLoadSummary").substr(0, 36), "target.csv: comma delimited (PENZD),");
     EXPECT_EQ(LabelText("lblCountCtl"), "4 Common Control Points in Memory");
     // The exact fit takes point 5 to (7800, 1800).
     Compute(true);
-    EXPECT_NEAR(state.SourcePoints[5].X[0], 7800.0, 1e-6);
-    EXPECT_NEAR(state.SourcePoints[5].Y[0], 1800.0, 1e-6);
+    EXPECT_NEAR(state.session.SourcePoints[5].X[0], 7800.0, 1e-6);
+    EXPECT_NEAR(state.session.SourcePoints[5].Y[0], 1800.0, 1e-6);
 }
 
 TEST_F(MainWindowCommaOrder, ASettingsFileWithoutTheKeyReadsEastingFirst) {
@@ -103,7 +103,7 @@ TEST_F(MainWindowCommaOrder, ASettingsFileWithoutTheKeyReadsEastingFirst) {
     EXPECT_FALSE(NorthingFirstChecked());
     AddThroughDialog("btnAddOld", File("source.csv", test::SourceText));
     AddThroughDialog("btnAddNew", File("target.csv", test::TargetText));
-    EXPECT_EQ(state.SourcePoints[1].X[0], 1000.0);
+    EXPECT_EQ(state.session.SourcePoints[1].X[0], 1000.0);
     Compute(true);
     EXPECT_TRUE(Shown("lblCommaEN"));
     EXPECT_FALSE(Shown("lblCommaNE"));

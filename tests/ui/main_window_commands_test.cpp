@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStatusBar>
 
+#include "core/app_state.h"
 #include "core/settings.h"
 #include "ui/main_window_fixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(MainWindowCommands, TheExportNameDialogNamesTheFormatAndStartsInTheInputF
     Type("xFileName", "  /data/out.sdms ");
     Click("btnGetXName");
     EXPECT_EQ(prompts.SaveQuestions.back().Proposed, "/data/out.sdms");
-    EXPECT_EQ(state.ExportFileName, "/data/out.sdms");
+    EXPECT_EQ(state.outputs.ExportFileName, "/data/out.sdms");
     EXPECT_EQ(BoxText("xFileName"), "  /data/out.sdms ");
 }
 
@@ -131,13 +132,13 @@ TEST_F(MainWindowCommands, ClearAllEmptiesTheSessionAndKeepsTheOptions) {
     prefixButton = "btnContinue";
     AddThroughDialog("btnAddOld", File("source.csv", "A1,1000,2000,900\nA2,1100,2100,901\nA3,1200,1900,902\n"));
     AddThroughDialog("btnAddNew", File("target.csv", test::TargetText));
-    ASSERT_EQ(state.ControlPoints.size(), 3u);
+    ASSERT_EQ(state.session.ControlPoints.size(), 3u);
     Type("rFileName", "/data/report.txt");
     Type("xFileName", "/data/out.txt");
 
     Trigger("mnuFilClr");
     EXPECT_EQ(Child<QComboBox>("cbxFileFmt")->currentIndex(), 3);
-    EXPECT_EQ(state.ExportFormatCode, 8);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 8);
     // Coming back to the window shows the options as the state holds them
     // (and the export format of the settings file, none here).
     Activate();
@@ -145,37 +146,37 @@ TEST_F(MainWindowCommands, ClearAllEmptiesTheSessionAndKeepsTheOptions) {
     // Kept
     EXPECT_TRUE(Checked("btnSrcMetU"));
     EXPECT_TRUE(Checked("btnTgtMetU"));
-    EXPECT_FALSE(state.SrcUnits || state.TgtUnits);
+    EXPECT_FALSE(state.options.SrcUnits || state.options.TgtUnits);
     EXPECT_FALSE(Checked("chkDoSort"));
-    EXPECT_FALSE(state.SortByPN);
+    EXPECT_FALSE(state.options.SortByPN);
     EXPECT_TRUE(Checked("btnIgnore"));
-    EXPECT_EQ(state.UnitConv, UnitConversion::Never);
+    EXPECT_EQ(state.options.UnitConv, UnitConversion::Never);
     EXPECT_TRUE(Checked("chkModDec"));
     EXPECT_EQ(BoxText("txtHDec"), "2");
     EXPECT_EQ(BoxText("txtVDec"), "1");
-    EXPECT_EQ(state.HDecimal, 2);
-    EXPECT_EQ(state.VDecimal, 1);
+    EXPECT_EQ(state.options.HDecimal, 2);
+    EXPECT_EQ(state.options.VDecimal, 1);
     EXPECT_TRUE(Checked("btnRptAppend"));
-    EXPECT_TRUE(state.AppendTo);
+    EXPECT_TRUE(state.options.AppendTo);
     EXPECT_TRUE(Checked("chkIncCtrl"));
-    EXPECT_TRUE(state.ExpCntrl);
+    EXPECT_TRUE(state.options.ExpCntrl);
 
     // Emptied
     EXPECT_EQ(Child<QComboBox>("oldSysFiles")->count(), 0);
     EXPECT_EQ(Child<QComboBox>("newSysFiles")->count(), 0);
-    EXPECT_TRUE(state.SourceFileNames.empty());
-    EXPECT_TRUE(state.TargetFileNames.empty());
-    EXPECT_EQ(state.SourcePoints.Count(), 0);
-    EXPECT_EQ(state.TargetPoints.Count(), 0);
-    EXPECT_TRUE(state.ControlPoints.empty());
-    EXPECT_TRUE(state.DiscardPrefixes.empty());
-    EXPECT_EQ(state.InputFolder, "");
-    EXPECT_EQ(state.ReportFileName, "");
+    EXPECT_TRUE(state.session.SourceFileNames.empty());
+    EXPECT_TRUE(state.session.TargetFileNames.empty());
+    EXPECT_EQ(state.session.SourcePoints.Count(), 0);
+    EXPECT_EQ(state.session.TargetPoints.Count(), 0);
+    EXPECT_TRUE(state.session.ControlPoints.empty());
+    EXPECT_TRUE(state.session.DiscardPrefixes.empty());
+    EXPECT_EQ(state.session.InputFolder, "");
+    EXPECT_EQ(state.outputs.ReportFileName, "");
     EXPECT_EQ(BoxText("rFileName"), "");
     EXPECT_EQ(BoxText("xFileName"), "");
     EXPECT_FALSE(Checked("chkModDecX"));
     EXPECT_FALSE(Shown("txtExpDec"));
-    EXPECT_FALSE(state.ExportDecimalsFixed);
+    EXPECT_FALSE(state.outputs.ExportDecimalsFixed);
     EXPECT_EQ(LabelText("lblCountOld"), "Source Coordinate System - No Files in Memory");
     EXPECT_EQ(LabelText("lblCountNew"), "Target Coordinate System - No Files in Memory");
     EXPECT_EQ(LabelText("lblCountCtl"), "No Common Control Points in Memory");
@@ -193,26 +194,26 @@ TEST_F(MainWindowCommands, SaveAllSettingsWritesTheOptionsAndTheHeaderRead) {
 
     Click("btnSaveAll");
     AppState saved = InitialState({});
-    ReadSettings(saved, settingsPath);
-    EXPECT_EQ(saved.THNumber, "T-17");
-    EXPECT_EQ(saved.Comments, "a=b");
-    EXPECT_TRUE(saved.SrcUnits);
-    EXPECT_FALSE(saved.TgtUnits);
-    EXPECT_FALSE(saved.SortByPN);
-    EXPECT_EQ(saved.UnitConv, UnitConversion::Always);
-    EXPECT_TRUE(saved.ModifyDP);
-    EXPECT_EQ(saved.HDecimal, 2);
-    EXPECT_EQ(saved.VDecimal, 3);
-    EXPECT_TRUE(saved.AppendTo);
-    EXPECT_TRUE(saved.ExpCntrl);
-    EXPECT_EQ(saved.ExpFType, 4);
+    ReadSettings(saved.options, saved.setup, settingsPath);
+    EXPECT_EQ(saved.options.THNumber, "T-17");
+    EXPECT_EQ(saved.options.Comments, "a=b");
+    EXPECT_TRUE(saved.options.SrcUnits);
+    EXPECT_FALSE(saved.options.TgtUnits);
+    EXPECT_FALSE(saved.options.SortByPN);
+    EXPECT_EQ(saved.options.UnitConv, UnitConversion::Always);
+    EXPECT_TRUE(saved.options.ModifyDP);
+    EXPECT_EQ(saved.options.HDecimal, 2);
+    EXPECT_EQ(saved.options.VDecimal, 3);
+    EXPECT_TRUE(saved.options.AppendTo);
+    EXPECT_TRUE(saved.options.ExpCntrl);
+    EXPECT_EQ(saved.options.ExpFType, 4);
 
     // The menu item does the same.
     Click("btnSrcMetU");
     Trigger("mnuSaveAll");
     AppState again = InitialState({});
-    ReadSettings(again, settingsPath);
-    EXPECT_FALSE(again.SrcUnits);
+    ReadSettings(again.options, again.setup, settingsPath);
+    EXPECT_FALSE(again.options.SrcUnits);
     EXPECT_TRUE(prompts.Messages.empty());
     EXPECT_TRUE(prompts.DialogsShown.empty());
 }

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "core/app_state.h"
 #include "core/startup.h"
 #include "support/temp_dir.h"
 #include "ui/find_control.h"
@@ -119,7 +120,7 @@ protected:
         transformButton = transform ? "btnTransform" : "btnCancel";
         const std::size_t before = prompts.Messages.size();
         Click("btnCompute");
-        if (!transform || !state.ReportComputed || prompts.Messages.size() <= before) return;
+        if (!transform || !state.report.Computed || prompts.Messages.size() <= before) return;
         const ScriptedPrompts::ShownMessage& last = prompts.Messages.back();
         const std::string text = last.Text.toStdString();
         if (!text.starts_with("1 of ") || !text.ends_with(PointFiveOutside)) return;

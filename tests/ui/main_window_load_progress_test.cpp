@@ -104,7 +104,7 @@ TEST_F(LoadProgress, ShowsAfterHalfASecondOfACommandLineLoadBeforeTheMainWindow)
         if (c.shown) {
             EXPECT_FALSE(mainWindowShown);
         }
-        EXPECT_EQ(state.SourceFileNames, std::vector<std::string>{bigFile});
+        EXPECT_EQ(state.session.SourceFileNames, std::vector<std::string>{bigFile});
         EXPECT_EQ(TopLevel("dlgLoadProgress"), nullptr);  // gone with the load
         duringLoad.stop();
         duringLoad.disconnect();
@@ -132,7 +132,7 @@ TEST_F(LoadProgress, ShowsAfterHalfASecondOfALoadThroughTheWindowAndCancelStopsI
         });
         AddThroughDialog("btnAddOld", bigFile);
         EXPECT_EQ(lookedWhileLoading, c.shown);
-        EXPECT_EQ(state.SourceFileNames.size(), c.filesLoaded);
+        EXPECT_EQ(state.session.SourceFileNames.size(), c.filesLoaded);
         EXPECT_EQ(Caption("btnAddOld"), c.filesLoaded ? "Add" : "Load");
         EXPECT_TRUE(prompts.Messages.empty());  // a cancelled load is not told
         duringLoad.stop();
@@ -152,9 +152,9 @@ TEST_F(LoadProgress, NothingPressedDuringALoadChangesWhatIsLoaded) {
     Click("btnHeader");
     QWidget* header = TopLevel("frmQvlHeader");
     ASSERT_NE(header, nullptr);
-    const std::string titleBefore = state.THNumber;
-    const bool fileListBefore = state.FileList;
-    const bool sortBefore = state.SortByPN;
+    const std::string titleBefore = state.options.THNumber;
+    const bool fileListBefore = state.options.FileList;
+    const bool sortBefore = state.options.SortByPN;
 
     WhileLoading([&](QProgressDialog&) {
         for (const char* name : {"btnClr", "btnAddNew", "btnAddOld", "btnCompute", "chkDoSort", "btnSrcMetU"}) {
@@ -178,12 +178,12 @@ TEST_F(LoadProgress, NothingPressedDuringALoadChangesWhatIsLoaded) {
     AddThroughDialog("btnAddOld", bigFile);
 
     EXPECT_TRUE(lookedWhileLoading);
-    EXPECT_EQ(state.SourceFileNames, std::vector<std::string>{bigFile});
-    EXPECT_TRUE(state.TargetFileNames.empty());
-    EXPECT_TRUE(state.SrcUnits);
-    EXPECT_EQ(state.SortByPN, sortBefore);
-    EXPECT_EQ(state.THNumber, titleBefore);
-    EXPECT_EQ(state.FileList, fileListBefore);
+    EXPECT_EQ(state.session.SourceFileNames, std::vector<std::string>{bigFile});
+    EXPECT_TRUE(state.session.TargetFileNames.empty());
+    EXPECT_TRUE(state.options.SrcUnits);
+    EXPECT_EQ(state.options.SortByPN, sortBefore);
+    EXPECT_EQ(state.options.THNumber, titleBefore);
+    EXPECT_EQ(state.options.FileList, fileListBefore);
     EXPECT_TRUE(header->isVisible());
     EXPECT_EQ(prompts.OpenQuestions.size(), 1u);  // only the add dialog of the load itself
     // After the load everything takes presses again.

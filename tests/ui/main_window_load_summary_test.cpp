@@ -5,6 +5,7 @@
 // lists, and warns of common points without a position, of readings with one
 // of X and Y 0, of readings merged far apart and of a Geopak delimited file
 // that reads as comma-delimited.
+#include "core/app_state.h"
 #include "ui/main_window_fixture.h"
 
 namespace qv {
@@ -102,7 +103,7 @@ TEST_F(MainWindowLoadSummary, ATargetLoadedAsASecondSourceIsAWarning) {
     ExpectWarning(0, warning + "\n\nUndo Last Load: Discard takes " + target + " out again; OK keeps it.",
                   QMessageBox::Ok | QMessageBox::Discard);
     // OK keeps the load, and Compute tells the warning again, in one line.
-    EXPECT_EQ(state.SourceFileNames.size(), 2u);
+    EXPECT_EQ(state.session.SourceFileNames.size(), 2u);
     AddThroughDialog("btnAddNew", File("target2.csv", test::TargetText));
     prompts.Messages.clear();
     Compute(false);
@@ -125,14 +126,14 @@ TEST_F(MainWindowLoadSummary, DiscardInTheWarningTakesTheLoadBack) {
     prompts.MessageAnswers = {QMessageBox::Discard};
     AddThroughDialog("btnAddOld", target);
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(state.SourceFileNames, before.SourceFileNames);
-    ASSERT_EQ(state.SourcePoints.Count(), before.SourcePoints.Count());
-    for (int n = 1; n <= state.SourcePoints.Count(); ++n) {
-        EXPECT_EQ(state.SourcePoints[n].ShotCount, before.SourcePoints[n].ShotCount);
-        EXPECT_EQ(state.SourcePoints[n].X[0], before.SourcePoints[n].X[0]);
+    EXPECT_EQ(state.session.SourceFileNames, before.session.SourceFileNames);
+    ASSERT_EQ(state.session.SourcePoints.Count(), before.session.SourcePoints.Count());
+    for (int n = 1; n <= state.session.SourcePoints.Count(); ++n) {
+        EXPECT_EQ(state.session.SourcePoints[n].ShotCount, before.session.SourcePoints[n].ShotCount);
+        EXPECT_EQ(state.session.SourcePoints[n].X[0], before.session.SourcePoints[n].X[0]);
     }
-    EXPECT_EQ(state.ControlPoints.size(), before.ControlPoints.size());
-    EXPECT_TRUE(state.LoadWarnings.empty());
+    EXPECT_EQ(state.session.ControlPoints.size(), before.session.ControlPoints.size());
+    EXPECT_TRUE(state.session.LoadWarnings.empty());
     EXPECT_EQ(LabelText("lblCountOld"), countBefore);
     EXPECT_EQ(Child<QComboBox>("oldSysFiles")->count(), 1);
     EXPECT_EQ(Summary(), "");
@@ -153,7 +154,7 @@ TEST_F(MainWindowLoadSummary, CommonPointsWithoutAPositionAndReadingsWithXOrYZer
                                                      "4,5300,0,903\n"));
     ExpectWarning(0, "Points 3 and 4 are in both systems but have no position in the target file: not control "
                      "points.\nWarning: 1 reading has X or Y of 0 and was read as an elevation only: 4.");
-    EXPECT_EQ(state.ControlPoints.size(), 2u);
+    EXPECT_EQ(state.session.ControlPoints.size(), 2u);
 }
 
 TEST_F(MainWindowLoadSummary, ACommaFileTakenForGeopakSlashIsNamed) {

@@ -50,20 +50,20 @@ TEST_F(MainWindowLoading, TheAddDialogProposesTheFirstFileAndChoosingItLoadsNoth
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.press) + " " + step.answer);
-        const std::string loadedLast = state.LoadFileName;
+        const std::string loadedLast = state.request.LoadFileName;
         prompts.OpenAnswers.push_back(QString::fromStdString(step.answer));
         if (std::string(step.press).rfind("mnu", 0) == 0) Trigger(step.press);
         else Click(step.press);
         ASSERT_FALSE(prompts.OpenQuestions.empty());
         EXPECT_EQ(prompts.OpenQuestions.back().Title.toStdString(), step.title);
         EXPECT_EQ(prompts.OpenQuestions.back().Proposed.toStdString(), step.proposed);
-        EXPECT_EQ(state.SourceFileNames, step.sources);
-        EXPECT_EQ(state.TargetFileNames, step.targets);
+        EXPECT_EQ(state.session.SourceFileNames, step.sources);
+        EXPECT_EQ(state.session.TargetFileNames, step.targets);
         EXPECT_EQ(ListItems("oldSysFiles"), step.sources);
         EXPECT_EQ(ListItems("newSysFiles"), step.targets);
         // Cancelling, or choosing the proposed file, hands nothing to the loader.
         if (step.answer.empty() || step.answer == step.proposed) {
-            EXPECT_EQ(state.LoadFileName, loadedLast);
+            EXPECT_EQ(state.request.LoadFileName, loadedLast);
         }
     }
     EXPECT_EQ(Child<QComboBox>("oldSysFiles")->currentIndex(), 0);
@@ -81,7 +81,7 @@ TEST_F(MainWindowLoading, FilesDroppedOnAddNewLoadAsTargetFilesInTheirOrder) {
     const auto url = [](const std::string& name) { return QUrl::fromLocalFile(QString::fromStdString(name)); };
 
     EXPECT_TRUE(Drop("btnAddNew", {url(t12), url(missing), url(t3), url(t4)}));
-    EXPECT_EQ(state.TargetFileNames, (std::vector<std::string>{t12, t3, t4}));
+    EXPECT_EQ(state.session.TargetFileNames, (std::vector<std::string>{t12, t3, t4}));
     EXPECT_EQ(ListItems("newSysFiles"), (std::vector<std::string>{t12, t3, t4}));
     EXPECT_EQ(Child<QComboBox>("newSysFiles")->currentIndex(), 0);
     EXPECT_EQ(LabelText("lblCountNew"), "3 Target Files in Memory, Containing 4 Unique Valid Points");
@@ -92,7 +92,7 @@ TEST_F(MainWindowLoading, FilesDroppedOnAddNewLoadAsTargetFilesInTheirOrder) {
     // A file already loaded is skipped without a word; only local files are taken.
     EXPECT_TRUE(Drop("newSysFiles", {url(t3), QUrl("https://example.com/t5.csv")}));
     EXPECT_FALSE(Drop("btnAddNew", {QUrl("https://example.com/t5.csv")}));
-    EXPECT_EQ(state.TargetFileNames.size(), 3u);
+    EXPECT_EQ(state.session.TargetFileNames.size(), 3u);
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
 
@@ -110,8 +110,8 @@ TEST_F(MainWindowLoading, EachDropTargetLoadsIntoItsSystem) {
         SCOPED_TRACE(d.target);
         EXPECT_TRUE(Drop(d.target, {QUrl::fromLocalFile(QString::fromStdString(File(d.file, d.text)))}));
     }
-    EXPECT_EQ(state.SourceFileNames, (std::vector<std::string>{dir.Path() + "/a.csv", dir.Path() + "/b.csv"}));
-    EXPECT_EQ(state.TargetFileNames, (std::vector<std::string>{dir.Path() + "/c.csv", dir.Path() + "/d.csv"}));
+    EXPECT_EQ(state.session.SourceFileNames, (std::vector<std::string>{dir.Path() + "/a.csv", dir.Path() + "/b.csv"}));
+    EXPECT_EQ(state.session.TargetFileNames, (std::vector<std::string>{dir.Path() + "/c.csv", dir.Path() + "/d.csv"}));
     EXPECT_EQ(LabelText("lblCountCtl"), "2 Common Control Points in Memory");
 }
 
@@ -129,10 +129,10 @@ TEST_F(MainWindowLoading, CommandLineFilesGoWhereTheFileTypeDialogSays) {
                                      QString::fromStdString(noPoints), QString::fromStdString(target),
                                      QString::fromStdString(skipped), QString::fromStdString(closed)};
     EXPECT_EQ(fileTypeNamesShown, asked);
-    EXPECT_EQ(state.SourceFileNames, std::vector<std::string>{source});
-    EXPECT_EQ(state.TargetFileNames, std::vector<std::string>{target});
+    EXPECT_EQ(state.session.SourceFileNames, std::vector<std::string>{source});
+    EXPECT_EQ(state.session.TargetFileNames, std::vector<std::string>{target});
     EXPECT_TRUE(prompts.Messages.empty());  // files from the command line that cannot be loaded are not told
-    EXPECT_FALSE(state.FromCommandLine);
+    EXPECT_FALSE(state.request.FromCommandLine);
     EXPECT_EQ(Child<QComboBox>("oldSysFiles")->currentText().toStdString(), source);
     EXPECT_EQ(Child<QComboBox>("newSysFiles")->currentText().toStdString(), target);
     EXPECT_EQ(LabelText("lblCountOld"), "One Source File in Memory, Containing 5 Unique Valid Points");
@@ -148,14 +148,14 @@ TEST_F(MainWindowLoading, AUnitDiscrepancyInTheFirstCommandLineFileMakesItsSyste
     prompts.MessageAnswers = {QMessageBox::No};
     Start({source, target});
 
-    EXPECT_FALSE(state.SrcUnits);
-    EXPECT_DOUBLE_EQ(FirstX(state.SourcePoints), 1000.0);  // read as it stands
+    EXPECT_FALSE(state.options.SrcUnits);
+    EXPECT_DOUBLE_EQ(FirstX(state.session.SourcePoints), 1000.0);  // read as it stands
     // The second file is asked about as usual; No reads it as it stands.
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Title, "Possible Units Problem");
     EXPECT_TRUE(prompts.Messages[0].Text.startsWith("The units in " + QString::fromStdString(target) + "\n"));
-    EXPECT_TRUE(state.TgtUnits);
-    EXPECT_DOUBLE_EQ(FirstX(state.TargetPoints), 8000.0);
+    EXPECT_TRUE(state.options.TgtUnits);
+    EXPECT_DOUBLE_EQ(FirstX(state.session.TargetPoints), 8000.0);
 
     Activate();
     EXPECT_TRUE(Checked("btnSrcMetU"));
@@ -192,11 +192,11 @@ TEST_F(MainWindowLoading, TheUnitQuestionConvertsReadsAsIsOrCancelsTheLoad) {
                       "\nmay not match the specified English units.\n\nConvert this file's coordinates from meters to "
                       "feet?\n(Yes = convert. No = read as is. Cancel = skip file.)");
         EXPECT_EQ(prompts.Messages[0].Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        EXPECT_EQ(state.SourceFileNames.size(), c.loaded ? 1u : 0u);
+        EXPECT_EQ(state.session.SourceFileNames.size(), c.loaded ? 1u : 0u);
         EXPECT_EQ(Caption("btnAddOld"), c.loaded ? "Add" : "Load");
         EXPECT_EQ(Enabled("Frame1"), !c.loaded);
         if (c.loaded) {
-            EXPECT_NEAR(FirstX(state.SourcePoints), c.firstX, 1e-9);
+            EXPECT_NEAR(FirstX(state.session.SourcePoints), c.firstX, 1e-9);
         } else {
             EXPECT_EQ(LabelText("lblCountOld"), "Source Coordinate System - No Files in Memory");
             EXPECT_EQ(Child<QComboBox>("oldSysFiles")->count(), 0);
@@ -229,7 +229,7 @@ TEST_F(MainWindowLoading, ThePrefixDialogDiscardsTheChosenPrefixes) {
         AddThroughDialog("btnAddNew", target);
         EXPECT_EQ(prefixFileNamesShown, std::vector<QString>{QString::fromStdString(source)});
         EXPECT_EQ(prefixListsShown, (std::vector<QStringList>{{"A", "B"}}));
-        EXPECT_EQ(state.DiscardPrefixes, c.discarded);
+        EXPECT_EQ(state.session.DiscardPrefixes, c.discarded);
         EXPECT_EQ(LabelText("lblCountCtl"), c.controlCount);
     }
 }
@@ -254,7 +254,7 @@ TEST_F(MainWindowLoading, AFileThatCannotBeLoadedIsToldAndChangesNothing) {
         EXPECT_EQ(prompts.Messages[0].Title, "Quorvel Error");
         EXPECT_EQ(prompts.Messages[0].Text.toStdString(), std::string(c.message) + "\n" + name);
         EXPECT_EQ(prompts.Messages[0].Buttons, QMessageBox::Ok);
-        EXPECT_TRUE(state.TargetFileNames.empty());
+        EXPECT_TRUE(state.session.TargetFileNames.empty());
         EXPECT_EQ(Caption("btnAddNew"), "Load");
         EXPECT_TRUE(Enabled("Frame3"));
     }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 
+#include "core/app_state.h"
 #include "ui/main_window_fixture.h"
 
 namespace qv {
@@ -41,7 +42,7 @@ TEST_F(MainWindowOptions, ActivationAppliesTheSettingsReadAtStartUp) {
     EXPECT_EQ(BoxText("txtHDec"), "2");
     EXPECT_EQ(BoxText("txtVDec"), "1");
     EXPECT_EQ(Child<QComboBox>("cbxFileFmt")->currentIndex(), 5);
-    EXPECT_EQ(state.ExportFormatCode, 32);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 32);
     EXPECT_TRUE(Item("mnuFileFmt_5")->isChecked());
     EXPECT_TRUE(Checked("btnRptAppend"));
     EXPECT_TRUE(Item("mnuRptAppend")->isChecked());
@@ -50,10 +51,10 @@ TEST_F(MainWindowOptions, ActivationAppliesTheSettingsReadAtStartUp) {
 
     // Coming back to the window keeps the format chosen in it since.
     Child<QComboBox>("cbxFileFmt")->setCurrentIndex(2);
-    EXPECT_EQ(state.ExportFormatCode, 4);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 4);
     Activate();
     EXPECT_EQ(Child<QComboBox>("cbxFileFmt")->currentIndex(), 2);
-    EXPECT_EQ(state.ExportFormatCode, 4);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 4);
     EXPECT_TRUE(Item("mnuFileFmt_2")->isChecked());
     EXPECT_FALSE(Item("mnuFileFmt_5")->isChecked());
 }
@@ -154,7 +155,7 @@ TEST_F(MainWindowOptions, DecimalBoxesHoldTheirRangeAndStoreTheRoundedValue) {
         Type(c.box, c.typed);
         EXPECT_EQ(BoxText(c.box), c.held);
         if (c.stored >= 0) {
-            EXPECT_EQ(std::string(c.box) == "txtHDec" ? state.HDecimal : state.VDecimal, c.stored);
+            EXPECT_EQ(std::string(c.box) == "txtHDec" ? state.options.HDecimal : state.options.VDecimal, c.stored);
         }
     }
 }
@@ -201,7 +202,7 @@ TEST_F(MainWindowOptions, UncheckingModifiedDecimalsFollowsTheUnitsOfTheFileLoad
     for (const auto& step : steps) {
         if (step.loadButton) AddThroughDialog(step.loadButton, File(step.file, step.text));
         Click("chkModDec");
-        EXPECT_TRUE(state.ModifyDP);
+        EXPECT_TRUE(state.options.ModifyDP);
         EXPECT_TRUE(Enabled("txtHDec"));
         Type("txtHDec", "2");
         Click("chkModDec");
@@ -209,7 +210,7 @@ TEST_F(MainWindowOptions, UncheckingModifiedDecimalsFollowsTheUnitsOfTheFileLoad
         EXPECT_EQ(BoxText("txtVDec"), "3");
         EXPECT_FALSE(Enabled("txtHDec"));
         EXPECT_FALSE(Enabled("txtVDec"));
-        EXPECT_FALSE(state.ModifyDP);
+        EXPECT_FALSE(state.options.ModifyDP);
     }
     EXPECT_TRUE(prompts.Messages.empty());
 }
@@ -220,7 +221,7 @@ TEST_F(MainWindowOptions, TheExportFormatAndANonBlankNameEnableExport) {
     auto* formats = Child<QComboBox>("cbxFileFmt");
     formats->setCurrentIndex(5);
     EXPECT_EQ(formats->currentText().toStdString(), "SDMS Points");
-    EXPECT_EQ(state.ExportFormatCode, 32);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 32);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Item(QString("mnuFileFmt_%1").arg(i).toLatin1().constData())->isChecked(), i == 5) << i;
     const struct {
@@ -235,7 +236,7 @@ TEST_F(MainWindowOptions, TheExportFormatAndANonBlankNameEnableExport) {
 
     Type("xFileName", "out.sdms");
     window->updateExpFrame(-1);
-    EXPECT_EQ(state.ExportFormatCode, 0);
+    EXPECT_EQ(state.outputs.ExportFormatCode, 0);
     EXPECT_FALSE(Enabled("btnExport"));
     EXPECT_FALSE(Item("mnuFileFmt_5")->isChecked());
 }
@@ -248,7 +249,7 @@ TEST_F(MainWindowOptions, EachFormatMenuItemChoosesItsFormat) {
         SCOPED_TRACE(i);
         Trigger(QString("mnuFileFmt_%1").arg(i).toLatin1().constData());
         EXPECT_EQ(Child<QComboBox>("cbxFileFmt")->currentIndex(), i);
-        EXPECT_EQ(state.ExportFormatCode, codes[i]);
+        EXPECT_EQ(state.outputs.ExportFormatCode, codes[i]);
         for (int j = 0; j < 7; ++j)
             EXPECT_EQ(Item(QString("mnuFileFmt_%1").arg(j).toLatin1().constData())->isChecked(), i == j) << j;
     }
@@ -266,19 +267,19 @@ TEST_F(MainWindowOptions, OptionMenuItemsSelectTheirButtonsAndTheButtonsSetTheCh
         std::vector<const char*> checked, unchecked;
         std::function<bool(const AppState&)> holds;
     } steps[] = {
-        {"mnuSrcMetU", "btnSrcMetU", {"mnuSrcMetU"}, {"mnuSrcEngU"}, [](const AppState& s) { return !s.SrcUnits; }},
-        {"mnuSrcMetU", "btnSrcMetU", {"mnuSrcMetU"}, {"mnuSrcEngU"}, [](const AppState& s) { return !s.SrcUnits; }},
-        {"mnuSrcEngU", "btnSrcEngU", {"mnuSrcEngU"}, {"mnuSrcMetU"}, [](const AppState& s) { return s.SrcUnits; }},
-        {"mnuTgtMetU", "btnTgtMetU", {"mnuTgtMetU"}, {"mnuTgtEngU"}, [](const AppState& s) { return !s.TgtUnits; }},
-        {"mnuTgtEngU", "btnTgtEngU", {"mnuTgtEngU"}, {"mnuTgtMetU"}, [](const AppState& s) { return s.TgtUnits; }},
+        {"mnuSrcMetU", "btnSrcMetU", {"mnuSrcMetU"}, {"mnuSrcEngU"}, [](const AppState& s) { return !s.options.SrcUnits; }},
+        {"mnuSrcMetU", "btnSrcMetU", {"mnuSrcMetU"}, {"mnuSrcEngU"}, [](const AppState& s) { return !s.options.SrcUnits; }},
+        {"mnuSrcEngU", "btnSrcEngU", {"mnuSrcEngU"}, {"mnuSrcMetU"}, [](const AppState& s) { return s.options.SrcUnits; }},
+        {"mnuTgtMetU", "btnTgtMetU", {"mnuTgtMetU"}, {"mnuTgtEngU"}, [](const AppState& s) { return !s.options.TgtUnits; }},
+        {"mnuTgtEngU", "btnTgtEngU", {"mnuTgtEngU"}, {"mnuTgtMetU"}, [](const AppState& s) { return s.options.TgtUnits; }},
         {"mnuConfirm", "btnConfirm", {"mnuConfirm"}, {"mnuConvert", "mnuIgnore"},
-         [](const AppState& s) { return s.UnitConv == UnitConversion::Ask; }},
+         [](const AppState& s) { return s.options.UnitConv == UnitConversion::Ask; }},
         {"mnuConvert", "btnConvert", {"mnuConvert"}, {"mnuConfirm", "mnuIgnore"},
-         [](const AppState& s) { return s.UnitConv == UnitConversion::Always; }},
+         [](const AppState& s) { return s.options.UnitConv == UnitConversion::Always; }},
         {"mnuIgnore", "btnIgnore", {"mnuIgnore"}, {"mnuConvert", "mnuConfirm"},
-         [](const AppState& s) { return s.UnitConv == UnitConversion::Never; }},
-        {"mnuRptAppend", "btnRptAppend", {"mnuRptAppend"}, {}, [](const AppState& s) { return s.AppendTo; }},
-        {"mnuRptAppend", "btnRptWrite", {}, {"mnuRptAppend"}, [](const AppState& s) { return !s.AppendTo; }},
+         [](const AppState& s) { return s.options.UnitConv == UnitConversion::Never; }},
+        {"mnuRptAppend", "btnRptAppend", {"mnuRptAppend"}, {}, [](const AppState& s) { return s.options.AppendTo; }},
+        {"mnuRptAppend", "btnRptWrite", {}, {"mnuRptAppend"}, [](const AppState& s) { return !s.options.AppendTo; }},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.item) + " -> " + step.selected);
@@ -296,8 +297,8 @@ TEST_F(MainWindowOptions, CheckBoxMenuItemsToggleTheirBoxAndFollowIt) {
     const struct {
         const char* item;
         const char* box;
-        bool AppState::*field;
-    } pairs[] = {{"mnuDoSort", "chkDoSort", &AppState::SortByPN}, {"mnuIncCtrlPts", "chkIncCtrl", &AppState::ExpCntrl}};
+        bool Options::*field;
+    } pairs[] = {{"mnuDoSort", "chkDoSort", &Options::SortByPN}, {"mnuIncCtrlPts", "chkIncCtrl", &Options::ExpCntrl}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.item);
         for (int i = 0; i < 2; ++i) {
@@ -305,11 +306,11 @@ TEST_F(MainWindowOptions, CheckBoxMenuItemsToggleTheirBoxAndFollowIt) {
             Trigger(p.item);
             EXPECT_EQ(Checked(p.box), !before);
             EXPECT_EQ(Item(p.item)->isChecked(), !before);
-            EXPECT_EQ(state.*p.field, !before);
+            EXPECT_EQ(state.options.*p.field, !before);
         }
         Click(p.box);
         EXPECT_EQ(Item(p.item)->isChecked(), Checked(p.box));
-        EXPECT_EQ(state.*p.field, Checked(p.box));
+        EXPECT_EQ(state.options.*p.field, Checked(p.box));
     }
 }
 
@@ -321,7 +322,7 @@ TEST_F(MainWindowOptions, FixedExportDecimalsShowTheirBox) {
         Click("chkModDecX");
         EXPECT_EQ(Shown("txtExpDec"), fixed);
         EXPECT_EQ(Shown("lblDecPl"), fixed);
-        EXPECT_EQ(state.ExportDecimalsFixed, fixed);
+        EXPECT_EQ(state.outputs.ExportDecimalsFixed, fixed);
     }
 }
 
@@ -334,18 +335,18 @@ TEST_F(MainWindowOptions, TheReportFileNameIsChosenProposedAndCleared) {
     const std::string proposed = prompts.SaveQuestions[0].Proposed.toStdString();
     EXPECT_EQ(proposed.rfind(dir.Path() + "/Quorvel", 0), 0u) << proposed;
     EXPECT_EQ(proposed.substr(proposed.size() - 4), ".txt");
-    EXPECT_TRUE(state.ReportNameCancelled);
+    EXPECT_TRUE(state.outputs.ReportNameCancelled);
     EXPECT_EQ(BoxText("rFileName"), "");
 
     const std::string chosen = dir.Path() + "/job report.txt";
     prompts.SaveAnswers.push_back(QString::fromStdString(chosen));
     Trigger("mnuRptFil");
-    EXPECT_FALSE(state.ReportNameCancelled);
+    EXPECT_FALSE(state.outputs.ReportNameCancelled);
     EXPECT_EQ(BoxText("rFileName"), chosen);
 
     Click("btnGetRName");  // cancelled: the box stays
     EXPECT_EQ(prompts.SaveQuestions.back().Proposed.toStdString(), chosen);
-    EXPECT_TRUE(state.ReportNameCancelled);
+    EXPECT_TRUE(state.outputs.ReportNameCancelled);
     EXPECT_EQ(BoxText("rFileName"), chosen);
 
     Trigger("mnuRptNone");

@@ -156,8 +156,8 @@ TEST_F(MainWindowStates, ComputedModeShowsTheUnitsSortingAndReportDecimals) {
     EXPECT_TRUE(Shown("lblUnSorted"));
     EXPECT_FALSE(Shown("lblSorted"));
     EXPECT_EQ(LabelText("lblDP"), "Report Coordinates Will Show 2 Horizontal and 1 Vertical Decimal Places");
-    EXPECT_EQ(state.ReportHDecimals, 2);
-    EXPECT_EQ(state.ReportVDecimals, 1);
+    EXPECT_EQ(state.report.HDecimals, 2);
+    EXPECT_EQ(state.report.VDecimals, 1);
 }
 
 TEST_F(MainWindowStates, TheComputeMenuItemPressesTheButton) {
@@ -168,7 +168,7 @@ TEST_F(MainWindowStates, TheComputeMenuItemPressesTheButton) {
     Trigger("mnuFilCmp");
     EXPECT_EQ(prompts.DialogsShown, (std::vector<QString>{"frmQvlTransform", "frmQvlOutput"}));
     EXPECT_EQ(Caption("btnCompute"), "Report");
-    EXPECT_TRUE(state.PointsTransformed);
+    EXPECT_TRUE(state.session.PointsTransformed);
 }
 
 }  // namespace

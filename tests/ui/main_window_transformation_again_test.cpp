@@ -65,8 +65,8 @@ protected:
     }
 
     bool PairEnabled(std::string_view number) const {
-        for (const ControlPoint& pair : state.ControlPoints)
-            if (state.TargetPoints[pair.TargetIndex].PointNumber.view() == number) return pair.Enabled;
+        for (const ControlPoint& pair : state.session.ControlPoints)
+            if (state.session.TargetPoints[pair.TargetIndex].PointNumber.view() == number) return pair.Enabled;
         ADD_FAILURE() << "no pair " << number;
         return false;
     }
@@ -85,7 +85,7 @@ TEST_F(MainWindowTransformationAgain, ATransformRebuildsTheReportAsAFirstCompute
     // What a first Compute gives with pair 1 disabled and the 6-parameter method.
     LoadTheJob();
     ComputeWith(SixWithoutPair1);
-    const std::string firstReport = state.ReportText;
+    const std::string firstReport = state.report.Text;
     const std::string firstExport = Exported();
     ASSERT_NE(firstExport, "");
 
@@ -93,31 +93,31 @@ TEST_F(MainWindowTransformationAgain, ATransformRebuildsTheReportAsAFirstCompute
     Click("btnClr");
     LoadTheJob();
     ComputeWith(FourWithAllPairs);
-    ASSERT_NE(state.ReportText, firstReport);
+    ASSERT_NE(state.report.Text, firstReport);
     ASSERT_NE(Exported(), firstExport);
     TransformAgainWith(SixWithoutPair1);
-    EXPECT_EQ(state.ReportText, firstReport);
+    EXPECT_EQ(state.report.Text, firstReport);
     EXPECT_EQ(Exported(), firstExport);
     EXPECT_EQ(std::count(prompts.DialogsShown.begin(), prompts.DialogsShown.end(), QString("frmQvlTransform")), 3);
 
     // The pairs, weights and method stay for the next opening.
     transformClicks = {"btnCancel"};
     Trigger("mnuFilTransform");
-    EXPECT_FALSE(state.ControlPoints[0].Enabled);
-    EXPECT_EQ(state.TransformMethod, TransformKind::Six);
+    EXPECT_FALSE(state.session.ControlPoints[0].Enabled);
+    EXPECT_EQ(state.setup.TransformMethod, TransformKind::Six);
 }
 
 TEST_F(MainWindowTransformationAgain, ACancelLeavesTheComputedJobAsItWas) {
     Start();
     LoadTheJob();
     ComputeWith(FourWithAllPairs);
-    const std::string report = state.ReportText;
+    const std::string report = state.report.Text;
     const std::string exported = Exported();
     TransformAgainWith({"btnDisable", "btnSixParm", "btnCancel"});
-    EXPECT_EQ(state.ReportText, report);
+    EXPECT_EQ(state.report.Text, report);
     EXPECT_EQ(Exported(), exported);
-    EXPECT_TRUE(state.ControlPoints[0].Enabled);
-    EXPECT_EQ(state.TransformMethod, TransformKind::Four);
+    EXPECT_TRUE(state.session.ControlPoints[0].Enabled);
+    EXPECT_EQ(state.setup.TransformMethod, TransformKind::Four);
     EXPECT_EQ(Caption("btnCompute"), "Report");
 }
 
@@ -125,7 +125,7 @@ TEST_F(MainWindowTransformationAgain, AfterACancelAtComputeTheReopenedDialogTran
     Start();
     LoadTheJob();
     ComputeWith(FourWithAllPairs);
-    const std::string transformedReport = state.ReportText;
+    const std::string transformedReport = state.report.Text;
     const std::string transformedExport = Exported();
 
     // The Cancel leaves the report file named as it was; the Transform writes it.
@@ -135,9 +135,9 @@ TEST_F(MainWindowTransformationAgain, AfterACancelAtComputeTheReopenedDialogTran
     LoadTheJob();
     ComputeWith({"btnCancel"});
     EXPECT_EQ(ReadFileBytes(named).value_or(""), "the user's report\r\n");
-    EXPECT_EQ(ExportRefusal(state), "No Transformed Points To Export.");
+    EXPECT_EQ(ExportRefusal(state.session), "No Transformed Points To Export.");
     TransformAgainWith(FourWithAllPairs);
-    EXPECT_EQ(state.ReportText, transformedReport);
+    EXPECT_EQ(state.report.Text, transformedReport);
     EXPECT_EQ(ReadFileBytes(named).value_or(""), "\r\n" + transformedReport + "\r\n");
     EXPECT_EQ(Exported(), transformedExport);
 
@@ -170,7 +170,7 @@ TEST_F(MainWindowTransformationAgain, AReportSavedFromTheReportWindowIsNotRewrit
     EXPECT_NE(six, four);
     EXPECT_NE(six.find("SIX-PARAMETER TRANSFORMATION"), std::string::npos);
     EXPECT_EQ(BoxText("rFileName"), automatic);
-    EXPECT_EQ(state.ReportFileName, automatic);
+    EXPECT_EQ(state.outputs.ReportFileName, automatic);
 }
 
 // A survey of twelve control points under a near-similarity far from the

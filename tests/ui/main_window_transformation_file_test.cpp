@@ -94,8 +94,8 @@ TEST_F(MainWindowTransformationFile, SavedAfterATransformAndAppliedToAnotherFile
     ApplyTo("5,1300,2200,904\n6,100,200,0\n", saved, {"btnApply"});
     EXPECT_NE(linesShown.find("Control Points: 4"), std::string::npos) << linesShown;
     EXPECT_NE(linesShown.find("a1 ="), std::string::npos) << linesShown;
-    EXPECT_TRUE(state.SavedTransformationApplied);
-    EXPECT_NE(state.ReportText.find("APPLIED FOUR-PARAMETER TRANSFORMATION, SOURCE TO TARGET"), std::string::npos);
+    EXPECT_TRUE(state.session.SavedTransformationApplied);
+    EXPECT_NE(state.report.Text.find("APPLIED FOUR-PARAMETER TRANSFORMATION, SOURCE TO TARGET"), std::string::npos);
     EXPECT_EQ(Caption("btnCompute"), "Report");
     EXPECT_FALSE(Item("mnuFilTransform")->isEnabled());
     EXPECT_FALSE(Item("mnuFilSaveTrf")->isEnabled());
@@ -113,7 +113,7 @@ TEST_F(MainWindowTransformationFile, InverseCarriesStakeoutPointsBackToTheSource
     Start();
     const std::string saved = SaveTheJob();
     ApplyTo("5,7800,1800,904\n", saved, {"btnInverse", "btnApply"});
-    EXPECT_NE(state.ReportText.find("INVERSE: TARGET TO SOURCE"), std::string::npos);
+    EXPECT_NE(state.report.Text.find("INVERSE: TARGET TO SOURCE"), std::string::npos);
     const auto [x, y] = ExportedPoint(Exported(), "5");
     EXPECT_NEAR(x, 1300, 1e-3);
     EXPECT_NEAR(y, 2200, 1e-3);
@@ -134,8 +134,8 @@ TEST_F(MainWindowTransformationFile, ABadFileOrACancelLeavesThePointsAsLoaded) {
     applyButtons = {"btnCancel"};
     Trigger("mnuFilApplyTrf");
     EXPECT_FALSE(linesShown.empty());
-    EXPECT_FALSE(state.ReportComputed);
-    EXPECT_EQ(state.SourcePoints[1].X[0], 1300);
+    EXPECT_FALSE(state.report.Computed);
+    EXPECT_EQ(state.session.SourcePoints[1].X[0], 1300);
     EXPECT_TRUE(Item("mnuFilApplyTrf")->isEnabled());
 }
 
@@ -153,15 +153,15 @@ TEST_F(MainWindowTransformationFile, PointsInOtherUnitsAreConvertedOnlyWhenTheUs
         bool asked = false;
         for (const auto& message : prompts.Messages) asked = asked || message.Title == "Possible Units Problem";
         EXPECT_TRUE(asked);
-        EXPECT_EQ(state.ReportComputed, answer == QMessageBox::Yes);
+        EXPECT_EQ(state.report.Computed, answer == QMessageBox::Yes);
         if (answer == QMessageBox::No) {
             EXPECT_EQ(prompts.Messages.back().Title.toStdString(), "Quorvel Error");
-            EXPECT_EQ(state.SourcePoints[1].X[0], 1300);
-            EXPECT_FALSE(state.SrcUnits);
+            EXPECT_EQ(state.session.SourcePoints[1].X[0], 1300);
+            EXPECT_FALSE(state.options.SrcUnits);
         } else {
             // Metres to US survey feet, then X' = 10000 - Y, Y' = X + 500.
-            EXPECT_NEAR(state.SourcePoints[1].X[0], 10000 - 2200 * 39.37 / 12, 1e-6);
-            EXPECT_NEAR(state.SourcePoints[1].Y[0], 1300 * 39.37 / 12 + 500, 1e-6);
+            EXPECT_NEAR(state.session.SourcePoints[1].X[0], 10000 - 2200 * 39.37 / 12, 1e-6);
+            EXPECT_NEAR(state.session.SourcePoints[1].Y[0], 1300 * 39.37 / 12 + 500, 1e-6);
         }
         prompts.Messages.clear();
     }

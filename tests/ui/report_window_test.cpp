@@ -27,13 +27,14 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "core/app_state.h"
 #include "core/file_io.h"
+#include "support/temp_dir.h"
 #include "ui/find_control.h"
 #include "ui/report_printer.h"
 #include "ui/report_view.h"
 #include "ui/report_window.h"
 #include "ui/scripted_prompts.h"
-#include "support/temp_dir.h"
 
 namespace qv {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ReportWindowTest, ShowsTheReportModallyWithItsButtonsAndHidesWhenClosed) 
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<ui::ReportView>(window, "txtReport"))->text(QAccessible::Name),
               "Report");
 
-    state.ReportText = PagedReport(2);
+    state.report.Text = PagedReport(2);
     for (int showing = 0; showing < 2; ++showing) {  // the same window each time
         ShowReport([&](QDialog& dialog) {
             EXPECT_TRUE(dialog.isVisible());
@@ -204,29 +205,29 @@ TEST_F(ReportWindowSizeTest, AMaximizedWindowKeepsItsWidthAndCloseMakesItNormal)
 
 // The file saved is written once: the report file stays the one named before.
 TEST_F(ReportWindowTest, SaveToFileWritesOrAppendsUnderTheChosenNameAndStaysOpen) {
-    state.ReportText = "Page one\f\r\nPage two";
-    state.AppendTo = true;
-    state.ReportFileName = "earlier.rpt";
+    state.report.Text = "Page one\f\r\nPage two";
+    state.options.AppendTo = true;
+    state.outputs.ReportFileName = "earlier.rpt";
     const std::string name = dir.Path() + "/job.rpt";
     chosenNames = {std::nullopt, name, name};
     ShowReport([&](QDialog& dialog) {
         auto* save = Child<QPushButton>(dialog, "btnSave");
         save->click();  // cancelled
-        EXPECT_EQ(state.ReportFileName, "earlier.rpt");
+        EXPECT_EQ(state.outputs.ReportFileName, "earlier.rpt");
         EXPECT_FALSE(ReadFileBytes(name).has_value());
         save->click();
         save->click();
         EXPECT_TRUE(dialog.isVisible());
     });
-    EXPECT_EQ(state.ReportFileName, "earlier.rpt");
+    EXPECT_EQ(state.outputs.ReportFileName, "earlier.rpt");
     const std::string report = "Page one\f\r\nPage two\r\n";
     EXPECT_EQ(ReadFileBytes(name).value_or(""), "\r\n" + report + "\f\r\n" + report);
     EXPECT_TRUE(prompts.Messages.empty());
-    EXPECT_EQ(state.ReportText, "Page one\f\r\nPage two");
+    EXPECT_EQ(state.report.Text, "Page one\f\r\nPage two");
 }
 
 TEST_F(ReportWindowTest, AFileThatCannotBeWrittenIsReported) {
-    state.ReportText = "Page one";
+    state.report.Text = "Page one";
     const std::string name = dir.Path() + "/no such folder/job.rpt";
     chosenNames = {name};
     ShowReport([](QDialog& dialog) { Child<QPushButton>(dialog, "btnSave")->click(); });
@@ -263,7 +264,7 @@ std::optional<std::vector<std::pair<QString, double>>> PdfPageWords(const std::s
 }
 
 TEST_F(ReportWindowTest, EachCopyIsAPrintJobOfOnePrintedPageAReportPage) {
-    state.ReportText = PagedReport(3);
+    state.report.Text = PagedReport(3);
     const std::string pdf = dir.Path() + "/report.pdf";
     double topMargin = 0;
     prompts.PrintDialog = [&](QPrinter& printer) {
@@ -300,7 +301,7 @@ TEST_F(ReportWindowTest, EachCopyIsAPrintJobOfOnePrintedPageAReportPage) {
 }
 
 TEST_F(ReportWindowTest, ACancelledPrintDialogPrintsNothingAndAFailingPrinterIsReported) {
-    state.ReportText = PagedReport(1);
+    state.report.Text = PagedReport(1);
     const std::string unwritable = dir.Path() + "/no such folder/report.pdf";
     for (const bool cancel : {true, false}) {
         prompts.PrintDialog = [&](QPrinter& printer) {
@@ -474,7 +475,7 @@ TEST(ReportPrinter, AStoppedPrintLeavesTheFileThatWasThere) {
 }
 
 TEST_F(ReportWindowTest, ALongPrintShowsItsProgressAndCancelStopsItWithoutAFileOrAMessage) {
-    state.ReportText = PagedReport(LongPrintPages);
+    state.report.Text = PagedReport(LongPrintPages);
     const std::string pdf = dir.Path() + "/long.pdf";
     prompts.PrintDialog = [&](QPrinter& printer) {
         PrintToPdf(printer, pdf);

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/solver.h"
 #include "ui/main_window_fixture.h"
@@ -114,7 +115,7 @@ void ShootDialog(QDialog& dialog, const char* name) {
 TEST(SuspectScreenshots, TransformDialogBeforeAndAfterDisableSuggested) {
     ui::UseProgramFont();
     AppState state = test::StateWithPairs(test::NoisyGrid(5, 4, {{6, 0.10, -0.08}}));
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     test::ScriptedPrompts prompts;
     ui::TransformWindow window(state, [] {}, prompts);
     prompts.Dialog = [](QDialog& dialog) {
@@ -124,7 +125,7 @@ TEST(SuspectScreenshots, TransformDialogBeforeAndAfterDisableSuggested) {
         dialog.reject();
     };
     window.Run();
-    EXPECT_FALSE(state.ControlPoints[6].Enabled);
+    EXPECT_FALSE(state.session.ControlPoints[6].Enabled);
 }
 
 // The grid's targets in metres of a source in feet, X and Y swapped: both
@@ -138,8 +139,8 @@ TEST(SuspectScreenshots, TransformDialogWithTheFitsWarnings) {
     }
     ui::UseProgramFont();
     AppState state = test::StateWithPairs(pairs);
-    state.TransformMethod = TransformKind::Six;
-    SolveTransformation(state);
+    state.setup.TransformMethod = TransformKind::Six;
+    SolveTransformation(state.session, state.setup, state.analysis);
     test::ScriptedPrompts prompts;
     ui::TransformWindow window(state, [] {}, prompts);
     prompts.Dialog = [](QDialog& dialog) {
@@ -154,8 +155,8 @@ TEST(SuspectScreenshots, TransformDialogWithTheFitsWarnings) {
 TEST(SuspectScreenshots, TransformDialogWithAPoorlyDeterminedSixParameterFit) {
     ui::UseProgramFont();
     AppState state = test::StateWithPairs(test::LineAndOneOff(0.02));
-    state.TransformMethod = TransformKind::Four;
-    SolveTransformation(state);
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
     test::ScriptedPrompts prompts;
     ui::TransformWindow window(state, [] {}, prompts);
     prompts.Dialog = [](QDialog& dialog) {
@@ -173,9 +174,9 @@ TEST(SuspectScreenshots, TransformDialogWithTheOtherPointsBehindTheControl) {
     ui::UseProgramFont();
     AppState state = test::StateWithPairs(test::NoisyGrid(5, 4));
     for (int i = 0; i < 400; ++i)
-        test::AppendPoint(state.SourcePoints, "F" + std::to_string(i), 900 + 7.0 * (i % 40), 2900 + 31.0 * (i / 40));
-    state.PointErrors = true;
-    SolveTransformation(state);
+        test::AppendPoint(state.session.SourcePoints, "F" + std::to_string(i), 900 + 7.0 * (i % 40), 2900 + 31.0 * (i / 40));
+    state.setup.PointErrors = true;
+    SolveTransformation(state.session, state.setup, state.analysis);
     test::ScriptedPrompts prompts;
     ui::TransformWindow window(state, [] {}, prompts);
     prompts.Dialog = [](QDialog& dialog) {

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "support/scripted_interaction.h"
 #include "transform/solver.h"
@@ -84,8 +85,8 @@ struct ReportWindowWatch {
 
     void ShowReport() {
         DialogVisibleAtReport.push_back(Dialog->isVisible());
-        ComputedAtReport.push_back(State->ReportComputed);
-        ShownReports.push_back(State->ReportText);
+        ComputedAtReport.push_back(State->report.Computed);
+        ShownReports.push_back(State->report.Text);
     }
 };
 
@@ -97,8 +98,8 @@ protected:
     ui::TransformWindow window{state, [this] { reports.ShowReport(); }, prompts};
 
     TransformWindowTest() {
-        for (int i = 1; i <= 5; ++i) state.SourcePoints[i].Description = "SOURCE PIN " + std::to_string(i);
-        SolveTransformation(state);  // what Compute does before it shows the dialog
+        for (int i = 1; i <= 5; ++i) state.session.SourcePoints[i].Description = "SOURCE PIN " + std::to_string(i);
+        SolveTransformation(state.session, state.setup, state.analysis);  // what Compute does before it shows the dialog
         reports.Dialog = &window;
         reports.State = &state;
     }
@@ -131,8 +132,8 @@ protected:
     }
 
     void ExpectNothingWritten() {
-        EXPECT_FALSE(state.ReportComputed);
-        EXPECT_TRUE(state.ReportText.empty());
+        EXPECT_FALSE(state.report.Computed);
+        EXPECT_TRUE(state.report.Text.empty());
         EXPECT_TRUE(reports.ShownReports.empty());
     }
 };
@@ -231,7 +232,7 @@ TEST_F(TransformWindowTest, DisablingPairsSolvesAgainUntilTheMethodsAreUnavailab
     Run([this](QDialog& d) {
         GoTo(d, 2);
         Click(d, "btnDisable");
-        EXPECT_FALSE(state.ControlPoints[1].Enabled);
+        EXPECT_FALSE(state.session.ControlPoints[1].Enabled);
         ExpectMethods(d, FourWithout2, true, SixWithout2, true);
         // A disabled pair: its target point against its source point transformed.
         EXPECT_EQ(Text(d, "lblCtlX"), "(Target X - Transformed X) = ");
@@ -265,7 +266,7 @@ TEST_F(TransformWindowTest, DisablingPairsSolvesAgainUntilTheMethodsAreUnavailab
         // Enabling pair 3 again solves again and gives back its labels.
         GoTo(d, 3);
         Click(d, "btnEnable");
-        EXPECT_TRUE(state.ControlPoints[2].Enabled);
+        EXPECT_TRUE(state.session.ControlPoints[2].Enabled);
         EXPECT_EQ(Text(d, "lblCtlX"), "Control X - Transformed X = ");
         EXPECT_EQ(Text(d, "lblCtlY"), "Control Y - Transformed Y = ");
         ExpectMethods(d, "4-Parameter Transformation : MeanErr = 0.0000   SDev = 0.0000", true,
@@ -275,11 +276,11 @@ TEST_F(TransformWindowTest, DisablingPairsSolvesAgainUntilTheMethodsAreUnavailab
 
 TEST_F(TransformWindowTest, RefreshSolvesWithTheSettingsOfTheMoment) {
     Run([this](QDialog& d) {
-        state.Fit.Parameters.EnabledCount = -1;  // a solve sets it again
+        state.analysis.Parameters.EnabledCount = -1;  // a solve sets it again
         Click(d, "btnNextPt");
-        EXPECT_EQ(state.Fit.Parameters.EnabledCount, -1);
+        EXPECT_EQ(state.analysis.Parameters.EnabledCount, -1);
         Click(d, "btnRefresh");
-        EXPECT_EQ(state.Fit.Parameters.EnabledCount, 5);
+        EXPECT_EQ(state.analysis.Parameters.EnabledCount, 5);
         EXPECT_EQ(Title(d), " Control Point 2 of 5 ");
     });
 }
@@ -288,7 +289,7 @@ TEST_F(TransformWindowTest, WeightsAreShownWithFourDecimalsAndStoredWhenTheBoxIs
     Run([this](QDialog& d) {
         auto* box = Child<QLineEdit>(d, "txtWeight");
         Click(d, "chkEnableWeights");
-        EXPECT_TRUE(state.UseWeights);
+        EXPECT_TRUE(state.setup.UseWeights);
         EXPECT_TRUE(box->isVisible());
         EXPECT_FALSE(Child<QLabel>(d, "lblNoWt")->isVisible());
         EXPECT_EQ(box->text().toStdString(), "1.0000");
@@ -306,11 +307,11 @@ TEST_F(TransformWindowTest, WeightsAreShownWithFourDecimalsAndStoredWhenTheBoxIs
             GoTo(d, e.n);
             LeaveWeightBox(d, e.typed);
             EXPECT_EQ(box->text().toStdString(), e.shown) << e.typed;
-            EXPECT_DOUBLE_EQ(state.ControlPoints[static_cast<std::size_t>(e.n - 1)].Weight, e.stored) << e.typed;
+            EXPECT_DOUBLE_EQ(state.session.ControlPoints[static_cast<std::size_t>(e.n - 1)].Weight, e.stored) << e.typed;
         }
         // Leaving the box again stores the rounded weight it shows.
         LeaveWeightBox(d, box->text());
-        EXPECT_EQ(state.ControlPoints[3].Weight, 1.2346);
+        EXPECT_EQ(state.session.ControlPoints[3].Weight, 1.2346);
         LeaveWeightBox(d, "1");  // weights 3, 1, 0.5, 1, 2
         ExpectMethods(d, "4-Parameter Transformation : MeanErr = 0.0141   SDev = 0.0083", true,
                       "6-Parameter Transformation : MeanErr = 0.0141   SDev = 0.0084", true);
@@ -319,14 +320,14 @@ TEST_F(TransformWindowTest, WeightsAreShownWithFourDecimalsAndStoredWhenTheBoxIs
 
         // Another window taking the focus stores nothing.
         LeaveWeightBox(d, "7", Qt::ActiveWindowFocusReason);
-        EXPECT_EQ(state.ControlPoints[2].Weight, 0.5);
+        EXPECT_EQ(state.session.ControlPoints[2].Weight, 0.5);
 
         // Weighting off keeps the weights and waits for a solve.
         Click(d, "chkEnableWeights");
-        EXPECT_FALSE(state.UseWeights);
+        EXPECT_FALSE(state.setup.UseWeights);
         EXPECT_FALSE(box->isVisible());
         EXPECT_TRUE(Child<QLabel>(d, "lblNoWt")->isVisible());
-        EXPECT_EQ(state.ControlPoints[2].Weight, 0.5);
+        EXPECT_EQ(state.session.ControlPoints[2].Weight, 0.5);
         ExpectFigures(d, "-0.0144 (4-P)", "0.0126 (4-P)", "-0.0212 (6-P)", "0.0098 (6-P)");
         Click(d, "btnRefresh");
         ExpectMethods(d, Four5, true, Six5, true);
@@ -334,7 +335,7 @@ TEST_F(TransformWindowTest, WeightsAreShownWithFourDecimalsAndStoredWhenTheBoxIs
     });
 
     // A showing with weighting on checks the box and shows the weights.
-    state.UseWeights = true;
+    state.setup.UseWeights = true;
     Run([](QDialog& d) {
         EXPECT_TRUE(Child<QCheckBox>(d, "chkEnableWeights")->isChecked());
         EXPECT_TRUE(Child<QLineEdit>(d, "txtWeight")->isVisible());
@@ -355,7 +356,7 @@ TEST_F(TransformWindowTest, TransformNeedsAMethodItsPairsCanSolve) {
 
         // A method chosen while available, then pairs disabled: still chosen, refused.
         Click(d, "btnSixParm");
-        EXPECT_EQ(state.TransformMethod, TransformKind::Six);
+        EXPECT_EQ(state.setup.TransformMethod, TransformKind::Six);
         for (int n : {1, 2, 3}) {
             GoTo(d, n);
             Click(d, "btnDisable");
@@ -376,17 +377,17 @@ TEST_F(TransformWindowTest, TransformWritesTheReportAndHidesTheDialogBeforeTheRe
     const int result = Run([this](QDialog& d) {
         Click(d, "btnFourParm");
         Click(d, "chkTransformAll");
-        EXPECT_EQ(state.TransformMethod, TransformKind::Four);
-        EXPECT_TRUE(state.TransformControlPoints);
+        EXPECT_EQ(state.setup.TransformMethod, TransformKind::Four);
+        EXPECT_TRUE(state.setup.TransformControlPoints);
         Click(d, "btnTransform");
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(prompts.Messages.empty());
-    EXPECT_TRUE(state.ReportComputed);
-    EXPECT_NE(state.ReportText.find("DETAILED SUMMARY OF THE FOUR-PARAMETER TRANSFORMATION"), std::string::npos);
+    EXPECT_TRUE(state.report.Computed);
+    EXPECT_NE(state.report.Text.find("DETAILED SUMMARY OF THE FOUR-PARAMETER TRANSFORMATION"), std::string::npos);
     ASSERT_EQ(reports.ShownReports.size(), 1u);
-    EXPECT_EQ(reports.ShownReports[0], state.ReportText);
+    EXPECT_EQ(reports.ShownReports[0], state.report.Text);
     EXPECT_EQ(reports.DialogVisibleAtReport, std::vector<bool>{false});
     EXPECT_EQ(reports.ComputedAtReport, std::vector<bool>{true});
 
@@ -406,8 +407,8 @@ TEST_F(TransformWindowTest, EnterInTheWeightBoxStoresTheWeightThenTransforms) {
         PressKey(*box, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(state.ControlPoints[0].Weight, 2.5);
-    EXPECT_NE(state.ReportText.find("DETAILED SUMMARY OF THE WEIGHTED SIX-PARAMETER TRANSFORMATION"),
+    EXPECT_EQ(state.session.ControlPoints[0].Weight, 2.5);
+    EXPECT_NE(state.report.Text.find("DETAILED SUMMARY OF THE WEIGHTED SIX-PARAMETER TRANSFORMATION"),
               std::string::npos);
 }
 
@@ -585,7 +586,7 @@ TEST_F(TransformWindowTest, TheResidualTableFollowsTheDialogAndARowClickedShowsI
 
 TEST_F(TransformWindowTest, DisableSuggestedDisablesTheLikelyBlunder) {
     state = test::StateWithPairs(test::NoisyGrid(5, 5, {{12, 0.05, 0.0}}));
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     Run([this](QDialog& d) {
         auto* button = Child<QPushButton>(d, "btnDisableSuggested");
         auto* panel = Child<ui::ClosurePlotPanel>(d, "pnlClosurePlot");
@@ -595,7 +596,7 @@ TEST_F(TransformWindowTest, DisableSuggestedDisablesTheLikelyBlunder) {
         EXPECT_TRUE(panel->Plot().Points[12].Suspect);
 
         button->click();
-        for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(state.ControlPoints[k].Enabled, k != 12) << k;
+        for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(state.session.ControlPoints[k].Enabled, k != 12) << k;
         EXPECT_EQ(Title(d), " Control Point 13 of 25 ");
         EXPECT_TRUE(Child<QRadioButton>(d, "btnDisable")->isChecked());
         EXPECT_EQ(Cell(d, RowOf(d, "P13"), EnabledColumn), "No");
@@ -608,7 +609,7 @@ TEST_F(TransformWindowTest, DisableSuggestedDisablesTheLikelyBlunder) {
 
 TEST_F(TransformWindowTest, TheFitsWarningsAreShownUnderTheSentence) {
     state = test::StateWithPairs(test::FivePairsInMetres());
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     Run([](QDialog& d) {
         EXPECT_NE(Text(d, "lblFitWarnings").find("close to 0.3048, the metres in a foot"), std::string::npos)
             << Text(d, "lblFitWarnings");
@@ -626,12 +627,12 @@ TEST_F(TransformWindowTest, WarningsBeyondTheLabelsLinesAreInItsToolTip) {
         p.yTarget *= 0.3048;
     }
     state = test::StateWithPairs(pairs);
-    state.TransformMethod = TransformKind::Four;
-    SolveTransformation(state);
-    ASSERT_EQ(state.Fit.Four.Warnings.size(), 3u);
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ASSERT_EQ(state.analysis.Four.Warnings.size(), 3u);
     Run([this](QDialog& d) {
         const QLabel* label = Child<QLabel>(d, "lblFitWarnings");
-        const std::vector<std::string>& warnings = state.Fit.Four.Warnings;
+        const std::vector<std::string>& warnings = state.analysis.Four.Warnings;
         EXPECT_EQ(label->toolTip().toStdString(), warnings[0] + "\n" + warnings[1] + "\n" + warnings[2]);
         const std::string shown = label->text().toStdString();
         EXPECT_TRUE(shown.starts_with(warnings[0])) << shown;
@@ -641,29 +642,29 @@ TEST_F(TransformWindowTest, WarningsBeyondTheLabelsLinesAreInItsToolTip) {
 }
 
 TEST_F(TransformWindowTest, TheQualityAppendixBoxFollowsTheState) {
-    const std::pair<const char*, bool AppState::*> boxes[] = {{"chkQualityAppendix", &AppState::QualityAppendix},
-                                                              {"chkPointErrors", &AppState::PointErrors}};
+    const std::pair<const char*, bool FitSetup::*> boxes[] = {{"chkQualityAppendix", &FitSetup::QualityAppendix},
+                                                              {"chkPointErrors", &FitSetup::PointErrors}};
     for (const auto& [box, option] : boxes) {
         SCOPED_TRACE(box);
         Run([this, box, option](QDialog& d) {
             EXPECT_FALSE(Child<QCheckBox>(d, box)->isChecked());
             Click(d, box);
-            EXPECT_TRUE(state.*option);
+            EXPECT_TRUE(state.setup.*option);
             Click(d, box);
-            EXPECT_FALSE(state.*option);
+            EXPECT_FALSE(state.setup.*option);
             d.reject();
         });
-        state.*option = true;
+        state.setup.*option = true;
         Run([box](QDialog& d) { EXPECT_TRUE(Child<QCheckBox>(d, box)->isChecked()); });
-        state.*option = false;
+        state.setup.*option = false;
     }
 }
 
 // A point far from the control: after the report window opens, a warning
 // names it; the standard errors are in the report when asked.
 TEST_F(TransformWindowTest, TransformWarnsOfPointsOutsideTheControlArea) {
-    test::AppendPoint(state.SourcePoints, "FAR", 3000, 500);
-    test::AppendPoint(state.SourcePoints, "MID", 1500, 1500);
+    test::AppendPoint(state.session.SourcePoints, "FAR", 3000, 500);
+    test::AppendPoint(state.session.SourcePoints, "MID", 1500, 1500);
     const int result = Run([](QDialog& d) {
         Click(d, "btnFourParm");
         Click(d, "chkPointErrors");
@@ -676,14 +677,14 @@ TEST_F(TransformWindowTest, TransformWarnsOfPointsOutsideTheControlArea) {
     EXPECT_EQ(prompts.Messages[0].Text.toStdString(),
               "1 of 2 transformed points lies outside the area of the enabled control points; the transformation is "
               "extrapolated there: FAR.");
-    EXPECT_NE(state.ReportText.find("STANDARD ERRORS OF THE TRANSFORMED POINTS"), std::string::npos);
+    EXPECT_NE(state.report.Text.find("STANDARD ERRORS OF THE TRANSFORMED POINTS"), std::string::npos);
 }
 
 // Sorting moves the selected row; the table scrolls so that it stays in
 // view, whichever column sorts and in either direction.
 TEST_F(TransformWindowTest, SortingKeepsTheSelectedRowInView) {
     state = test::StateWithPairs(test::NoisyGrid(10, 10));
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     Run([](QDialog& d) {
         QTableView* table = Residuals(d);
         const auto inView = [table] {
@@ -731,7 +732,7 @@ TEST_F(TransformWindowTest, ATallerDialogShowsMoreRowsOfTheResidualTable) {
 // follows a click and a Disable.
 TEST_F(TransformWindowTest, TheResidualTableCarriesTenThousandPoints) {
     state = test::StateWithPairs(test::NoisyGrid(100, 100));
-    SolveTransformation(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
     Run([this](QDialog& d) {
         ASSERT_EQ(Residuals(d)->model()->rowCount(), 10000);
         ClickHeader(d, TestColumn);
@@ -742,7 +743,7 @@ TEST_F(TransformWindowTest, TheResidualTableCarriesTenThousandPoints) {
         Click(d, "btnDisable");
         EXPECT_EQ(Cell(d, RowOf(d, top.c_str()), EnabledColumn), "No");
         EXPECT_EQ(Cell(d, 9999, PointColumn), top);  // no T: last
-        EXPECT_EQ(state.Fit.Parameters.EnabledCount, 9999);
+        EXPECT_EQ(state.analysis.Parameters.EnabledCount, 9999);
         d.reject();
     });
 }

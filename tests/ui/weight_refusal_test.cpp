@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "core/app_state.h"
 #include "support/control_pairs.h"
 #include "transform/solver.h"
 #include "ui/find_control.h"
@@ -56,7 +57,7 @@ protected:
     int reportsShown = 0;
     ui::TransformWindow window{state, [this] { ++reportsShown; }, prompts};
 
-    WeightRefusalTest() { SolveTransformation(state); }
+    WeightRefusalTest() { SolveTransformation(state.session, state.setup, state.analysis); }
 
     // Shows the dialog with weighting on and the user acting in it; the result code.
     int Run(const std::function<void(QDialog&, QLineEdit&)>& user) {
@@ -97,7 +98,7 @@ TEST_F(WeightRefusalTest, ZeroOrBelowOrNoNumberIsRefusedWithTheStoredWeightShown
         const char* const refused[] = {"0", "-2", "0.000", " -0.5 ", "-0", "-5", "abc", "", "nan", "inf", "1e999"};
         for (const char* typed : refused) {
             Leave(box, typed);
-            EXPECT_EQ(state.ControlPoints[0].Weight, 2.5) << typed;
+            EXPECT_EQ(state.session.ControlPoints[0].Weight, 2.5) << typed;
             EXPECT_EQ(box.text().toStdString(), "2.5000") << typed;
         }
         ExpectRefusals(std::size(refused));
@@ -123,7 +124,7 @@ TEST_F(WeightRefusalTest, EnterWithARefusedWeightStaysInTheDialog) {
         Key(box, Qt::Key_Enter);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(state.ControlPoints[0].Weight, 3.0);
+    EXPECT_EQ(state.session.ControlPoints[0].Weight, 3.0);
     EXPECT_EQ(reportsShown, 1);
     ExpectRefusals(1);
 }
@@ -150,9 +151,9 @@ TEST_F(WeightRefusalTest, TransformOrRefreshTakeTheWeightTypedFirst) {
             Child<QAbstractButton>(d, c.button)->click();
             if (d.isVisible()) d.reject();
         });
-        EXPECT_EQ(state.ControlPoints[0].Weight, 4.0);
+        EXPECT_EQ(state.session.ControlPoints[0].Weight, 4.0);
         ExpectRefusals(1);
-        state.ControlPoints[0].Weight = 1.0;
+        state.session.ControlPoints[0].Weight = 1.0;
     }
     EXPECT_EQ(reportsShown, 2);
 }
@@ -179,7 +180,7 @@ TEST_F(WeightRefusalTest, TheMessageBoxTakingTheFocusDoesNotTellAgain) {
         EXPECT_TRUE(d.isVisible());
     });
     ExpectRefusals(2);
-    EXPECT_EQ(state.ControlPoints[0].Weight, 1.0);
+    EXPECT_EQ(state.session.ControlPoints[0].Weight, 1.0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/number_format.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
@@ -28,9 +29,9 @@ TEST(RoundDown125, GivesTheLargestOneTwoOrFiveStepNotAbove) {
 AppState IdentityState() {
     AppState state = test::StateWithPairs(
         {{0, 0, 0.01, 0}, {200, 0, 200, -0.02}, {0, 100, 0.03, 100.04}});
-    for (ControlPoint& pair : state.ControlPoints) pair.Enabled = false;
-    state.Fit.Parameters.FourParameter.a1 = 1.0;
-    state.Fit.Parameters.FourParameter.Available = true;
+    for (ControlPoint& pair : state.session.ControlPoints) pair.Enabled = false;
+    state.analysis.Parameters.FourParameter.a1 = 1.0;
+    state.analysis.Parameters.FourParameter.Available = true;
     test::AnalyseSolutionSetByHand(state);
     return state;
 }
@@ -42,7 +43,7 @@ TEST(ClosurePlot, PlacesThePointsAndScalesTheArrowsToAFifthOfThePanel) {
     const AppState state = IdentityState();
     TransformDialogState dialog;
     dialog.CurrentPoint = 2;
-    const ClosurePlot plot = MakeClosurePlot(state, dialog, 400);
+    const ClosurePlot plot = MakeClosurePlot(state.options, state.session, state.setup, state.analysis, dialog, 400);
 
     ASSERT_TRUE(plot.Arrows) << plot.Note;
     EXPECT_EQ(plot.Exaggeration, 1000);
@@ -76,13 +77,13 @@ TEST(ClosurePlot, PlacesThePointsAndScalesTheArrowsToAFifthOfThePanel) {
 // read, those off the panel and without a position left out.
 TEST(ClosurePlot, CarriesTheOtherPointsOncePerPixel) {
     AppState state = IdentityState();
-    test::AppendPoint(state.SourcePoints, "A", 100, 50);     // the centre: (200, 200)
-    test::AppendPoint(state.SourcePoints, "B", 100.2, 49.8);  // the same pixel
-    test::AppendPoint(state.SourcePoints, "C", 0, 100);      // on P3: (50, 125)
-    test::AppendPoint(state.SourcePoints, "OFF", 1000, 50);   // off the panel
-    test::AppendPoint(state.SourcePoints, "NONE", 0, 0);
-    state.SourcePoints[state.SourcePoints.Count()].HorizontalShotCount = 0;
-    const ClosurePlot plot = MakeClosurePlot(state, TransformDialogState{}, 400);
+    test::AppendPoint(state.session.SourcePoints, "A", 100, 50);     // the centre: (200, 200)
+    test::AppendPoint(state.session.SourcePoints, "B", 100.2, 49.8);  // the same pixel
+    test::AppendPoint(state.session.SourcePoints, "C", 0, 100);      // on P3: (50, 125)
+    test::AppendPoint(state.session.SourcePoints, "OFF", 1000, 50);   // off the panel
+    test::AppendPoint(state.session.SourcePoints, "NONE", 0, 0);
+    state.session.SourcePoints[state.session.SourcePoints.Count()].HorizontalShotCount = 0;
+    const ClosurePlot plot = MakeClosurePlot(state.options, state.session, state.setup, state.analysis, TransformDialogState{}, 400);
     ASSERT_EQ(plot.Carried.size(), 2u);
     EXPECT_DOUBLE_EQ(plot.Carried[0].X, 200.5);
     EXPECT_DOUBLE_EQ(plot.Carried[0].Y, 200.5);
@@ -92,8 +93,8 @@ TEST(ClosurePlot, CarriesTheOtherPointsOncePerPixel) {
 
 TEST(ClosurePlot, WithoutASolutionOfTheMethodThePointsStandWithoutArrows) {
     AppState state = IdentityState();
-    state.TransformMethod = TransformKind::Six;  // no six-parameter solution
-    const ClosurePlot plot = MakeClosurePlot(state, TransformDialogState{}, 400);
+    state.setup.TransformMethod = TransformKind::Six;  // no six-parameter solution
+    const ClosurePlot plot = MakeClosurePlot(state.options, state.session, state.setup, state.analysis, TransformDialogState{}, 400);
     EXPECT_FALSE(plot.Arrows);
     EXPECT_EQ(plot.Note, "No 6-parameter solution from the enabled control points.");
     ASSERT_EQ(plot.Points.size(), 3u);
@@ -103,17 +104,17 @@ TEST(ClosurePlot, WithoutASolutionOfTheMethodThePointsStandWithoutArrows) {
 
 TEST(ClosurePlot, ClosuresTheDialogShowsAsZeroGetNoArrows) {
     AppState state = test::StateWithPairs({{0, 0, 0.00004, 0}, {200, 0, 200, 0}, {0, 100, 0, 100.00003}});
-    for (ControlPoint& pair : state.ControlPoints) pair.Enabled = false;
-    state.Fit.Parameters.FourParameter.a1 = 1.0;
-    state.Fit.Parameters.FourParameter.Available = true;
+    for (ControlPoint& pair : state.session.ControlPoints) pair.Enabled = false;
+    state.analysis.Parameters.FourParameter.a1 = 1.0;
+    state.analysis.Parameters.FourParameter.Available = true;
     test::AnalyseSolutionSetByHand(state);
-    const ClosurePlot plot = MakeClosurePlot(state, TransformDialogState{}, 400);
+    const ClosurePlot plot = MakeClosurePlot(state.options, state.session, state.setup, state.analysis, TransformDialogState{}, 400);
     EXPECT_FALSE(plot.Arrows);
     EXPECT_EQ(plot.Note, "Every closure error is below 0.0001.");
 }
 
 TEST(ClosurePlot, AClickPicksTheNearestPointWithinReach) {
-    const ClosurePlot plot = MakeClosurePlot(IdentityState(), TransformDialogState{}, 400);
+    const ClosurePlot plot = MakeClosurePlot(IdentityState().options, IdentityState().session, IdentityState().setup, IdentityState().analysis, TransformDialogState{}, 400);
     EXPECT_EQ(PlotPointAt(plot, 52, 272, 6), 1);
     EXPECT_EQ(PlotPointAt(plot, 348, 279, 6), 2);
     EXPECT_EQ(PlotPointAt(plot, 50, 140, 6), 0);  // 15 pixels from P3
@@ -129,11 +130,11 @@ TEST(ClosurePlot, MarksTheSuspectAndScalesToTheEnabledPointsAfterADisable) {
     std::vector<test::PairCoordinates> pairs = test::FivePairs;
     pairs[2].xTarget += 0.5;  // P3 is a blunder
     AppState state = test::StateWithPairs(pairs);
-    SolveTransformation(state);
-    const ClosurePlot before = MakeClosurePlot(state, TransformDialogState{}, 400);
-    DisableControlPoint(state, 3);
-    SolveTransformation(state);
-    const ClosurePlot after = MakeClosurePlot(state, TransformDialogState{}, 400);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const ClosurePlot before = MakeClosurePlot(state.options, state.session, state.setup, state.analysis, TransformDialogState{}, 400);
+    DisableControlPoint(state.session, 3);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const ClosurePlot after = MakeClosurePlot(state.options, state.session, state.setup, state.analysis, TransformDialogState{}, 400);
 
     ASSERT_TRUE(before.Arrows && after.Arrows);
     for (std::size_t i = 0; i < 5; ++i) {
@@ -145,7 +146,7 @@ TEST(ClosurePlot, MarksTheSuspectAndScalesToTheEnabledPointsAfterADisable) {
     EXPECT_GT(after.Exaggeration, before.Exaggeration);  // the blunder no longer spreads over the others
 
     const PlotPoint& blunder = after.Points[2];
-    const PointClosure& closure = state.Fit.Points[2].Four;
+    const PointClosure& closure = state.analysis.Points[2].Four;
     EXPECT_NEAR(closure.dX, 0.5, 0.05);
     EXPECT_EQ(blunder.ArrowText, FormatCoordinate(closure.Length, 4, false));
     EXPECT_GT(blunder.ArrowX, 390);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "core/session.h"
+#include "core/settings_mode.h"
 #include "core/startup.h"
 #include "view/main_window_view.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     AppState state;
-    ClearAll(state);
-    MainWindowView view = MakeMainWindowView(state);
+    MainWindowState window;
+    ClearAll(state.session, state.setup, state.report, state.outputs);
+    MainWindowView view = MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window);
     EXPECT_TRUE(view.frameSettings);
     EXPECT_FALSE(view.FrameExport);
     EXPECT_EQ(view.frameInputTop, 3840);
@@ -31,10 +34,10 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_EQ(view.lblCountCtl, "No Common Control Points in Memory");
 
     // A source file in English, the target system Metric, two control points.
-    state.SourceFileNames = {"/job/a.csv"};
-    state.TgtUnits = false;
-    state.ControlPoints.resize(2);
-    view = MakeMainWindowView(state);
+    state.session.SourceFileNames = {"/job/a.csv"};
+    state.options.TgtUnits = false;
+    state.session.ControlPoints.resize(2);
+    view = MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window);
     EXPECT_EQ(view.btnAddOld, "Add");
     EXPECT_EQ(view.mnuOldFileAdd, "Add A Source Input File");
     EXPECT_EQ(view.btnAddNew, "Load");
@@ -42,13 +45,13 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_TRUE(view.lblEngS && view.lblMetT && view.lblSorted && view.lblLoadSummary);
     EXPECT_FALSE(view.lblMetS || view.lblEngT || view.lblUnSorted);
     EXPECT_FALSE(view.btnCompute);
-    state.ControlPoints.resize(3);
-    EXPECT_TRUE(MakeMainWindowView(state).btnCompute);
+    state.session.ControlPoints.resize(3);
+    EXPECT_TRUE(MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window).btnCompute);
 
-    state.ModifyDP = true;  // the user's own decimals are in force
-    state.HDecimal = 4;
-    EnterComputedMode(state);
-    view = MakeMainWindowView(state);
+    state.options.ModifyDP = true;  // the user's own decimals are in force
+    state.options.HDecimal = 4;
+    EnterComputedMode(state.options, state.report, window);
+    view = MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window);
     EXPECT_FALSE(view.frameSettings);
     EXPECT_TRUE(view.FrameExport);
     EXPECT_EQ(view.frameInputTop, 1770);
@@ -60,27 +63,30 @@ TEST(MainWindowView, FollowsTheWindowsStatesFromStartUpToComputeAndBack) {
     EXPECT_EQ(view.btnComputeCaption, "Compute");
     EXPECT_TRUE(view.lblCommaEN);
     EXPECT_FALSE(view.lblCommaNE || view.mnuFilTransform);
-    state.CommaNorthingFirst = true;
-    EXPECT_TRUE(MakeMainWindowView(state).lblCommaNE);
-    state.ReportComputed = true;
-    view = MakeMainWindowView(state);
+    state.options.CommaNorthingFirst = true;
+    EXPECT_TRUE(MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window).lblCommaNE);
+    state.report.Computed = true;
+    view = MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window);
     EXPECT_EQ(view.btnComputeCaption, "Report");
     EXPECT_TRUE(view.mnuFilTransform);
     EXPECT_EQ(view.btnComputeToolTip, "Open the previously-computed report dialog.");
 
     // A load after Compute: Settings mode, the General Settings menu still off.
-    ReturnToSettingsMode(state);
-    view = MakeMainWindowView(state);
+    ReturnToSettingsMode(state.session, state.report);
+    ReturnToSettingsMode(window);
+    view = MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window);
     EXPECT_TRUE(view.frameSettings);
     EXPECT_EQ(view.btnComputeCaption, "Compute");
     EXPECT_FALSE(view.mnuOptions || view.mnuFilTransform);
     EXPECT_TRUE(view.mnuReport);
-    ClearAll(state);
-    EXPECT_TRUE(MakeMainWindowView(state).mnuOptions);
+    ClearAll(state.session, state.setup, state.report, state.outputs);
+    window.OptionsMenuEnabled = true;
+    EXPECT_TRUE(MakeMainWindowView(state.surroundings, state.options, state.session, state.setup, state.analysis, state.report, window).mnuOptions);
 }
 
 TEST(MainWindowView, ExportNeedsAFormatAndANameAndATransform) {
     AppState state;
+    MainWindowState window;
     struct Case {
         int index;
         const char* name;
@@ -89,15 +95,15 @@ TEST(MainWindowView, ExportNeedsAFormatAndANameAndATransform) {
     } const cases[] = {{5, "out.sdms", 32, true}, {5, "   ", 32, false}, {-1, "out.txt", 0, false}, {0, "x", 1, true},
                        {6, "x", 64, true}};
     for (const auto& c : cases) {
-        UpdateExportFrame(state, c.index, c.name);
-        EXPECT_EQ(state.ExportFormatCode, c.code) << c.index;
-        EXPECT_EQ(state.Window.ExportEnabled, c.enabled) << c.index << c.name;
+        UpdateExportFrame(state.outputs, window, c.index, c.name);
+        EXPECT_EQ(state.outputs.ExportFormatCode, c.code) << c.index;
+        EXPECT_EQ(window.ExportEnabled, c.enabled) << c.index << c.name;
     }
-    EXPECT_EQ(ExportRefusal(state), "No Transformed Points To Export.");
-    state.PointsTransformed = true;
-    EXPECT_EQ(ExportRefusal(state), "");
-    ReturnToSettingsMode(state);
-    EXPECT_EQ(ExportRefusal(state), "No Transformed Points To Export.");
+    EXPECT_EQ(ExportRefusal(state.session), "No Transformed Points To Export.");
+    state.session.PointsTransformed = true;
+    EXPECT_EQ(ExportRefusal(state.session), "");
+    ReturnToSettingsMode(state.session, state.report);
+    EXPECT_EQ(ExportRefusal(state.session), "No Transformed Points To Export.");
 }
 
 TEST(MainWindowView, ExportNameDialogTitleNamesTheFormat) {
@@ -109,14 +115,14 @@ TEST(MainWindowView, ExportNameDialogTitleNamesTheFormat) {
 
 TEST(MainWindowView, TheExportListShowsTheChosenFormatAgainAndElseTheSettingsFilesFormat) {
     AppState state;
-    state.ExpFType = 2;
-    EXPECT_EQ(ExportFormatIndexShown(state), 2);  // nothing chosen yet
-    state.ExportFormatCode = 32;
-    EXPECT_EQ(ExportFormatIndexShown(state), 5);
-    state.ExportFormatCode = 1;
-    EXPECT_EQ(ExportFormatIndexShown(state), 0);
+    state.options.ExpFType = 2;
+    EXPECT_EQ(ExportFormatIndexShown(state.options, state.outputs), 2);  // nothing chosen yet
+    state.outputs.ExportFormatCode = 32;
+    EXPECT_EQ(ExportFormatIndexShown(state.options, state.outputs), 5);
+    state.outputs.ExportFormatCode = 1;
+    EXPECT_EQ(ExportFormatIndexShown(state.options, state.outputs), 0);
     state = AppState{};
-    EXPECT_EQ(ExportFormatIndexShown(state), -1);
+    EXPECT_EQ(ExportFormatIndexShown(state.options, state.outputs), -1);
 }
 
 TEST(MainWindowView, FileDialogsOpenInTheFolderOfTheLastFile) {

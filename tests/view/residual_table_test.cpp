@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/number_format.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
@@ -42,7 +43,7 @@ class ResidualTableTest : public ::testing::Test {
 protected:
     AppState state = test::StateWithPairs(test::FivePairs);
 
-    ResidualTableTest() { SolveTransformation(state); }
+    ResidualTableTest() { SolveTransformation(state.session, state.setup, state.analysis); }
 
     void ExpectClosure(const ResidualTable& table, std::size_t row, const char* dX, const char* dY) {
         EXPECT_EQ(Cell(table, row, ResidualColumn::DX), dX) << "row " << row;
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(ResidualTableTest, RowsFollowEnableDisableWeightsAndTheMethod) {
     // No method chosen: the four-parameter figures, every pair tested.
-    ResidualTable table = MakeResidualTable(state);
+    ResidualTable table = MakeResidualTable(state.session, state.setup, state.analysis);
     EXPECT_EQ(table.Method, TransformKind::Four);
     ASSERT_EQ(Numbers(table), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
     ExpectClosure(table, 0, "-0.0093", "-0.0014");
@@ -69,17 +70,17 @@ TEST_F(ResidualTableTest, RowsFollowEnableDisableWeightsAndTheMethod) {
     // The largest T comes from the points' own figures, which the fit keeps apart from its statistics.
     EXPECT_EQ(table.Sentence.rfind("No point stands out as a blunder (largest T = ", 0), 0u) << table.Sentence;
 
-    ChooseMethod(state, TransformKind::Six);
-    table = MakeResidualTable(state);
+    ChooseMethod(state.setup, TransformKind::Six);
+    table = MakeResidualTable(state.session, state.setup, state.analysis);
     EXPECT_EQ(table.Method, TransformKind::Six);
     ExpectClosure(table, 0, "-0.0079", "0.0036");
     EXPECT_NEAR(RedundancySum(table), 2 * 5 - 6, 0.006);
 
     // A disabled pair shows its check closure and has no test.
-    ChooseMethod(state, TransformKind::Four);
-    ASSERT_TRUE(DisableControlPoint(state, 2));
-    SolveTransformation(state);
-    table = MakeResidualTable(state);
+    ChooseMethod(state.setup, TransformKind::Four);
+    ASSERT_TRUE(DisableControlPoint(state.session, 2));
+    SolveTransformation(state.session, state.setup, state.analysis);
+    table = MakeResidualTable(state.session, state.setup, state.analysis);
     ExpectClosure(table, 0, "-0.0108", "0.0046");
     ExpectClosure(table, 1, "-0.0178", "0.0077");
     EXPECT_EQ(Cell(table, 1, ResidualColumn::Enabled), "No");
@@ -89,24 +90,24 @@ TEST_F(ResidualTableTest, RowsFollowEnableDisableWeightsAndTheMethod) {
     EXPECT_NEAR(RedundancySum(table), 2 * 4 - 4, 0.006);
 
     // Weights 3, 1, 0.5, 1, 2, all pairs enabled.
-    ASSERT_TRUE(EnableControlPoint(state, 2));
-    state.UseWeights = true;
+    ASSERT_TRUE(EnableControlPoint(state.session, 2));
+    state.setup.UseWeights = true;
     const std::pair<int, const char*> weights[] = {{1, "3"}, {3, "0.5"}, {5, "2"}};
-    for (const auto& [n, weight] : weights) ASSERT_EQ(SetControlPointWeight(state, n, weight), WeightEntry::Stored);
-    SolveTransformation(state);
-    table = MakeResidualTable(state);
+    for (const auto& [n, weight] : weights) ASSERT_EQ(SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, n, weight), WeightEntry::Stored);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    table = MakeResidualTable(state.session, state.setup, state.analysis);
     EXPECT_EQ(Cell(table, 0, ResidualColumn::Weight), "3.0000");
     EXPECT_EQ(Cell(table, 2, ResidualColumn::Weight), "0.5000");
     ExpectClosure(table, 2, "-0.0144", "0.0126");
-    ChooseMethod(state, TransformKind::Six);
-    ExpectClosure(MakeResidualTable(state), 2, "-0.0212", "0.0098");
+    ChooseMethod(state.setup, TransformKind::Six);
+    ExpectClosure(MakeResidualTable(state.session, state.setup, state.analysis), 2, "-0.0212", "0.0098");
 }
 
 TEST_F(ResidualTableTest, AMethodWithoutASolutionShowsNoFiguresAndSaysWhy) {
-    for (const int n : {1, 2, 4}) ASSERT_TRUE(DisableControlPoint(state, n));
-    SolveTransformation(state);  // pairs 3 and 5: no six-parameter solution
-    ChooseMethod(state, TransformKind::Six);
-    const ResidualTable table = MakeResidualTable(state);
+    for (const int n : {1, 2, 4}) ASSERT_TRUE(DisableControlPoint(state.session, n));
+    SolveTransformation(state.session, state.setup, state.analysis);  // pairs 3 and 5: no six-parameter solution
+    ChooseMethod(state.setup, TransformKind::Six);
+    const ResidualTable table = MakeResidualTable(state.session, state.setup, state.analysis);
     EXPECT_EQ(table.Sentence, "No 6-parameter solution from the enabled control points.");
     EXPECT_FALSE(table.Suspect);
     ASSERT_EQ(table.Rows.size(), 5u);
@@ -118,8 +119,8 @@ TEST_F(ResidualTableTest, AMethodWithoutASolutionShowsNoFiguresAndSaysWhy) {
 TEST_F(ResidualTableTest, ShowsTheFitsWarnings) {
     // The target in metres, the source in feet: a scale factor of 0.3048.
     state = test::StateWithPairs(test::FivePairsInMetres());
-    SolveTransformation(state);
-    const ResidualTable table = MakeResidualTable(state);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    const ResidualTable table = MakeResidualTable(state.session, state.setup, state.analysis);
     ASSERT_EQ(table.Warnings.size(), 1u);
     EXPECT_NE(table.Warnings[0].find("close to 0.3048, the metres in a foot"), std::string::npos) << table.Warnings[0];
 }
@@ -195,8 +196,8 @@ TEST(ResidualTableSort, FlagsAndTestStatisticsAreWritten) {
 
 TEST(ResidualTableBlunder, DisableSuggestedDisablesTheSuspectAndNothingStandsOutAfterwards) {
     AppState state = test::StateWithPairs(test::NoisyGrid(5, 5, {{12, 0.05, 0.0}}));
-    SolveTransformation(state);
-    ResidualTable table = MakeResidualTable(state, {ResidualColumn::TestStatistic, false});
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ResidualTable table = MakeResidualTable(state.session, state.setup, state.analysis, {ResidualColumn::TestStatistic, false});
     ASSERT_EQ(table.Suspect, 12u);
     EXPECT_EQ(table.Rows[0].Position, 12u);  // the largest T on top
     EXPECT_EQ(Cell(table, 0, ResidualColumn::Point), "P13");
@@ -205,22 +206,22 @@ TEST(ResidualTableBlunder, DisableSuggestedDisablesTheSuspectAndNothingStandsOut
 
     TransformDialogState dialog;
     dialog.CurrentPoint = 3;
-    ASSERT_TRUE(DisableSuggestedPoint(state, dialog));
+    ASSERT_TRUE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
     EXPECT_EQ(dialog.CurrentPoint, 13);
-    for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(state.ControlPoints[k].Enabled, k != 12) << k;
-    EXPECT_EQ(state.Fit.Parameters.EnabledCount, 24);  // solved again
+    for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(state.session.ControlPoints[k].Enabled, k != 12) << k;
+    EXPECT_EQ(state.analysis.Parameters.EnabledCount, 24);  // solved again
 
     // The sentence told the mean closure of this very solve.
-    const std::string meanClosure = FormatCoordinate(state.Fit.Parameters.FourParameter.MeanClosureError, 4, false);
+    const std::string meanClosure = FormatCoordinate(state.analysis.Parameters.FourParameter.MeanClosureError, 4, false);
     EXPECT_NE(table.Sentence.find("; disabling it leaves a mean closure of " + meanClosure + "."), std::string::npos)
         << table.Sentence;
 
-    table = MakeResidualTable(state, {ResidualColumn::TestStatistic, false});
+    table = MakeResidualTable(state.session, state.setup, state.analysis, {ResidualColumn::TestStatistic, false});
     EXPECT_FALSE(table.Suspect);
     for (const ResidualRow& row : table.Rows) EXPECT_EQ(row.Mark, ResidualMark::None) << row.Number;
     EXPECT_EQ(Cell(table, 24, ResidualColumn::Point), "P13");  // disabled: no T, so last
     EXPECT_NEAR(std::atof(Cell(table, 24, ResidualColumn::DX).c_str()), 0.05, 0.005);
-    EXPECT_FALSE(DisableSuggestedPoint(state, dialog));
+    EXPECT_FALSE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
 }
 
 }  // namespace
