@@ -29,6 +29,8 @@
 #include "input/loader.h"
 #include "input/merge_spread.h"
 #include "input/prefixes.h"
+#include "job/job_file.h"
+#include "job/job_state.h"
 #include "report/apply_saved_transformation.h"
 #include "report/apply_transformation.h"
 #include "report/compute_report.h"
@@ -45,9 +47,9 @@ namespace qv::batch {
 namespace {
 
 // The report decimals of the command line, or those the options give for
-// the units as given.
+// the units as given (a job's own unless the command line gives units).
 void ChooseReportDecimals(AppState& state, const BatchOptions& o) {
-    DefaultDecimalsFollowSystemUnits(state.options);
+    if (!o.Job || o.SourceEnglish || o.TargetEnglish) DefaultDecimalsFollowSystemUnits(state.options);
     const ReportDecimals decimals = OptionReportDecimals(state.options);
     state.report.HDecimals = o.HDecimals.value_or(decimals.Horizontal);
     state.report.VDecimals = o.VDecimals.value_or(decimals.Vertical);
@@ -62,12 +64,14 @@ void ApplyOptions(AppState& state, const BatchOptions& o) {
     if (o.DiscardPrefixes) state.session.DiscardPrefixes = ParseDiscardPrefixes(*o.DiscardPrefixes);
     state.options.AppendTo = state.options.AppendTo || o.Append;
     state.options.ExpCntrl = state.options.ExpCntrl || o.IncludeControl;
-    state.outputs.ExportDecimalsFixed = o.ExportDecimals.has_value();
-    state.outputs.ExportDecimals = o.ExportDecimals.value_or(FreeDecimals);
+    if (o.ExportDecimals) {
+        state.outputs.ExportDecimalsFixed = true;
+        state.outputs.ExportDecimals = *o.ExportDecimals;
+    }
     state.report.Pages.Wanted = !o.NoReport;
     state.setup.QualityAppendix = state.setup.QualityAppendix || o.QualityAppendix;
-    state.setup.PointErrors = o.PointErrors;
-    state.setup.FitTests.Sigma = o.Sigma;
+    state.setup.PointErrors = state.setup.PointErrors || o.PointErrors;
+    if (o.Sigma) state.setup.FitTests.Sigma = o.Sigma;
     if (o.Alpha) state.setup.FitTests.Alpha = *o.Alpha;
     ChooseReportDecimals(state, o);
 }
@@ -183,9 +187,10 @@ bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptio
         }
         SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, n, weight);
     }
-    state.setup.UseWeights = !o.Weights.empty();
-    state.setup.TransformControlPoints = o.TransformControl;
-    state.setup.TransformMethod = o.Method == 4 ? TransformKind::Four : TransformKind::Six;
+    state.setup.UseWeights = state.setup.UseWeights || !o.Weights.empty();
+    state.setup.TransformControlPoints = state.setup.TransformControlPoints || o.TransformControl;
+    if (o.Method != 0 || state.setup.TransformMethod == TransformKind::None)
+        state.setup.TransformMethod = o.Method == 4 ? TransformKind::Four : TransformKind::Six;
     return true;
 }
 
@@ -301,19 +306,70 @@ int RunAppliedJob(AppState& state, BatchInteraction& ui, const BatchOptions& o, 
     return WriteReportAndExport(state, ui, o, formatCode, true, reportFile ? &*reportFile : nullptr, out) ? 0 : 1;
 }
 
+// The outputs the job names where the command line names none.
+BatchOptions WithJobOutputs(BatchOptions o, const Outputs& job) {
+    if (!o.ReportGiven && !o.NoReport && !job.ReportFileName.empty()) o.Report = job.ReportFileName;
+    if (!o.Export && !job.ExportFileName.empty()) o.Export = job.ExportFileName;
+    if (!o.Format && job.ExportFormatCode != 0)
+        o.Format = std::string(ExportFormatName(ExportFormatIndexOfCode(job.ExportFormatCode)));
+    if (!o.Results && !job.ResultsFileName.empty()) o.Results = job.ResultsFileName;
+    return o;
+}
+
+// Loads the job's files with the answers the job keeps and applies its
+// control point choices, telling what changed since it was saved; false
+// when a file is missing or does not load.
+bool LoadJobFiles(AppState& state, BatchInteraction& ui, const JobFile& job, const std::string& jobPath) {
+    const JobRoom room{state.surroundings, state.options, state.session, state.setup, state.outputs, state.report};
+    const JobOpening opening = LoadJob(job, jobPath, room, ui, nullptr);
+    for (const std::string& warning : opening.Warnings) ui.Note(warning);
+    if (!opening.Failure.empty()) {
+        ui.Fail(opening.Failure);
+        return false;
+    }
+    return true;
+}
+
+// Writes the job run where --save-job names: the files loaded, the options,
+// the choices and the outputs written; false (told) when it cannot be written.
+bool WriteJob(const AppState& state, BatchInteraction& ui, const BatchOptions& o, const std::optional<JobFile>& read) {
+    Outputs outputs = state.outputs;
+    outputs.ReportFileName = o.NoReport || o.Report == StandardStream ? std::string() : o.Report;
+    outputs.ResultsFileName = o.Results && *o.Results != StandardStream ? *o.Results : std::string();
+    if (o.Export == StandardStream) outputs.ExportFileName.clear();
+    const JobFile job = JobOf(state.options, state.session, state.setup, outputs, state.report, *o.SaveJob, true,
+                              read ? &*read : nullptr);
+    const std::string failure = WriteJobFile(*o.SaveJob, job, InputFileNames(state.session, state.options));
+    if (!failure.empty()) ui.Fail(WithSystemReason(failure, errno));
+    return failure.empty();
+}
+
 }  // namespace
 
-int RunBatchJob(const Surroundings& inputs, const BatchOptions& o, std::ostream& out, std::ostream& errors) {
+int RunBatchJob(const Surroundings& inputs, const BatchOptions& given, std::ostream& out, std::ostream& errors) {
     AppState state = InitialState(inputs);
-    if (o.SettingsFile) {
-        if (!ReadFileBytes(*o.SettingsFile)) {
-            const std::string reason = ReadFailureReason(*o.SettingsFile);
-            BatchInteraction(state, false, o.Quiet, errors)
-                .Fail("Unable To Open Specified File:\n" + *o.SettingsFile + (reason.empty() ? "" : "\n" + reason));
+    if (given.SettingsFile) {
+        if (!ReadFileBytes(*given.SettingsFile)) {
+            const std::string reason = ReadFailureReason(*given.SettingsFile);
+            BatchInteraction(state, false, given.Quiet, errors)
+                .Fail("Unable To Open Specified File:\n" + *given.SettingsFile + (reason.empty() ? "" : "\n" + reason));
             return 1;
         }
-        ReadSettings(state.options, state.setup, *o.SettingsFile);
+        ReadSettings(state.options, state.setup, *given.SettingsFile);
     }
+    std::optional<JobFile> job;
+    if (given.Job) {
+        JobRead read = ReadJobFile(*given.Job);
+        if (!read.Job) {
+            BatchInteraction(state, false, given.Quiet, errors).Fail(read.Refusal);
+            return 1;
+        }
+        job = std::move(read.Job);
+        TakeJobSettings(*job, *given.Job, state.options, state.setup, state.outputs);
+        if (state.setup.TransformMethod == TransformKind::None && given.Method == 0 && !given.ListPoints)
+            return UsageError(errors, "the job names no transformation method: --method is required");
+    }
+    const BatchOptions o = job ? WithJobOutputs(given, state.outputs) : given;
     std::optional<AppliedTransformation> applied;
     if (o.Apply) {
         TransformationRead read = LoadTransformationFile(*o.Apply);
@@ -337,9 +393,12 @@ int RunBatchJob(const Surroundings& inputs, const BatchOptions& o, std::ostream&
 
     MemoryFile standardInput;
     if (!ReadStandardInputWhenNamed(standardInput, ui, o)) return 1;
-    if (!LoadFiles(state, ui, o, FileKind::Source, standardInput.Name()) ||
-        !LoadFiles(state, ui, o, FileKind::Target, standardInput.Name()))
+    if (job ? !LoadJobFiles(state, ui, *job, *o.Job)
+            : !LoadFiles(state, ui, o, FileKind::Source, standardInput.Name()) ||
+                  !LoadFiles(state, ui, o, FileKind::Target, standardInput.Name()))
         return 1;
+    if (o.SaveJob && IsOneOfFiles(*o.SaveJob, InputFileNames(state.session, state.options)))
+        return UsageError(errors, "--save-job names one of the input files");
     if (o.ListPoints) {
         ListPoints(state.session.SourcePoints, "source", out);
         ListPoints(state.session.TargetPoints, "target", out);
@@ -359,6 +418,7 @@ int RunBatchJob(const Surroundings& inputs, const BatchOptions& o, std::ostream&
         ui.Fail(refusal);
         return 1;
     }
+    state.report.Computed = true;
     TellFit(state, ui, o);
     std::vector<std::string> gates;
     if (o.MaxClosure) gates.push_back(ClosureGateMessage(state.session, state.setup, state.analysis, *o.MaxClosure));
@@ -379,6 +439,7 @@ int RunBatchJob(const Surroundings& inputs, const BatchOptions& o, std::ostream&
         if (!failure.empty()) ui.Fail(failure);
         written = written && failure.empty();
     }
+    if (o.SaveJob) written = WriteJob(state, ui, o, job) && written;
     if (!gates.empty()) {
         for (const std::string& gate : gates) ui.Fail(gate);
         return 3;

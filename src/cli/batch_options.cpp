@@ -188,6 +188,10 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                    "--comma-order's (FILE=en or FILE=ne); repeatable")
         ->check(FileCommaOrderCheck)
         ->type_name("FILE=ORDER");
+    app.add_option("--job", o.Job,
+                   "run the job saved in FILE (.qvjob): its files with the answers of their loads, its options, "
+                   "control point choices and outputs; options given here win over the job's");
+    app.add_option("--save-job", o.SaveJob, "write the job run to FILE (.qvjob), to be run or opened again");
     app.add_flag("-q,--quiet", o.Quiet, "no load summaries or sentence on the point tests; warnings and errors are still told");
     app.footer(HelpFooter);
     app.set_version_flag("--version", std::string(ProgramName) + "-batch " + ProgramVersion);
@@ -242,6 +246,7 @@ std::string OutputsSharingAFile(const BatchOptions& o) {
     if (o.Results) outputs.emplace_back("--results", *o.Results);
     if (o.SaveTransformation) outputs.emplace_back("--save-transformation", *o.SaveTransformation);
     if (o.Apply) outputs.emplace_back("--apply", *o.Apply);
+    if (o.SaveJob) outputs.emplace_back("--save-job", *o.SaveJob);
     for (std::size_t a = 0; a < outputs.size(); ++a)
         for (std::size_t b = a + 1; b < outputs.size(); ++b) {
             const std::string& first = outputs[a].second;
@@ -270,28 +275,38 @@ std::string FileCommaOrderProblem(const BatchOptions& o) {
 // Options that contradict each other or do nothing; empty when there are none.
 std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
-    if (o.Sources.empty()) return "--source is required";
-    if (o.Targets.empty() && !o.Apply) return "--target is required";
+    if (o.Job) {
+        for (const char* option : {"--source", "--target", "--apply", "--discard-prefixes", "--comma-order-of"})
+            if (given(option)) return std::string("--job does not go with ") + option + ": the job names its files";
+        if (o.Job == StandardStream) return "--job needs a file";
+    } else {
+        if (o.Sources.empty()) return "--source is required";
+        if (o.Targets.empty() && !o.Apply) return "--target is required";
+    }
+    if (o.SaveJob == StandardStream) return "--save-job needs a file";
+    if (o.SaveJob && (o.Apply || o.ListPoints))
+        return std::string("--save-job does not go with ") + (o.Apply ? "--apply" : "--list-points");
     const auto& inputs = {o.Sources, o.Targets};
     std::size_t fromStandardInput = 0;
     for (const auto& names : inputs) fromStandardInput += std::count(names.begin(), names.end(), StandardStream);
     if (fromStandardInput > 1) return "standard input ('-') can be only one of the --source and --target files";
+    if (fromStandardInput > 0 && o.SaveJob) return "--save-job does not go with standard input ('-'), which no job can read again";
     if (const std::string problem = FileCommaOrderProblem(o); !problem.empty()) return problem;
     if (o.ListPoints) {
         for (const char* option : JobOptions)
             if (given(option)) return std::string("--list-points does not go with ") + option;
         return {};
     }
-    if (given("--save-transformation") && o.Method == 0) return "--save-transformation needs --method";
+    if (given("--save-transformation") && o.Method == 0 && !o.Job) return "--save-transformation needs --method";
     if (given("--inverse") && !o.Apply) return "--inverse needs --apply";
     if (o.Apply) {
         for (const char* option : SolveOptions)
             if (given(option)) return std::string("--apply does not go with ") + option;
-    } else if (o.Method == 0) {
+    } else if (o.Method == 0 && !o.Job) {
         return "--method is required";
     }
     if (given("--report") && o.NoReport) return "--report does not go with --no-report";
-    if (given("--format") && !o.Export) return "--format needs --export";
+    if (given("--format") && !o.Export && !o.Job) return "--format needs --export";
     const bool reportOut = !o.NoReport && o.Report == StandardStream;
     if (o.Append && reportOut) return "--append does not go with the report on standard output";
     const int onStandardOutput = reportOut + (o.Export == StandardStream) + (o.Results == StandardStream);
@@ -333,6 +348,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return parsed;
     }
     ApplyTexts(parsed.Options, texts);
+    parsed.Options.ReportGiven = app.count("--report") > 0;
     if (const std::string problem = UsageProblem(app, parsed.Options); !problem.empty())
         parsed.ExitStatus = UsageError(std::cerr, problem);
     return parsed;

@@ -30,6 +30,7 @@ struct BatchOptions {
     std::optional<int> VDecimals;
     std::optional<std::string> SettingsFile;
     std::string Report = "-";
+    bool ReportGiven = false;  // --report is on the command line
     bool Append = false;
     bool NoReport = false;
     std::optional<std::string> Export;
@@ -52,6 +53,8 @@ struct BatchOptions {
     // order they are read in (northing first or not), in the order given.
     std::vector<std::pair<std::string, bool>> FileCommaOrders;
     bool Quiet = false;
+    std::optional<std::string> Job;      // the job file to run: its files, options and choices
+    std::optional<std::string> SaveJob;  // the job file to write of the job run
 };
 
 // The name that stands for standard input (as a --source or --target file)

@@ -10,9 +10,9 @@
 
 namespace qv {
 
-// Where the job's results go: the report file and the export with its format
-// and decimals. Written by the main window's output boxes, the export
-// question and the batch program's options.
+// Where the job's results go: the report file, the export with its format
+// and decimals, and the results document. Written by the main window's output
+// boxes, the export question and the batch program's options.
 struct Outputs {
     std::string ReportFileName;
     bool ReportNameCancelled = false;
@@ -20,6 +20,7 @@ struct Outputs {
     std::string ExportFileName;
     bool ExportDecimalsFixed = false;
     int ExportDecimals = FreeDecimals;
+    std::string ResultsFileName;
 };
 
 }  // namespace qv

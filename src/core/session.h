@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ struct LoadCounts {
     std::size_t LinesSkipped = 0;    // readings of the file that hold no valid point
 };
 
+// A file loaded into the job and the answers its load settled.
+struct LoadedInput {
+    std::string FileName;
+    FileKind Kind = FileKind::Source;
+    std::optional<bool> CommaNorthingFirst;    // a comma-delimited file: the order it was read in
+    std::vector<std::string> DiscardPrefixes;  // the prefixes to discard after its load
+    std::optional<bool> ConvertUnits;          // the answer to its unit question, when it was asked
+};
+
 // The job's data: the points of both systems, the control pairs with their
 // switches and weights, the files loaded and what their loads settled.
 // Written by committing a load, by Clear All, by the pair edits and by the
@@ -44,6 +54,8 @@ struct Session {
     // or both, carries no position (BuildControlPoints), in target list order.
     std::vector<CommonPointWithoutPosition> CommonWithoutPosition;
 
+    // Every file loaded, in load order, with the answers of its load
+    std::vector<LoadedInput> Inputs;
     // Files loaded into each system, full names in load order
     std::vector<std::string> SourceFileNames;
     std::vector<std::string> TargetFileNames;

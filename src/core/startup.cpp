@@ -45,6 +45,7 @@ void ClearAll(Session& session, FitSetup& setup, ReportBuild& report, Outputs& o
     EmptyList(session.TargetPoints);
     session.ControlPoints.clear();
     session.CommonWithoutPosition.clear();
+    session.Inputs.clear();
     session.SourceFileNames.clear();
     session.TargetFileNames.clear();
     setup.TransformControlPoints = false;

@@ -243,8 +243,10 @@ private:
         if (room_.options.UnitConv != UnitConversion::Ask) return true;
         switch (ui_.AskUnits(UnitQuestion(file_.FileName, EnglishSystem()))) {
         case UnitAnswer::Yes:
+            file_.ConvertUnits = true;
             return true;
         case UnitAnswer::No:
+            file_.ConvertUnits = false;
             unitFactor_ = 1.0;
             return true;
         case UnitAnswer::Cancel:
@@ -362,6 +364,10 @@ FileLoad ReadCoordinateFile(const LoadRoom& room, Interaction& ui) {
 
 void CommitLoad(const Surroundings& surroundings, Options& options, Session& session, ReportBuild& report, LoadedFile file) {
     session.LastLoadFormat = file.Format;
+    session.Inputs.push_back({file.FileName, file.Kind,
+                              file.Format == InputFormat::CommaDelimited ? std::optional<bool>(file.CommaNorthingFirst)
+                                                                         : std::nullopt,
+                              file.DiscardPrefixes, file.ConvertUnits});
     session.GeopakDelimiter = file.GeopakDelimiter;
     session.DiscardPrefixes = std::move(file.DiscardPrefixes);
     if (file.SystemTurnsMetric) (file.Kind == FileKind::Source ? options.SrcUnits : options.TgtUnits) = false;

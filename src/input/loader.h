@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct LoadedFile {
     LoadCounts Counts;
     HalfPositionedReadings HalfPositioned;
     std::vector<std::string> DiscardPrefixes;  // as the prefix question left them
+    std::optional<bool> ConvertUnits;          // the answer to the unit question, when it was asked
     bool SystemTurnsMetric = false;  // the first file named on the command line has suspect elevations
 };
 
