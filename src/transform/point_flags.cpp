@@ -7,17 +7,20 @@
 
 namespace qv {
 
-PointFlags FlagsOf(const FitAnalysis& fit, std::size_t n, TransformKind method) {
+PointFlags FlagsOfTest(const PointStatistics& test, bool suspect, bool enabled) {
     PointFlags flags;
-    const ControlPointFit& point = fit.Points[n];
-    const PointStatistics& test = point.TestUnder(method);
-    if (fit.Of(method).Suspect == n) {
+    if (suspect) {
         flags.Mark = PointMark::Suspect;
     } else if (test.pValue && test.significant) {
         flags.Mark = PointMark::Significant;
     }
-    flags.WeaklyChecked = point.Enabled && test.redundancy && test.weaklyChecked;
+    flags.WeaklyChecked = enabled && test.redundancy && test.weaklyChecked;
     return flags;
+}
+
+PointFlags FlagsOf(const FitAnalysis& fit, std::size_t n, TransformKind method) {
+    const ControlPointFit& point = fit.Points[n];
+    return FlagsOfTest(point.TestUnder(method), fit.Of(method).Suspect == n, point.Enabled);
 }
 
 std::string PValueText(double p) {

@@ -20,6 +20,11 @@ struct PointFlags {
     bool WeaklyChecked = false;  // an enabled point of redundancy below WeakRedundancy
 };
 
+// The flags of a point from its test in a fit of positions or of heights:
+// the suspect of its fit, else significant when tested; weakly checked when
+// in use with a redundancy.
+PointFlags FlagsOfTest(const PointStatistics& test, bool suspect, bool enabled);
+
 // The flags of control point n (its position in ControlPoints) under the method.
 PointFlags FlagsOf(const FitAnalysis& fit, std::size_t n, TransformKind method);
 
