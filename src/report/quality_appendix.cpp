@@ -108,11 +108,7 @@ std::string PointLine(const AppState& state, std::size_t n, TransformKind method
     cells[3] = Fixed(closure.dY, 4);
     if (test.redundancy) cells[4] = Fixed(*test.redundancy, 3);
     if (test.closureIfDisabled) cells[5] = Fixed(test.closureIfDisabled->length, 4);
-    if (test.testStatistic) {
-        cells[6] = Fixed(*test.testStatistic, 1);
-    } else if (test.pValue) {
-        cells[6] = "inf";  // the other points fit exactly
-    }
+    cells[6] = TestStatisticText(test, 1);
     if (test.pValue) cells[7] = PValueText(*test.pValue);
     cells[8] = FlagLetters(FlagsOf(state.Fit, n, method));
     const PointRecord& source = state.SourcePoints[state.ControlPoints[n].SourceIndex];

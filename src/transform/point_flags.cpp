@@ -28,4 +28,10 @@ std::string PValueText(double p) {
     return FormatCoordinate(p, 4, false);
 }
 
+std::string TestStatisticText(const PointStatistics& test, int decimals) {
+    if (test.testStatistic) return FormatCoordinate(*test.testStatistic, decimals, false);
+    if (test.pValue) return "inf";
+    return {};
+}
+
 }  // namespace qv

@@ -31,4 +31,8 @@ PointFlags FlagsOf(const FitAnalysis& fit, std::size_t n, TransformKind method);
 // A p-value with four decimals, "<0.0001" for one that would read 0.0000.
 std::string PValueText(double p);
 
+// A point's T with the decimals given; "inf" for a point tested against
+// others that fit exactly (a p-value without T); empty for an untested one.
+std::string TestStatisticText(const PointStatistics& test, int decimals);
+
 }  // namespace qv

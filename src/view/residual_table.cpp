@@ -4,7 +4,6 @@
 #include "view/residual_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "core/number_format.h"
@@ -122,12 +121,6 @@ std::string FlagText(const ResidualRow& row) {
     return text;
 }
 
-std::string TestText(const ResidualRow& row) {
-    const std::optional<double> value = TestValue(row);
-    if (value && std::isinf(*value)) return "inf";
-    return Decimals(value, TestDecimals);
-}
-
 }  // namespace
 
 ResidualTable MakeResidualTable(const AppState& state, const ResidualSort& sort) {
@@ -222,7 +215,7 @@ std::string ResidualCellText(const ResidualRow& row, ResidualColumn column) {
         case ResidualColumn::Length:
         case ResidualColumn::IfDisabled: return Decimals(SortValue(row, column), ClosureDecimals);
         case ResidualColumn::Redundancy: return Decimals(row.Test.redundancy, RedundancyDecimals);
-        case ResidualColumn::TestStatistic: return TestText(row);
+        case ResidualColumn::TestStatistic: return TestStatisticText(row.Test, TestDecimals);
         case ResidualColumn::PValue: return row.Test.pValue ? PValueText(*row.Test.pValue) : std::string();
         case ResidualColumn::Flag: return FlagText(row);
     }
