@@ -290,6 +290,7 @@ VerticalFit FitVertical(const std::vector<VerticalControlPoint>& points, Vertica
                         const FitTestSettings& tests) {
     VerticalFit fit;
     fit.model = model;
+    fit.tests = tests;
     if (model == VerticalModel::None) return fit;
     for (const VerticalControlPoint& p : points) {
         VerticalPointFit& point = fit.points.emplace_back();

@@ -79,6 +79,7 @@ struct VerticalPointFit {
 // The fit of the vertical model to the vertical control points in use.
 struct VerticalFit {
     VerticalModel model = VerticalModel::None;  // the model asked for
+    FitTestSettings tests;                      // the vertical sigma and the level the points were tested with
     // Whether the model could be fitted; when not, why, in words, and the
     // heights are carried as read (parameters.model is None).
     bool available = false;
