@@ -116,7 +116,8 @@ bool FiniteParameters(const VerticalParameters& p) {
 
 // r = 1 - w a^T N^-1 a, with a and N reduced to the centroid: 1 - w (1 / W +
 // D^T M^-1 D) for the plane, D the reduced position, 1 - w / W for the
-// shift; held to [0, 1] against rounding.
+// shift; held to [0, 1] against rounding. Not a number when the products of
+// the moments overflow.
 double RedundancyOf(const VerticalControlPoint& p, VerticalModel model, const ReducedSums& s) {
     double leverage = 1.0 / s.weightSum;
     if (model == VerticalModel::Plane) {
@@ -316,15 +317,17 @@ VerticalFit FitVertical(const std::vector<VerticalControlPoint>& points, Vertica
     fit.parameters = SolveParameters(model, sums, origin->easting, origin->northing);
     const bool inRange = FiniteParameters(fit.parameters) && SetResiduals(fit, points);
     if (inRange) SummariseResiduals(fit);
-    if (!inRange || !std::isfinite(fit.rms)) {
+    std::vector<double> redundancy(points.size(), 0.0);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].used) redundancy[i] = RedundancyOf(points[i], model, sums);
+    const bool finiteRedundancy =
+        std::all_of(redundancy.begin(), redundancy.end(), [](double r) { return std::isfinite(r); });
+    if (!inRange || !std::isfinite(fit.rms) || !finiteRedundancy) {
         Unfitted(fit);
         fit.unavailableReason = OutOfRangeReason;
         return fit;
     }
     fit.available = true;
-    std::vector<double> redundancy(points.size(), 0.0);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (points[i].used) redundancy[i] = RedundancyOf(points[i], model, sums);
     TestPoints(fit, redundancy, tests);
     fit.warnings = WarningsOf(fit, points);
     return fit;
