@@ -9,21 +9,22 @@
 
 namespace qv {
 
-std::string VerticalSentence(const VerticalFit& fit) {
-    if (!fit.available) return {};
-    // The statistics with the test figures of the points in use gathered back
-    // in, in the order of the points (the order the suspect is counted in).
+FitStatistics TestedVerticalStatistics(const VerticalFit& fit) {
     FitStatistics statistics = fit.statistics;
     statistics.points.clear();
-    std::optional<std::size_t> suspect;
+    statistics.suspect.reset();
     for (std::size_t i = 0; i < fit.points.size(); ++i) {
         if (!fit.points[i].used) continue;
-        if (fit.suspect == i) suspect = statistics.points.size();
+        if (fit.suspect == i) statistics.suspect = statistics.points.size();
         statistics.points.push_back(fit.points[i].test);
     }
-    statistics.suspect = suspect;
+    return statistics;
+}
+
+std::string VerticalSentence(const VerticalFit& fit) {
+    if (!fit.available) return {};
     const std::string number = fit.suspect ? fit.points[*fit.suspect].number : std::string();
-    return StatisticsSentence(statistics, number, std::nullopt, SentenceHeightDecimals);
+    return StatisticsSentence(TestedVerticalStatistics(fit), number, std::nullopt, SentenceHeightDecimals);
 }
 
 }  // namespace qv
