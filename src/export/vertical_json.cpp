@@ -38,8 +38,8 @@ OrderedJson VerticalJson(const VerticalFit& fit) {
     Json vertical;
     vertical["model"] = std::string(VerticalModelName(fit.model));
     vertical["shift"] = figure(p.shift);
-    vertical["slope_north_ppm"] = figure(p.slopeNorth * 1e6);
-    vertical["slope_east_ppm"] = figure(p.slopeEast * 1e6);
+    vertical["slope_north_ppm"] = figure(SlopePpm(p.slopeNorth));
+    vertical["slope_east_ppm"] = figure(SlopePpm(p.slopeEast));
     vertical["origin"] = available ? Json{{"x", JsonNumber(p.originEasting)}, {"y", JsonNumber(p.originNorthing)}}
                                    : Json(nullptr);
     vertical["rms"] = figure(fit.rms);

@@ -94,18 +94,14 @@ std::string_view Formula(VerticalModel model) {
     return model == VerticalModel::Plane ? "dH = c + sN (N - N0) + sE (E - E0)" : "dH = c";
 }
 
-std::string Ppm(double slope) {
-    return Fixed(slope * 1e6, 2) + " ppm";
-}
-
 // The model and its parameters; for the plane the slopes and the origin.
 std::vector<std::string> ParameterLines(const VerticalFit& fit, std::string_view units, int decimals) {
     const VerticalParameters& p = fit.parameters;
     std::vector<std::string> lines;
     lines.push_back(LabelLine("Shift c" + std::string(units) + ":", Fixed(p.shift, decimals)));
     if (fit.model != VerticalModel::Plane) return lines;
-    lines.push_back(LabelLine("Slope to the north sN:", Ppm(p.slopeNorth)));
-    lines.push_back(LabelLine("Slope to the east sE:", Ppm(p.slopeEast)));
+    lines.push_back(LabelLine("Slope to the north sN:", SlopePpmText(p.slopeNorth)));
+    lines.push_back(LabelLine("Slope to the east sE:", SlopePpmText(p.slopeEast)));
     lines.push_back(LabelLine("Origin E0, N0" + std::string(units) + ":",
                               Fixed(p.originEasting, decimals) + ", " + Fixed(p.originNorthing, decimals)));
     return lines;

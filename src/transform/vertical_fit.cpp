@@ -202,10 +202,6 @@ void SummariseResiduals(VerticalFit& fit) {
     fit.rms = std::sqrt(sum / fit.usedCount);
 }
 
-std::string Ppm(double slope) {
-    return FormatCoordinate(slope * 1e6, 1, false);
-}
-
 std::string Height(double value) {
     return FormatCoordinate(value, 3, false);
 }
@@ -227,9 +223,9 @@ std::vector<std::string> WarningsOf(const VerticalFit& fit, const std::vector<Ve
     const VerticalParameters& p = fit.parameters;
     const double slope = std::hypot(p.slopeNorth, p.slopeEast);
     if (slope > SteepVerticalSlope)
-        warnings.push_back("The inclined plane slopes " + Ppm(slope) + " ppm (north " + Ppm(p.slopeNorth) +
-                           " ppm, east " + Ppm(p.slopeEast) +
-                           " ppm), more than 100 ppm: check the heights of the vertical control points.");
+        warnings.push_back("The inclined plane slopes " + SlopePpmText(slope) + " (north " +
+                           SlopePpmText(p.slopeNorth) + ", east " + SlopePpmText(p.slopeEast) +
+                           "), more than 100 ppm: check the heights of the vertical control points.");
     const double mean = MeanElevation(points, fit.usedCount);
     if (std::fabs(p.shift) > ShiftElevationShare * mean)
         warnings.push_back("The vertical shift " + Height(p.shift) + " is more than half the mean elevation " +
@@ -274,6 +270,14 @@ std::optional<VerticalModel> ParseVerticalModel(std::string_view name) {
     for (const ModelName& m : ModelNames)
         if (m.name == name) return m.model;
     return std::nullopt;
+}
+
+double SlopePpm(double slope) {
+    return slope * 1e6;
+}
+
+std::string SlopePpmText(double slope) {
+    return FormatCoordinate(SlopePpm(slope), 2, false) + " ppm";
 }
 
 double HeightDifferenceAt(const VerticalParameters& parameters, double easting, double northing) {

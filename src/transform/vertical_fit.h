@@ -51,6 +51,11 @@ struct VerticalParameters {
     double originNorthing = 0.0;
 };
 
+// A slope in parts per million, as every view of the fit gives it, and its
+// text: two decimals and " ppm".
+double SlopePpm(double slope);
+std::string SlopePpmText(double slope);
+
 // dH(E, N); 0 under model None.
 double HeightDifferenceAt(const VerticalParameters& parameters, double easting, double northing);
 

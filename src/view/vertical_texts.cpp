@@ -15,10 +15,6 @@ std::string Figure(double value) {
     return FormatCoordinate(value, ResidualDecimals, false);
 }
 
-std::string Ppm(double slope) {
-    return FormatCoordinate(slope * 1e6, 2, false) + " ppm";
-}
-
 // "Shift" or "Plane": the model's name with a capital.
 std::string Title(VerticalModel model) {
     std::string name(VerticalModelName(model));
@@ -57,7 +53,7 @@ std::string VerticalSummaryText(const VerticalFit& fit) {
     if (!fit.available) return Title(fit.model) + " unavailable: " + fit.unavailableReason;
     const VerticalParameters& p = fit.parameters;
     std::string text = Title(fit.model) + ": c = " + Figure(p.shift);
-    if (fit.model == VerticalModel::Plane) text += ", sN = " + Ppm(p.slopeNorth) + ", sE = " + Ppm(p.slopeEast);
+    if (fit.model == VerticalModel::Plane) text += ", sN = " + SlopePpmText(p.slopeNorth) + ", sE = " + SlopePpmText(p.slopeEast);
     return text + ", RMS " + Figure(fit.rms) + " (" + Points(fit.usedCount) + ")";
 }
 

@@ -267,7 +267,7 @@ TEST(VerticalFit, SteepPlaneAndShiftNearTheElevationsAreWarnedOf) {
     VerticalFit fit = FitVertical(steep, VerticalModel::Plane);
     ASSERT_EQ(fit.warnings.size(), 1u);
     EXPECT_EQ(fit.warnings[0],
-              "The inclined plane slopes 150.0 ppm (north 150.0 ppm, east 0.0 ppm), more than 100 ppm: check the "
+              "The inclined plane slopes 150.00 ppm (north 150.00 ppm, east 0.00 ppm), more than 100 ppm: check the "
               "heights of the vertical control points.");
     steep[2].targetHeight = 82.515;  // 75 ppm north
     steep[3].targetHeight = 83.515;
