@@ -63,4 +63,13 @@ std::string TransformationFault(std::string_view input);
 // statistic must be finite or absent, nothing may throw.
 std::string StatisticsFault(std::string_view input);
 
+// Fits a vertical model to the input and makes its page, document and
+// dialog texts: byte 0 chooses the plane (bit 0) and a sigma (bit 1);
+// bytes 1-4 sigma and alpha as for the statistics; then each point takes 15
+// bytes: easting, northing, source and target height in three bytes each (as
+// the statistics' coordinates), its weight in two (as sigma) and one byte
+// whose bit 0 switches its vertical use off. Every figure must be finite or
+// absent, nothing may throw.
+std::string VerticalFault(std::string_view input);
+
 }  // namespace qv::fuzz

@@ -3,19 +3,17 @@
 
 #include "export/results_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/constants.h"
 #include "core/latin1_utf8.h"
 #include "core/source_positions.h"
 #include "core/text.h"
+#include "export/json_figures.h"
 #include "transform/coverage.h"
 #include "transform/parameter_covariance.h"
 #include "transform/transform_points.h"
@@ -23,12 +21,7 @@
 namespace qv {
 namespace {
 
-// Keeps the keys in the order they are set.
-using Json = nlohmann::ordered_json;
-
-Json Number(double value) {
-    return std::isfinite(value) ? Json(value) : Json(nullptr);
-}
+using Json = OrderedJson;
 
 // The key of the method's solution; null for no method.
 Json MethodJson(TransformKind method) {
@@ -44,30 +37,13 @@ Json MethodJson(TransformKind method) {
 Json Rotation(const std::string& text, double num, double den) {
     Json rotation;
     rotation["text"] = Utf8OfLatin1(text);
-    rotation["degrees"] = Number(std::atan2(num, den) * DegreesPerRadian);
+    rotation["degrees"] = JsonNumber(std::atan2(num, den) * DegreesPerRadian);
     return rotation;
-}
-
-Json Number(const std::optional<double>& value) {
-    return value ? Number(*value) : Json(nullptr);
-}
-
-// A tail probability or quantile of a test's distribution, to ten significant
-// digits. These come from the C library's pow, exp and log, whose last bits
-// differ between systems (glibc and Windows' runtimes); ten digits are the
-// same everywhere and more than any test decision needs.
-Json TailNumber(const std::optional<double>& value) {
-    if (!value || !std::isfinite(*value)) return nullptr;
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, *value, std::chars_format::general, 10);
-    double rounded = *value;
-    std::from_chars(text, written.ptr, rounded);
-    return rounded;
 }
 
 // The standard error of unit weight; null without degrees of freedom.
 Json StandardErrorOfUnitWeight(const MethodFit& fit) {
-    return Number(fit.StandardErrorOfUnitWeight);
+    return JsonNumber(fit.StandardErrorOfUnitWeight);
 }
 
 // The point number of control point n.
@@ -78,8 +54,8 @@ std::string ControlPointNumber(const Session& session, std::size_t n) {
 Json GlobalTestJson(const std::optional<GlobalTest>& test) {
     if (!test) return nullptr;
     Json global;
-    global["statistic"] = Number(test->statistic);
-    global["critical_value"] = TailNumber(test->criticalValue);
+    global["statistic"] = JsonNumber(test->statistic);
+    global["critical_value"] = JsonTailNumber(test->criticalValue);
     global["passed"] = test->passed;
     return global;
 }
@@ -89,9 +65,9 @@ void AddTests(Json& method, const Session& session, const FitAnalysis& analysis,
     const MethodFit& fit = analysis.Of(kind);
     const FitStatistics& statistics = fit.Statistics;
     method["degrees_of_freedom"] = fit.DegreesOfFreedom;
-    method["sigma0_a_posteriori"] = Number(statistics.sigma0);
-    method["alpha"] = Number(statistics.alpha);
-    method["critical_value"] = TailNumber(statistics.criticalValue);
+    method["sigma0_a_posteriori"] = JsonNumber(statistics.sigma0);
+    method["alpha"] = JsonNumber(statistics.alpha);
+    method["critical_value"] = JsonTailNumber(statistics.criticalValue);
     method["global_test"] = GlobalTestJson(statistics.globalTest);
     method["suspect"] = fit.Suspect ? Json(ControlPointNumber(session, *fit.Suspect)) : Json(nullptr);
     method["locatable"] = statistics.locatable;
@@ -108,12 +84,12 @@ Json ParameterErrorsJson(const FitAnalysis& analysis, TransformKind kind) {
     if (!covariance) return nullptr;
     const ParameterErrors e = ParameterStandardErrors(*covariance);
     Json errors;
-    errors["a0"] = Number(e.a0);
-    errors["a1"] = Number(e.a1);
-    if (kind == TransformKind::Six) errors["a2"] = Number(e.a2);
-    errors["b0"] = Number(e.b0);
-    errors["b1"] = Number(e.b1);
-    if (kind == TransformKind::Six) errors["b2"] = Number(e.b2);
+    errors["a0"] = JsonNumber(e.a0);
+    errors["a1"] = JsonNumber(e.a1);
+    if (kind == TransformKind::Six) errors["a2"] = JsonNumber(e.a2);
+    errors["b0"] = JsonNumber(e.b0);
+    errors["b1"] = JsonNumber(e.b1);
+    if (kind == TransformKind::Six) errors["b2"] = JsonNumber(e.b2);
     errors["scaled_by"] = analysis.Tests.Sigma ? "sigma" : "sigma0_a_posteriori";
     return errors;
 }
@@ -122,14 +98,14 @@ Json FourParameterJson(const Session& session, const FitAnalysis& analysis) {
     const FitAnalysis& fit = analysis;
     const FourParameterSolution& p = fit.Parameters.FourParameter;
     Json four;
-    four["a0"] = Number(p.a0);
-    four["a1"] = Number(p.a1);
-    four["b0"] = Number(p.b0);
-    four["b1"] = Number(p.b1);
-    four["scale_factor"] = Number(p.ScaleFactor);
+    four["a0"] = JsonNumber(p.a0);
+    four["a1"] = JsonNumber(p.a1);
+    four["b0"] = JsonNumber(p.b0);
+    four["b1"] = JsonNumber(p.b1);
+    four["scale_factor"] = JsonNumber(p.ScaleFactor);
     four["rotation"] = Rotation(p.RotationAngle, p.b1, p.a1);
-    four["mean_closure_error"] = Number(p.MeanClosureError);
-    four["standard_deviation"] = Number(p.StandardDeviation);
+    four["mean_closure_error"] = JsonNumber(p.MeanClosureError);
+    four["standard_deviation"] = JsonNumber(p.StandardDeviation);
     four["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Four);
     AddTests(four, session, analysis, TransformKind::Four);
     four["parameter_standard_errors"] = ParameterErrorsJson(analysis, TransformKind::Four);
@@ -140,18 +116,18 @@ Json SixParameterJson(const Session& session, const FitAnalysis& analysis) {
     const FitAnalysis& fit = analysis;
     const SixParameterSolution& p = fit.Parameters.SixParameter;
     Json six;
-    six["a0"] = Number(p.a0);
-    six["a1"] = Number(p.a1);
-    six["a2"] = Number(p.a2);
-    six["b0"] = Number(p.b0);
-    six["b1"] = Number(p.b1);
-    six["b2"] = Number(p.b2);
-    six["scale_factor_x"] = Number(p.ScaleFactorX);
-    six["scale_factor_y"] = Number(p.ScaleFactorY);
+    six["a0"] = JsonNumber(p.a0);
+    six["a1"] = JsonNumber(p.a1);
+    six["a2"] = JsonNumber(p.a2);
+    six["b0"] = JsonNumber(p.b0);
+    six["b1"] = JsonNumber(p.b1);
+    six["b2"] = JsonNumber(p.b2);
+    six["scale_factor_x"] = JsonNumber(p.ScaleFactorX);
+    six["scale_factor_y"] = JsonNumber(p.ScaleFactorY);
     six["rotation_x"] = Rotation(p.RotationAngleX, -p.b1, p.a1);
     six["rotation_y"] = Rotation(p.RotationAngleY, p.a2, p.b2);
-    six["mean_closure_error"] = Number(p.MeanClosureError);
-    six["standard_deviation"] = Number(p.StandardDeviation);
+    six["mean_closure_error"] = JsonNumber(p.MeanClosureError);
+    six["standard_deviation"] = JsonNumber(p.StandardDeviation);
     six["standard_error_of_unit_weight"] = StandardErrorOfUnitWeight(fit.Six);
     AddTests(six, session, analysis, TransformKind::Six);
     six["parameter_standard_errors"] = ParameterErrorsJson(analysis, TransformKind::Six);
@@ -161,23 +137,21 @@ Json SixParameterJson(const Session& session, const FitAnalysis& analysis) {
 Json ClosureVectorJson(const std::optional<ClosureVector>& c) {
     if (!c) return nullptr;
     Json closure;
-    closure["dx"] = Number(c->dx);
-    closure["dy"] = Number(c->dy);
-    closure["length"] = Number(c->length);
+    closure["dx"] = JsonNumber(c->dx);
+    closure["dy"] = JsonNumber(c->dy);
+    closure["length"] = JsonNumber(c->length);
     return closure;
 }
 
-// A point's test figures, added after its closure's keys. Significance
-// exists where the test does (its p-value), weak checking where the
-// redundancy does.
+// A point's test figures, added after its closure's keys.
 void AddPointTest(Json& closure, const PointStatistics& test) {
-    closure["redundancy"] = Number(test.redundancy);
+    closure["redundancy"] = JsonNumber(test.redundancy);
     closure["closure_if_disabled"] = ClosureVectorJson(test.closureIfDisabled);
-    closure["test_statistic"] = Number(test.testStatistic);
-    closure["p_value"] = TailNumber(test.pValue);
-    closure["significant"] = test.pValue ? Json(test.significant) : Json(nullptr);
-    closure["minimal_detectable_blunder"] = Number(test.minimalDetectableBlunder);
-    closure["weakly_checked"] = test.redundancy ? Json(test.weaklyChecked) : Json(nullptr);
+    closure["test_statistic"] = JsonNumber(test.testStatistic);
+    closure["p_value"] = JsonTailNumber(test.pValue);
+    closure["significant"] = JsonSignificant(test);
+    closure["minimal_detectable_blunder"] = JsonNumber(test.minimalDetectableBlunder);
+    closure["weakly_checked"] = JsonWeaklyChecked(test);
 }
 
 // The closure of a point under a method and its test; null when the
@@ -186,9 +160,9 @@ Json ClosureJson(const FitAnalysis& fit, const ControlPointFit& point, Transform
     if (!fit.Available(method)) return nullptr;
     const PointClosure& c = point.Under(method);
     Json closure;
-    closure["dx"] = Number(c.dX);
-    closure["dy"] = Number(c.dY);
-    closure["length"] = Number(c.Length);
+    closure["dx"] = JsonNumber(c.dX);
+    closure["dy"] = JsonNumber(c.dY);
+    closure["length"] = JsonNumber(c.Length);
     AddPointTest(closure, point.TestUnder(method));
     return closure;
 }
@@ -201,7 +175,7 @@ Json ControlPointsJson(const Session& session, const FitAnalysis& analysis) {
         Json point;
         point["number"] = ControlPointNumber(session, n);
         point["enabled"] = fit.Enabled;
-        point["weight"] = Number(fit.Weight);
+        point["weight"] = JsonNumber(fit.Weight);
         point["four_parameter"] = ClosureJson(analysis, fit, TransformKind::Four);
         point["six_parameter"] = ClosureJson(analysis, fit, TransformKind::Six);
         points.push_back(std::move(point));
@@ -216,8 +190,8 @@ Json SnoopingJson(const std::optional<BlunderSearch>& search) {
     for (const SnoopStep& step : search->Steps) {
         Json entry;
         entry["point"] = Utf8OfLatin1(step.PointNumber);
-        entry["T"] = Number(step.TestStatistic);
-        entry["critical_value"] = TailNumber(step.CriticalValue);
+        entry["T"] = JsonNumber(step.TestStatistic);
+        entry["critical_value"] = JsonTailNumber(step.CriticalValue);
         steps.push_back(std::move(entry));
     }
     return steps;
@@ -237,13 +211,13 @@ std::string TransformedPointElements(const Session& session, const FitSetup& set
         if (!CarriedByTransformation(setup, record)) continue;
         Json point;
         point["number"] = Utf8OfLatin1(TrimBlanks(record.PointNumber));
-        point["x"] = Number(record.X[0]);
-        point["y"] = Number(record.Y[0]);
+        point["x"] = JsonNumber(record.X[0]);
+        point["y"] = JsonNumber(record.Y[0]);
         point["standard_error"] = nullptr;
         if (covariance) {
             const PlanePoint asRead = SourcePositionAsRead(session, i);
             const PlanePoint error = PointStandardError(*covariance, asRead.X, asRead.Y);
-            point["standard_error"] = {{"x", Number(error.X)}, {"y", Number(error.Y)}};
+            point["standard_error"] = {{"x", JsonNumber(error.X)}, {"y", JsonNumber(error.Y)}};
         }
         point["inside_control_area"] = static_cast<bool>(inside[static_cast<std::size_t>(i)]);
         std::string element = point.dump(2);

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 #include <string_view>
@@ -14,6 +12,7 @@
 #include "core/aligned_fields.h"
 #include "core/number_format.h"
 #include "core/text.h"
+#include "report/fit_figures.h"
 #include "report/report_layout.h"
 #include "report/transform_summary.h"
 #include "transform/fit_sentence.h"
@@ -24,7 +23,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view LineIndent = "          ";  // ten spaces
 constexpr std::string_view TableSubheading =
     "          Closures and point tests of every common control point:";
 
@@ -58,13 +56,6 @@ constexpr std::array<Column, 9> Columns = {{
 std::string Spaces(std::size_t count) { return std::string(count, ' '); }
 
 std::string Fixed(double value, int decimals) { return FormatCoordinate(value, decimals, false); }
-
-std::string Free(double value) { return FormatCoordinate(value, FreeDecimals, false); }
-
-std::string FlagKey() {
-    return "Flag: B the likely blunder; S significant (T above the critical value); W weakly checked (redundancy "
-           "below " + Free(WeakRedundancy) + ").";
-}
 
 std::string MethodName(TransformKind method) { return method == TransformKind::Four ? "FOUR" : "SIX"; }
 
@@ -104,14 +95,6 @@ std::string ColumnHeader(const ReportBuild& report) {
 
 constexpr int ColumnHeaderLines = 3;
 
-std::string Flag(const PointFlags& flags) {
-    std::string flag;
-    if (flags.Mark == PointMark::Suspect) flag += 'B';
-    if (flags.Mark == PointMark::Significant) flag += 'S';
-    if (flags.WeaklyChecked) flag += 'W';
-    return flag;
-}
-
 // A control point's line: its closure under the method applied and, when it
 // is enabled, its test.
 std::string PointLine(const Session& session, const FitAnalysis& analysis, std::size_t n, TransformKind method) {
@@ -125,13 +108,9 @@ std::string PointLine(const Session& session, const FitAnalysis& analysis, std::
     cells[3] = Fixed(closure.dY, 4);
     if (test.redundancy) cells[4] = Fixed(*test.redundancy, 3);
     if (test.closureIfDisabled) cells[5] = Fixed(test.closureIfDisabled->length, 4);
-    if (test.testStatistic) {
-        cells[6] = Fixed(*test.testStatistic, 1);
-    } else if (test.pValue) {
-        cells[6] = "inf";  // the other points fit exactly
-    }
+    cells[6] = TestStatisticText(test, 1);
     if (test.pValue) cells[7] = PValueText(*test.pValue);
-    cells[8] = Flag(FlagsOf(analysis, n, method));
+    cells[8] = FlagLetters(FlagsOf(analysis, n, method));
     const PointRecord& source = session.SourcePoints[session.ControlPoints[n].SourceIndex];
     return TableLine(TrimBlanks(source.PointNumber), cells);
 }
@@ -171,32 +150,9 @@ void WriteTable(const Session& session, const FitSetup& setup, const FitAnalysis
     }
 }
 
-// A label in a field of 36 characters, then its value.
-std::string LabelLine(std::string_view label, std::string_view value) {
-    std::string line(LineIndent);
-    line += LeftAligned(label, 36);
-    line += value;
-    return PadTo80(line);
-}
-
-// A positive value with three significant digits (at least one decimal, at
-// most ten), trailing zeros dropped; below 1e-8, where ten decimals would
-// lose them, in the exponent form ("1e-160").
-std::string Significant(double value) {
-    const int decimals = std::max(2 - static_cast<int>(std::floor(std::log10(value))), 1);
-    if (decimals > 10) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.3g", value);
-        return text;
-    }
-    std::string text = Fixed(value, decimals);
-    text.erase(std::max(text.find_last_not_of('0'), text.find('.') + 1) + 1);
-    return text;
-}
-
 // A standard error with three significant digits; 0 as "0".
 std::string ErrorText(double value) {
-    return value > 0.0 ? Significant(value) : "0";
+    return value > 0.0 ? SignificantText(value) : "0";
 }
 
 // The standard errors of the parameters, in pairs of the same cofactor, and
@@ -215,16 +171,11 @@ std::vector<std::string> ParameterErrorLines(const FitAnalysis& analysis, Transf
     return lines;
 }
 
-std::string GlobalTestText(const GlobalTest& test) {
-    return Fixed(test.statistic, 2) + ", critical " + Fixed(test.criticalValue, 2) + ", " +
-           (test.passed ? "passed" : "failed");
-}
-
 // Each step of the search, and why it failed when it did.
 std::vector<std::string> SearchLogLines(const BlunderSearch& search) {
     std::vector<std::string> lines;
     const auto addWrapped = [&lines](std::string_view text) {
-        for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
+        for (std::string& line : WrapWords(text, FigureIndent)) lines.push_back(PadTo80(line));
     };
     for (const SnoopStep& step : search.Steps) addWrapped(SnoopStepText(step));
     if (search.Steps.empty()) addWrapped("None.");
@@ -257,13 +208,13 @@ std::vector<std::string> SummaryLines(const Session& session, const FitAnalysis&
     lines.push_back(LabelLine("Degrees of freedom:", std::to_string(fit.DegreesOfFreedom)));
     lines.push_back(LabelLine("Standard error of unit weight (s0):",
                               statistics.sigma0 ? Fixed(*statistics.sigma0, 4) : "none"));
-    lines.push_back(LabelLine("Significance level:", Significant(statistics.alpha)));
+    lines.push_back(LabelLine("Significance level:", SignificantText(statistics.alpha)));
     if (statistics.pointAlpha)
-        lines.push_back(LabelLine("Level of each point test:", Significant(*statistics.pointAlpha)));
+        lines.push_back(LabelLine("Level of each point test:", SignificantText(*statistics.pointAlpha)));
     lines.push_back(LabelLine("Critical value of T:",
                               statistics.criticalValue ? Fixed(*statistics.criticalValue, 1) : "none"));
     if (analysis.Tests.Sigma) {
-        lines.push_back(LabelLine("A-priori standard deviation:", Significant(*analysis.Tests.Sigma)));
+        lines.push_back(LabelLine("A-priori standard deviation:", SignificantText(*analysis.Tests.Sigma)));
         if (statistics.globalTest)
             lines.push_back(LabelLine("Global test (chi-square):", GlobalTestText(*statistics.globalTest)));
     }
@@ -273,18 +224,14 @@ std::vector<std::string> SummaryLines(const Session& session, const FitAnalysis&
                                                                       largest->first + ")"));
     const auto addWrapped = [&lines](std::string_view text) {
         lines.push_back("");
-        for (std::string& line : WrapWords(text, LineIndent)) lines.push_back(PadTo80(line));
+        for (std::string& line : WrapWords(text, FigureIndent)) lines.push_back(PadTo80(line));
     };
     for (const std::string& warning : fit.Warnings) addWrapped("Warning: " + warning);
     addWrapped(FitSentence(session, analysis, method));
-    if (statistics.blunderNoncentrality)
-        addWrapped("A detectable blunder is the smallest error in a point that its test finds with a power of " +
-                   Fixed(BlunderTestPower, 2) + ": the non-centrality " + Fixed(*statistics.blunderNoncentrality, 2) +
-                   " of chi-square with 2 degrees of freedom at the level " +
-                   Significant(statistics.alpha / statistics.pointCount) + " (alpha / n).");
+    if (const std::string note = DetectableBlunderNote(statistics, 2); !note.empty()) addWrapped(note);
     if (blunderSearch) {
         lines.push_back("");
-        lines.push_back(PadTo80(std::string(LineIndent) + "Points disabled by the search for blunders:"));
+        lines.push_back(PadTo80(std::string(FigureIndent) + "Points disabled by the search for blunders:"));
         for (const std::string& line : SearchLogLines(*blunderSearch)) lines.push_back(line);
     }
     addWrapped(FlagKey());

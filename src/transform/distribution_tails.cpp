@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/students_t.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/policies/policy.hpp>
 
@@ -25,6 +26,7 @@ using NoThrow = policies::policy<policies::domain_error<policies::ignore_error>,
                                  policies::rounding_error<policies::ignore_error>,
                                  policies::indeterminate_result_error<policies::ignore_error>>;
 
+using StudentsT = boost::math::students_t_distribution<double, NoThrow>;
 using ChiSquare = boost::math::chi_squared_distribution<double, NoThrow>;
 using NoncentralChiSquare = boost::math::non_central_chi_squared_distribution<double, NoThrow>;
 
@@ -47,6 +49,16 @@ double FTwoInfinitePValue(double t) {
     return std::exp(-t);
 }
 
+// F(1, d) exceeds t where |t_d| exceeds sqrt(t): twice the upper tail of t_d.
+double FOneUpperQuantile(double alpha, double d) {
+    const double t = boost::math::quantile(boost::math::complement(StudentsT(d), alpha / 2.0));
+    return t * t;
+}
+
+double FOnePValue(double t, double d) {
+    return 2.0 * boost::math::cdf(boost::math::complement(StudentsT(d), std::sqrt(t)));
+}
+
 double ChiSquareUpperQuantile(double alpha, int f) {
     return boost::math::quantile(boost::math::complement(ChiSquare(f), alpha));
 }
@@ -55,8 +67,8 @@ double ChiSquarePValue(double x, int f) {
     return boost::math::cdf(boost::math::complement(ChiSquare(f), x));
 }
 
-double ChiSquareTwoNoncentrality(double x, double power) {
-    return NoncentralChiSquare::find_non_centrality(boost::math::complement(2.0, x, power));
+double ChiSquareNoncentrality(double x, double power, int f) {
+    return NoncentralChiSquare::find_non_centrality(boost::math::complement(static_cast<double>(f), x, power));
 }
 
 }  // namespace qv

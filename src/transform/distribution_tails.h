@@ -21,12 +21,16 @@ double FTwoPValue(double t, double d);
 double FTwoInfiniteUpperQuantile(double alpha);
 double FTwoInfinitePValue(double t);
 
-// Chi-square with f degrees of freedom.
+// F(1, d), the square of Student's t with d degrees of freedom.
+double FOneUpperQuantile(double alpha, double d);
+double FOnePValue(double t, double d);
+
+// Chi-square with f degrees of freedom; F(1, infinity) is chi-square(1).
 double ChiSquareUpperQuantile(double alpha, int f);
 double ChiSquarePValue(double x, int f);
 
-// The non-centrality lambda of chi-square with 2 degrees of freedom that
+// The non-centrality lambda of chi-square with f degrees of freedom that
 // exceeds x with the probability `power`: P(X > x | lambda) = power.
-double ChiSquareTwoNoncentrality(double x, double power);
+double ChiSquareNoncentrality(double x, double power, int f);
 
 }  // namespace qv

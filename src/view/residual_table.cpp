@@ -4,7 +4,6 @@
 #include "view/residual_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "core/number_format.h"
@@ -12,18 +11,10 @@
 #include "transform/point_flags.h"
 #include "transform/transform_dialog.h"
 #include "view/closure_plot.h"
+#include "view/residual_figures.h"
 
 namespace qv {
 namespace {
-
-// Closures and weights with the dialog's four decimals.
-constexpr int ClosureDecimals = 4;
-constexpr int RedundancyDecimals = 3;
-constexpr int TestDecimals = 2;
-
-std::string Decimals(std::optional<double> value, int decimals) {
-    return value ? FormatCoordinate(*value, decimals, false) : std::string();
-}
 
 std::optional<double> ClosureValue(const ResidualRow& row, double PointClosure::*member) {
     if (!row.Closure) return std::nullopt;
@@ -115,17 +106,7 @@ bool Before(const ResidualRow& a, const ResidualRow& b, const ResidualSort& sort
 }
 
 std::string FlagText(const ResidualRow& row) {
-    std::string text = row.Mark == ResidualMark::Suspect       ? "Suspect"
-                       : row.Mark == ResidualMark::Significant ? "Significant"
-                                                               : "";
-    if (row.Test.weaklyChecked) text += text.empty() ? "Weakly checked" : ", weakly checked";
-    return text;
-}
-
-std::string TestText(const ResidualRow& row) {
-    const std::optional<double> value = TestValue(row);
-    if (value && std::isinf(*value)) return "inf";
-    return Decimals(value, TestDecimals);
+    return FlagWords({row.Mark, row.Test.weaklyChecked});
 }
 
 }  // namespace
@@ -216,13 +197,13 @@ std::string ResidualCellText(const ResidualRow& row, ResidualColumn column) {
     switch (column) {
         case ResidualColumn::Point: return row.Number;
         case ResidualColumn::Enabled: return row.Enabled ? "Yes" : "No";
-        case ResidualColumn::Weight: return FormatCoordinate(row.Weight, ClosureDecimals, false);
+        case ResidualColumn::Weight: return FormatCoordinate(row.Weight, ResidualDecimals, false);
         case ResidualColumn::DX:
         case ResidualColumn::DY:
         case ResidualColumn::Length:
-        case ResidualColumn::IfDisabled: return Decimals(SortValue(row, column), ClosureDecimals);
-        case ResidualColumn::Redundancy: return Decimals(row.Test.redundancy, RedundancyDecimals);
-        case ResidualColumn::TestStatistic: return TestText(row);
+        case ResidualColumn::IfDisabled: return DecimalsText(SortValue(row, column), ResidualDecimals);
+        case ResidualColumn::Redundancy: return DecimalsText(row.Test.redundancy, RedundancyDecimals);
+        case ResidualColumn::TestStatistic: return TestStatisticText(row.Test, TestDecimals);
         case ResidualColumn::PValue: return row.Test.pValue ? PValueText(*row.Test.pValue) : std::string();
         case ResidualColumn::Flag: return FlagText(row);
     }

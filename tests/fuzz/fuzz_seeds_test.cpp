@@ -79,6 +79,12 @@ TEST(FuzzSeeds, StatisticsSeedsAreFiniteOrAbsent) {
     for (const auto& seed : seeds) EXPECT_EQ(fuzz::StatisticsFault(Bytes(seed)), "") << seed;
 }
 
+TEST(FuzzSeeds, VerticalSeedsAreFiniteOrAbsent) {
+    const auto seeds = Seeds("vertical");
+    ASSERT_FALSE(seeds.empty());
+    for (const auto& seed : seeds) EXPECT_EQ(fuzz::VerticalFault(Bytes(seed)), "") << seed;
+}
+
 TEST(FuzzSeeds, AnInputShorterThanTheHeaderLoadsNothing) {
     for (const std::string input : {"", "\x01", "\x01\x02\x03"}) {
         const fuzz::LoadRun run = fuzz::RunLoad(input);

@@ -44,6 +44,22 @@ TEST(DistributionTails, FTwoInfiniteIsHalfAChiSquareOfTwo) {
     EXPECT_NEAR(FTwoPValue(4.0, 1e9), FTwoInfinitePValue(4.0), 1e-9);
 }
 
+// Upper critical values of F(1, d) from the same table; F(1, d) is the square
+// of Student's t(d), so F(1, 1) exceeds t with P = 1 - (2 / pi) atan(sqrt t).
+TEST(DistributionTails, FOneQuantilesAreThoseOfThePublishedTable) {
+    const std::vector<QuantileCase> cases = {{0.05, 5, 6.608},   {0.05, 10, 4.965}, {0.05, 20, 4.351},
+                                             {0.01, 5, 16.258}, {0.01, 10, 10.044}, {0.01, 20, 8.096}};
+    for (const QuantileCase& c : cases) {
+        const double q = FOneUpperQuantile(c.alpha, c.freedom);
+        EXPECT_NEAR(q, c.published, 5e-4) << c.alpha << ", " << c.freedom;
+        EXPECT_NEAR(FOnePValue(q, c.freedom), c.alpha, 1e-12) << c.alpha << ", " << c.freedom;
+    }
+    EXPECT_NEAR(FOnePValue(1.0, 1), 0.5, 1e-15);
+    EXPECT_NEAR(FOnePValue(3.0, 1), 1.0 / 3.0, 1e-15);
+    // It tends to chi-square(1) as d grows.
+    EXPECT_NEAR(FOneUpperQuantile(0.05 / 12, 1e9), ChiSquareUpperQuantile(0.05 / 12, 1), 1e-6);
+}
+
 // Upper critical values of chi-square from the NIST/SEMATECH e-Handbook of
 // Statistical Methods, 1.3.6.7.4.
 TEST(DistributionTails, ChiSquareQuantilesAreThoseOfThePublishedTable) {
@@ -78,7 +94,9 @@ TEST(DistributionTails, ValuesBeyondTheRangeGiveNoFiniteResultAndThrowNothing) {
     EXPECT_FALSE(std::isfinite(ChiSquarePValue(INFINITY, 16)));
     EXPECT_FALSE(std::isfinite(ChiSquarePValue(NAN, 16)));
     EXPECT_FALSE(std::isfinite(ChiSquareUpperQuantile(0.0, 16)));
-    EXPECT_FALSE(std::isfinite(ChiSquareTwoNoncentrality(INFINITY, 0.8)));
+    EXPECT_FALSE(std::isfinite(ChiSquareNoncentrality(INFINITY, 0.8, 2)));
+    EXPECT_FALSE(std::isfinite(ChiSquareNoncentrality(INFINITY, 0.8, 1)));
+    EXPECT_FALSE(std::isfinite(FOneUpperQuantile(0.0, 3)));
     EXPECT_FALSE(std::isfinite(FTwoUpperQuantile(0.0, 3)));
     EXPECT_FALSE(std::isfinite(FTwoInfiniteUpperQuantile(0.0)));
 }
@@ -93,7 +111,21 @@ TEST(DistributionTails, NoncentralityIsThatOfThePoissonMixture) {
     for (const Case& c : {Case{5.991464547107982, 0.8, 9.63468886797023},
                           Case{13.815510557964274, 0.8, 19.662385609330016},
                           Case{10.596634733096073, 0.8, 15.64857486372522}})
-        EXPECT_NEAR(ChiSquareTwoNoncentrality(c.x, c.power), c.lambda, 1e-8) << c.x;
+        EXPECT_NEAR(ChiSquareNoncentrality(c.x, c.power, 2), c.lambda, 1e-8) << c.x;
+}
+
+// With 1 degree of freedom X = (Z + delta)^2, lambda = delta^2, and
+// P(X > x) = Phi(-sqrt x - delta) + Phi(delta - sqrt x): solved apart from
+// the program (Python, mpmath), at the 5 %, 0.5 % and 0.1 % points of
+// chi-square(1). 17.07 is the classic lambda0 for alpha 0.001 and power 0.80.
+TEST(DistributionTails, NoncentralityOfOneFreedomIsThatOfTheShiftedNormal) {
+    struct Case {
+        double x, power, lambda;
+    };
+    for (const Case& c : {Case{3.8414588206941245, 0.8, 7.8488605093261969},
+                          Case{7.8794385766224158, 0.8, 13.312683321607905},
+                          Case{10.827566170662731, 0.8, 17.074646805187547}})
+        EXPECT_NEAR(ChiSquareNoncentrality(c.x, c.power, 1), c.lambda, 1e-8) << c.x;
 }
 
 }  // namespace
