@@ -87,6 +87,10 @@ bool TestsAsked(const BatchOptions& o) {
 // about them.
 void TellFit(const AppState& state, BatchInteraction& ui, const BatchOptions& o) {
     for (const std::string& warning : state.analysis.Of(state.setup.TransformMethod).Warnings) ui.Note(warning);
+    const VerticalFit& vertical = state.analysis.Vertical;
+    if (vertical.model != VerticalModel::None && !vertical.available)
+        ui.Note("The vertical model is unavailable: " + vertical.unavailableReason);
+    for (const std::string& warning : vertical.warnings) ui.Note(warning);
     if (const std::string coverage = CoverageWarning(CoverageOf(state.session, state.setup, state.analysis)); !coverage.empty()) ui.Note(coverage);
     if (TestsAsked(o)) ui.Summary(FitSentence(state.session, state.analysis, state.setup.TransformMethod));
 }
@@ -187,6 +191,24 @@ bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptio
         }
         SetControlPointWeight(state.session, state.surroundings.DecimalSeparator, n, weight);
     }
+    for (const std::string& pn : o.VerticalDisable) {
+        const int n = VerticalPairNumbered(state.session, pn);
+        if (n == 0) {
+            ui.ShowError("No vertical control point " + pn + " to take out of use.");
+            return false;
+        }
+        SetVerticalUse(state.session, n, false);
+    }
+    for (const auto& [pn, weight] : o.VerticalWeights) {
+        const int n = VerticalPairNumbered(state.session, pn);
+        if (n == 0) {
+            ui.ShowError("No vertical control point " + pn + " to weight.");
+            return false;
+        }
+        SetVerticalWeight(state.session, state.surroundings.DecimalSeparator, n, weight);
+    }
+    if (o.Vertical) state.setup.Vertical = *o.Vertical;
+    if (o.VerticalSigma) state.setup.VerticalSigma = o.VerticalSigma;
     state.setup.UseWeights = state.setup.UseWeights || !o.Weights.empty();
     state.setup.TransformControlPoints = state.setup.TransformControlPoints || o.TransformControl;
     if (o.Method != 0 || state.setup.TransformMethod == TransformKind::None)

@@ -13,6 +13,7 @@
 #include "core/parse_number.h"
 #include "core/program_info.h"
 #include "transform/control_points.h"
+#include "transform/vertical_fit.h"
 
 namespace qv::batch {
 namespace {
@@ -118,12 +119,12 @@ Examples:
 
 // The options' texts before they become BatchOptions.
 struct OptionTexts {
-    std::vector<std::string> weights, fileCommaOrders;
-    std::string sourceUnits, targetUnits, convert, method, commaOrder;
+    std::vector<std::string> weights, fileCommaOrders, verticalWeights;
+    std::string sourceUnits, targetUnits, convert, method, commaOrder, vertical;
 };
 
 void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
-    auto& [weights, fileCommaOrders, sourceUnits, targetUnits, convert, method, commaOrder] = t;
+    auto& [weights, fileCommaOrders, verticalWeights, sourceUnits, targetUnits, convert, method, commaOrder, vertical] = t;
     const auto units = CLI::IsMember({"english", "metric"});
     app.add_option("-s,--source", o.Sources, "a source coordinate file, '-' for standard input; repeat for more files, loaded in the order given");
     app.add_option("-t,--target", o.Targets, "a target coordinate file, '-' for standard input; repeatable");
@@ -188,6 +189,19 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
                    "--comma-order's (FILE=en or FILE=ne); repeatable")
         ->check(FileCommaOrderCheck)
         ->type_name("FILE=ORDER");
+    app.add_option("--vertical", vertical,
+                   "adjust the elevations: none (default: as read), shift (a constant) or plane (a shift and "
+                   "slopes to the north and east), fitted to the vertical control points")
+        ->check(CLI::IsMember({"none", "shift", "plane"}));
+    app.add_option("--vdisable", o.VerticalDisable, "take the vertical control point PN out of the height fit; repeatable");
+    app.add_option("--vweight", verticalWeights,
+                   "give vertical control point PN the vertical weight W, a number above 0 (PN=W); repeatable")
+        ->check(WeightCheck);
+    app.add_option("--vsigma", o.VerticalSigma,
+                   "test the vertical control points against the standard deviation S of a height difference at "
+                   "weight 1")
+        ->check(SigmaCheck)
+        ->type_name("S");
     app.add_option("--job", o.Job,
                    "run the job saved in FILE (.qvjob): its files with the answers of their loads, its options, "
                    "control point choices and outputs; options given here win over the job's");
@@ -198,7 +212,13 @@ void Describe(CLI::App& app, BatchOptions& o, OptionTexts& t) {
 }
 
 void ApplyTexts(BatchOptions& o, const OptionTexts& t) {
-    const auto& [weights, fileCommaOrders, sourceUnits, targetUnits, convert, method, commaOrder] = t;
+    const auto& [weights, fileCommaOrders, verticalWeights, sourceUnits, targetUnits, convert, method, commaOrder,
+                 vertical] = t;
+    if (!vertical.empty()) o.Vertical = ParseVerticalModel(vertical);
+    for (const std::string& w : verticalWeights) {
+        const auto equals = w.find('=');
+        o.VerticalWeights.emplace_back(w.substr(0, equals), w.substr(equals + 1));
+    }
     if (!commaOrder.empty()) o.CommaNorthingFirst = commaOrder == "ne";
     if (!sourceUnits.empty()) o.SourceEnglish = sourceUnits == "english";
     if (!targetUnits.empty()) o.TargetEnglish = targetUnits == "english";
@@ -219,11 +239,13 @@ constexpr const char* JobOptions[] = {"--method", "--disable", "--weight", "--tr
                                       "--vdec", "--report", "--append", "--no-report", "--export", "--format",
                                       "--export-decimals", "--include-control", "--results", "--max-closure",
                                       "--sigma", "--alpha", "--snoop", "--fail-on-suspect", "--quality-appendix",
-                                      "--point-errors", "--save-transformation", "--apply", "--inverse"};
+                                      "--point-errors", "--save-transformation", "--apply", "--inverse", "--vertical",
+                                      "--vdisable", "--vweight", "--vsigma", "--save-job"};
 
 // The options that ask for a solve or describe the target system, which a
 // job applying a saved transformation has not.
 constexpr const char* SolveOptions[] = {"--target", "--target-units", "--method", "--disable", "--weight",
+                                        "--vertical", "--vdisable", "--vweight", "--vsigma",
                                         "--transform-control", "--results", "--max-closure", "--sigma", "--alpha",
                                         "--snoop", "--fail-on-suspect", "--quality-appendix", "--point-errors"};
 
@@ -305,6 +327,8 @@ std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     } else if (o.Method == 0 && !o.Job) {
         return "--method is required";
     }
+    for (const char* option : {"--vdisable", "--vweight", "--vsigma"})
+        if (given(option) && !o.Vertical && !o.Job) return std::string(option) + " needs --vertical";
     if (given("--report") && o.NoReport) return "--report does not go with --no-report";
     if (given("--format") && !o.Export && !o.Job) return "--format needs --export";
     const bool reportOut = !o.NoReport && o.Report == StandardStream;

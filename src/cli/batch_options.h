@@ -5,6 +5,8 @@
 
 #include <iosfwd>
 #include <optional>
+
+#include "core/vertical_state.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +55,12 @@ struct BatchOptions {
     // order they are read in (northing first or not), in the order given.
     std::vector<std::pair<std::string, bool>> FileCommaOrders;
     bool Quiet = false;
+    // The heights: the vertical model, vertical control points out of use,
+    // vertical weights (point number, weight text) and the vertical sigma.
+    std::optional<VerticalModel> Vertical;
+    std::vector<std::string> VerticalDisable;
+    std::vector<std::pair<std::string, std::string>> VerticalWeights;
+    std::optional<double> VerticalSigma;
     std::optional<std::string> Job;      // the job file to run: its files, options and choices
     std::optional<std::string> SaveJob;  // the job file to write of the job run
 };

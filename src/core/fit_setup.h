@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <optional>
+
 #include "core/transform_state.h"
+#include "core/vertical_state.h"
 
 namespace qv {
 
@@ -16,6 +19,10 @@ struct FitSetup {
     FitTestSettings FitTests;
     bool QualityAppendix = false;  // the report ends with the quality of the fit
     bool PointErrors = false;      // and with the standard errors of the transformed points
+    // The heights: carried as read, or adjusted by a model fitted to the
+    // vertical control points, tested against the vertical sigma when given.
+    VerticalModel Vertical = VerticalModel::None;
+    std::optional<double> VerticalSigma;
 };
 
 }  // namespace qv

@@ -42,6 +42,17 @@ struct LoadedInput {
     std::optional<bool> ConvertUnits;          // the answer to its unit question, when it was asked
 };
 
+// A vertical control point: a point of both systems whose readings in both
+// carry an elevation, placed by its source position (a benchmark levelled in
+// the target system needs no position there), with its vertical use switch
+// and weight.
+struct VerticalPair {
+    int SourceIndex = 0;
+    int TargetIndex = 0;
+    bool Used = true;
+    double Weight = 1.0;
+};
+
 // The job's data: the points of both systems, the control pairs with their
 // switches and weights, the files loaded and what their loads settled.
 // Written by committing a load, by Clear All, by the pair edits and by the
@@ -53,6 +64,7 @@ struct Session {
     // Points in both systems that are no control points because one of them,
     // or both, carries no position (BuildControlPoints), in target list order.
     std::vector<CommonPointWithoutPosition> CommonWithoutPosition;
+    std::vector<VerticalPair> VerticalPairs;  // in the order of the control list
 
     // Every file loaded, in load order, with the answers of its load
     std::vector<LoadedInput> Inputs;
@@ -78,6 +90,7 @@ struct Session {
     bool PointsTransformed = false;  // SourcePoints hold the transformed points since the last load
     // While PointsTransformed: slot 0 of X and Y of each source record as read, by record index.
     std::vector<PlanePoint> SourcePositionsAsRead;
+    std::vector<double> SourceElevationsAsRead;  // slot 0 of Elevation likewise
     bool SavedTransformationApplied = false;  // they were carried by a saved transformation, not a solve
 };
 

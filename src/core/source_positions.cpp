@@ -10,8 +10,11 @@ namespace qv {
 void KeepSourcePositionsAsRead(Session& session) {
     const PointList& list = session.SourcePoints;
     session.SourcePositionsAsRead.assign(list.Records.size(), PlanePoint{});
-    for (int i = 1; i <= list.Count(); ++i)
+    session.SourceElevationsAsRead.assign(list.Records.size(), 0.0);
+    for (int i = 1; i <= list.Count(); ++i) {
         session.SourcePositionsAsRead[static_cast<std::size_t>(i)] = {list[i].X[0], list[i].Y[0]};
+        session.SourceElevationsAsRead[static_cast<std::size_t>(i)] = list[i].Elevation[0];
+    }
 }
 
 void RestoreSourcePositionsAsRead(Session& session) {
@@ -21,9 +24,11 @@ void RestoreSourcePositionsAsRead(Session& session) {
         for (std::size_t i = 1; i < kept; ++i) {
             records[i].X[0] = session.SourcePositionsAsRead[i].X;
             records[i].Y[0] = session.SourcePositionsAsRead[i].Y;
+            if (i < session.SourceElevationsAsRead.size()) records[i].Elevation[0] = session.SourceElevationsAsRead[i];
         }
     }
     session.SourcePositionsAsRead.clear();
+    session.SourceElevationsAsRead.clear();
     session.PointsTransformed = false;
 }
 
@@ -32,6 +37,13 @@ PlanePoint SourcePositionAsRead(const Session& session, int i) {
     if (session.PointsTransformed && index < session.SourcePositionsAsRead.size())
         return session.SourcePositionsAsRead[index];
     return {session.SourcePoints[i].X[0], session.SourcePoints[i].Y[0]};
+}
+
+double SourceElevationAsRead(const Session& session, int i) {
+    const std::size_t index = static_cast<std::size_t>(i);
+    if (session.PointsTransformed && index < session.SourceElevationsAsRead.size())
+        return session.SourceElevationsAsRead[index];
+    return session.SourcePoints[i].Elevation[0];
 }
 
 }  // namespace qv

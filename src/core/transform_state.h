@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/fit_statistics_state.h"
+#include "core/fit_test_settings.h"
+#include "core/vertical_state.h"
 
 namespace qv {
 
@@ -94,12 +96,6 @@ struct ControlPointFit {
     }
 };
 
-// How the control points are tested: the a-priori standard deviation of a
-// target coordinate at weight 1, when known, and the overall significance level.
-struct FitTestSettings {
-    std::optional<double> Sigma;
-    double Alpha = 0.05;
-};
 
 // What one method's fit adds to its solution.
 struct MethodFit {
@@ -131,6 +127,7 @@ struct FitAnalysis {
     MethodFit Six;
     std::vector<ControlPointFit> Points;  // in the order of ControlPoints
     std::vector<SolverPoint> SolverPoints;  // the enabled pairs of the solve
+    VerticalFit Vertical;  // the vertical model fitted to the heights, under the method in use
 
     bool Available(TransformKind method) const {
         if (method == TransformKind::Four) return Parameters.FourParameter.Available;

@@ -14,6 +14,7 @@
 #include "core/source_positions.h"
 #include "core/text.h"
 #include "export/json_figures.h"
+#include "export/vertical_json.h"
 #include "transform/coverage.h"
 #include "transform/parameter_covariance.h"
 #include "transform/transform_points.h"
@@ -167,6 +168,30 @@ Json ClosureJson(const FitAnalysis& fit, const ControlPointFit& point, Transform
     return closure;
 }
 
+// The position in the vertical fit of control point n, when it is a vertical
+// control point of a fitted model.
+std::optional<std::size_t> VerticalPairOf(const Session& session, const FitAnalysis& analysis, std::size_t n) {
+    if (analysis.Vertical.model == VerticalModel::None) return std::nullopt;
+    for (std::size_t i = 0; i < session.VerticalPairs.size() && i < analysis.Vertical.points.size(); ++i)
+        if (session.VerticalPairs[i].SourceIndex == session.ControlPoints[n].SourceIndex) return i;
+    return std::nullopt;
+}
+
+// The vertical object with every vertical control point's figures (those
+// that are no horizontal control point, benchmarks, are only here).
+Json VerticalDocumentJson(const VerticalFit& fit) {
+    Json vertical = VerticalJson(fit);
+    Json points = Json::array();
+    for (std::size_t i = 0; i < fit.points.size(); ++i) {
+        Json point;
+        point["number"] = Utf8OfLatin1(fit.points[i].number);
+        point.update(VerticalPointJson(fit, i));
+        points.push_back(std::move(point));
+    }
+    vertical["points"] = std::move(points);
+    return vertical;
+}
+
 // Every control point with its closures.
 Json ControlPointsJson(const Session& session, const FitAnalysis& analysis) {
     Json points = Json::array();
@@ -178,6 +203,8 @@ Json ControlPointsJson(const Session& session, const FitAnalysis& analysis) {
         point["weight"] = JsonNumber(fit.Weight);
         point["four_parameter"] = ClosureJson(analysis, fit, TransformKind::Four);
         point["six_parameter"] = ClosureJson(analysis, fit, TransformKind::Six);
+        if (const std::optional<std::size_t> i = VerticalPairOf(session, analysis, n))
+            point["vertical"] = VerticalPointJson(analysis.Vertical, *i);
         points.push_back(std::move(point));
     }
     return points;
@@ -265,6 +292,7 @@ std::string ResultsJson(const Session& session, const FitSetup& setup, const Fit
     document["control_points"] = ControlPointsJson(session, analysis);
     document["snooping"] = SnoopingJson(search);
     document["coverage"] = CoverageJson(session, setup, analysis);
+    if (analysis.Vertical.model != VerticalModel::None) document["vertical"] = VerticalDocumentJson(analysis.Vertical);
     // The points' array is written after the rest: its elements go where the
     // array would close.
     const std::string elements = ListsTransformedPoints(session, setup, analysis) ? TransformedPointElements(session, setup, analysis) : std::string();

@@ -7,6 +7,7 @@
 #include "report/point_errors_table.h"
 #include "report/quality_appendix.h"
 #include "report/transform_summary.h"
+#include "report/vertical_page.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
 #include "transform/transform_points.h"
@@ -21,6 +22,7 @@ std::string ApplyTransformation(const Options& options, Session& session, const 
         WriteCoordinateLists(options, session, setup, report);
         TransformPoints(session, setup, analysis);
         WriteTransformationSummary(options, session, setup, analysis, report);
+        WriteVerticalPage(setup, analysis, options.TgtUnits, report);
         if (setup.QualityAppendix) {
             WriteQualityAppendix(options, session, setup, analysis, search, report);
         } else {

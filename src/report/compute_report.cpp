@@ -54,10 +54,26 @@ static std::vector<PlanePoint> PositionsOf(const PointList& points) {
     return positions;
 }
 
+// Slot 0 of Elevation of every source record, by record index.
+static std::vector<double> ElevationsOf(const PointList& points) {
+    std::vector<double> elevations(points.Records.size());
+    for (int i = 1; i <= points.Count(); ++i) elevations[static_cast<std::size_t>(i)] = points[i].Elevation[0];
+    return elevations;
+}
+
 void TransformationAgain::Begin(const ComputeRoom& room) {
     Session& session = room.session;
-    before_ = Before{room.setup, room.analysis, room.report, session.ControlPoints, PositionsOf(session.SourcePoints),
-                     session.SourcePositionsAsRead, session.PointsTransformed, session.SavedTransformationApplied};
+    before_ = Before{room.setup,
+                     room.analysis,
+                     room.report,
+                     session.ControlPoints,
+                     session.VerticalPairs,
+                     PositionsOf(session.SourcePoints),
+                     ElevationsOf(session.SourcePoints),
+                     session.SourcePositionsAsRead,
+                     session.SourceElevationsAsRead,
+                     session.PointsTransformed,
+                     session.SavedTransformationApplied};
     RestoreSourcePositionsAsRead(session);
     room.report.Computed = false;
     BeginCompute(room.surroundings, room.options, session, room.setup, room.analysis, room.report);
@@ -75,12 +91,15 @@ std::optional<std::string> TransformationAgain::Finish(const ComputeRoom& room, 
             else DisableControlPoint(session, static_cast<int>(n));
         }
         session.ControlPoints = std::move(before_->pairs);
+        session.VerticalPairs = std::move(before_->verticalPairs);
         PointRecords& records = session.SourcePoints.Records;
         for (std::size_t i = 1; i < records.size() && i < before_->transformed.size(); ++i) {
             records[i].X[0] = before_->transformed[i].X;
             records[i].Y[0] = before_->transformed[i].Y;
+            records[i].Elevation[0] = before_->transformedElevations[i];
         }
         session.SourcePositionsAsRead = std::move(before_->asRead);
+        session.SourceElevationsAsRead = std::move(before_->elevationsAsRead);
         session.PointsTransformed = before_->pointsTransformed;
         session.SavedTransformationApplied = before_->savedTransformationApplied;
         before_.reset();

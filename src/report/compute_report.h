@@ -73,8 +73,11 @@ private:
         FitAnalysis analysis;
         ReportBuild report;
         std::vector<ControlPoint> pairs;
+        std::vector<VerticalPair> verticalPairs;
         std::vector<PlanePoint> transformed;
+        std::vector<double> transformedElevations;
         std::vector<PlanePoint> asRead;
+        std::vector<double> elevationsAsRead;
         bool pointsTransformed = false;
         bool savedTransformationApplied = false;
     };

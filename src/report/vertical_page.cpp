@@ -10,7 +10,9 @@
 
 #include "core/aligned_fields.h"
 #include "core/number_format.h"
+#include "core/text.h"
 #include "report/fit_figures.h"
+#include "report/report_layout.h"
 #include "report/quality_appendix.h"
 #include "report/transform_summary.h"
 #include "transform/point_flags.h"
@@ -178,6 +180,28 @@ std::vector<std::string> VerticalPageLines(const VerticalFit& fit, std::string_v
     if (const std::string note = DetectableBlunderNote(fit.statistics, 1); !note.empty()) AddParagraph(lines, note);
     AddParagraph(lines, FlagKey());
     return lines;
+}
+
+void WriteVerticalPage(const FitSetup& setup, const FitAnalysis& analysis, bool englishUnits, ReportBuild& report) {
+    const std::vector<std::string> lines =
+        VerticalPageLines(analysis.Vertical, englishUnits ? "f" : "m", report.VDecimals);
+    if (lines.empty()) return;
+    // The title is the page's section heading, repeated on every page; the
+    // heading leaves an empty line under it, where the page's lines begin.
+    report.Pages.SectionHeading = lines.front();
+    report.Pages.PageLineCount = LastPageLine + 1;
+    bool atLineStart = false;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (report.Pages.PageLineCount > LastPageLine) {
+            BreakPage(setup, report, ColumnHeaderKind::NoColumns);
+            atLineStart = true;
+            if (lines[i].empty()) continue;
+        }
+        if (!atLineStart) report.Text += CrLf;
+        report.Text += lines[i];
+        atLineStart = false;
+        ++report.Pages.PageLineCount;
+    }
 }
 
 }  // namespace qv

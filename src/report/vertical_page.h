@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fit_setup.h"
+#include "core/report_build.h"
+#include "core/transform_state.h"
 #include "transform/vertical_fit.h"
 
 namespace qv {
@@ -25,5 +28,9 @@ namespace qv {
 // non-empty line is 80 characters unless a number is longer than its field.
 // None under model None.
 std::vector<std::string> VerticalPageLines(const VerticalFit& fit, std::string_view unitsName, int decimals);
+
+// The vertical page on a page of its own, paged like the report's other
+// sections, heights with the report's vertical decimals; nothing under model None.
+void WriteVerticalPage(const FitSetup& setup, const FitAnalysis& analysis, bool englishUnits, ReportBuild& report);
 
 }  // namespace qv

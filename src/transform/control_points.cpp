@@ -32,6 +32,7 @@ bool SwitchControlPoint(Session& session, int n, bool enabled) {
 void BuildControlPoints(Session& session) {
     session.ControlPoints.clear();
     session.CommonWithoutPosition.clear();
+    session.VerticalPairs.clear();
     const PointList& targets = session.TargetPoints;
     if (targets.Count() == 0) return;
 
@@ -53,6 +54,8 @@ void BuildControlPoints(Session& session) {
         // (0, 0); it is named instead.
         const bool sourcePositioned = HasPosition(session.SourcePoints[s]);
         const bool targetPositioned = HasPosition(targets[t]);
+        if (sourcePositioned && session.SourcePoints[s].Elevation[0] != 0 && targets[t].Elevation[0] != 0)
+            session.VerticalPairs.push_back({s, t});
         if (!sourcePositioned || !targetPositioned) {
             session.CommonWithoutPosition.push_back({s, t, sourcePositioned, targetPositioned});
             continue;
@@ -77,6 +80,24 @@ WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& wei
     if (!(number > 0.0)) return WeightEntry::NotPositive;
     weight = number;
     return WeightEntry::Stored;
+}
+
+int VerticalPairNumbered(const Session& session, std::string_view number) {
+    for (std::size_t n = 0; n < session.VerticalPairs.size(); ++n)
+        if (session.SourcePoints[session.VerticalPairs[n].SourceIndex].PointNumber == number)
+            return static_cast<int>(n + 1);
+    return 0;
+}
+
+bool SetVerticalUse(Session& session, int n, bool used) {
+    if (n < 1 || n > static_cast<int>(session.VerticalPairs.size())) return false;
+    session.VerticalPairs[static_cast<std::size_t>(n - 1)].Used = used;
+    return true;
+}
+
+WeightEntry SetVerticalWeight(Session& session, char decimalSeparator, int n, std::string_view text) {
+    if (n < 1 || n > static_cast<int>(session.VerticalPairs.size())) return WeightEntry::NoSuchPair;
+    return ReadWeight(text, decimalSeparator, session.VerticalPairs[static_cast<std::size_t>(n - 1)].Weight);
 }
 
 WeightEntry SetControlPointWeight(Session& session, char decimalSeparator, int n, std::string_view text) {

@@ -48,5 +48,14 @@ WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& wei
 // locale decimal separator) in pair n.
 WeightEntry SetControlPointWeight(Session& session, char decimalSeparator, int n, std::string_view text);
 
+// The vertical control point (1-based position in VerticalPairs) whose source
+// point carries the number; 0 when none does.
+int VerticalPairNumbered(const Session& session, std::string_view number);
+
+// Vertical control point n's use switch; false for an n out of range.
+bool SetVerticalUse(Session& session, int n, bool used);
+
+// Stores the vertical weight that text denotes (ReadWeight) in vertical control point n.
+WeightEntry SetVerticalWeight(Session& session, char decimalSeparator, int n, std::string_view text);
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "core/constants.h"
 #include "transform/control_geometry.h"
 #include "transform/fit_analysis.h"
+#include "transform/vertical_solve.h"
 
 namespace qv {
 namespace {
@@ -217,6 +218,7 @@ void SolveTransformation(const Session& session, const FitSetup& setup, FitAnaly
     analysis = AnalyseFit(session.ControlPoints, session.SourcePoints, session.TargetPoints, setup.UseWeights, result,
                           setup.FitTests);
     analysis.SolverPoints = std::move(solverPoints);
+    SolveVertical(session, setup, analysis);
     for (const TransformKind method : {TransformKind::Four, TransformKind::Six}) {
         MethodFit& fit = analysis.Of(method);
         if (fit.Suspect) fit.MeanClosureWithoutSuspect = MeanClosureWithout(session, setup, *fit.Suspect, method);

@@ -5,6 +5,7 @@
 
 #include "core/source_positions.h"
 #include "transform/solver.h"
+#include "transform/vertical_solve.h"
 
 namespace qv {
 namespace {
@@ -55,6 +56,7 @@ bool TransformPoints(Session& session, const FitSetup& setup, FitAnalysis& analy
     }
     if (!setup.TransformControlPoints) TakeTargetCoordinates(session);
     session.PointsTransformed = true;
+    if (analysis.Vertical.available) AdjustElevations(session, analysis.Vertical.parameters);
     return true;
 }
 
