@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "core/latin1_utf8.h"
 #include "job/job_paths.h"
+#include "transform/vertical_fit.h"
 
 namespace qv {
 namespace {
@@ -80,6 +81,8 @@ void PutFit(Json& json, const FitSetup& s) {
     json["alpha"] = Number(s.FitTests.Alpha);
     json["quality_appendix"] = s.QualityAppendix;
     json["point_errors"] = s.PointErrors;
+    json["vertical"] = std::string(VerticalModelName(s.Vertical));
+    json["vertical_sigma"] = s.VerticalSigma ? Number(*s.VerticalSigma) : Json(nullptr);
 }
 
 void PutOutputs(Json& json, const JobFile& job) {
@@ -291,6 +294,18 @@ void ReadFit(StrictReader& r, const Json& document, FitSetup& s) {
         r.Fail("fit.alpha", "must be a number between 0 and 1.");
     r.Bool(json, "fit", "quality_appendix", s.QualityAppendix);
     r.Bool(json, "fit", "point_errors", s.PointErrors);
+    if (const Json* vertical = r.Member(json, "vertical")) {
+        const std::optional<VerticalModel> model =
+            vertical->is_string() ? ParseVerticalModel(vertical->get<std::string>()) : std::nullopt;
+        if (!model) r.Fail("fit.vertical", "must be \"none\", \"shift\" or \"plane\".");
+        else s.Vertical = *model;
+    }
+    if (const Json* sigma = r.Member(json, "vertical_sigma"); sigma && !sigma->is_null()) {
+        double value = 0.0;
+        r.Double(json, "fit", "vertical_sigma", value);
+        if (!r.Failed() && !(value > 0.0)) r.Fail("fit.vertical_sigma", "must be a number greater than 0.");
+        s.VerticalSigma = value;
+    }
 }
 
 void ReadInputs(StrictReader& r, const Json& document, const std::string& jobFolder, std::vector<JobInput>& inputs) {
@@ -344,10 +359,10 @@ void ReadInputs(StrictReader& r, const Json& document, const std::string& jobFol
     }
 }
 
-void ReadPairs(StrictReader& r, const Json& document, std::vector<JobPair>& pairs) {
-    const Json& list = r.Array(document, "", "control_points");
+void ReadPairs(StrictReader& r, const Json& document, const char* key, std::vector<JobPair>& pairs) {
+    const Json& list = r.Array(document, "", key);
     for (std::size_t i = 0; i < list.size() && !r.Failed(); ++i) {
-        const std::string at = "control_points[" + std::to_string(i + 1) + "]";
+        const std::string at = std::string(key) + "[" + std::to_string(i + 1) + "]";
         if (!list[i].is_object()) {
             r.Fail(at, "must be an object.");
             break;
@@ -391,6 +406,8 @@ std::string JobDocument(const JobFile& job) {
     PutOptions(ObjectAt(document, "options"), job.options);
     PutFit(ObjectAt(document, "fit"), job.setup);
     document["control_points"] = PairsJson(job.Pairs, read.contains("control_points") ? read["control_points"] : Json());
+    document["vertical_control_points"] =
+        PairsJson(job.VerticalPairs, read.contains("vertical_control_points") ? read["vertical_control_points"] : Json());
     PutOutputs(ObjectAt(document, "outputs"), job);
     document["computed"] = job.Computed;
     // File names that are no UTF-8 cannot be written as they are.
@@ -423,7 +440,8 @@ JobRead ReadJobDocument(const std::string& text, const std::string& fileName) {
     ReadInputs(reader, document, ParentFolder(fileName), job.Inputs);
     ReadOptions(reader, document, job.options);
     ReadFit(reader, document, job.setup);
-    ReadPairs(reader, document, job.Pairs);
+    ReadPairs(reader, document, "control_points", job.Pairs);
+    ReadPairs(reader, document, "vertical_control_points", job.VerticalPairs);
     ReadOutputs(reader, document, job);
     reader.Bool(document, "", "computed", job.Computed);
     if (reader.Failed()) return {std::nullopt, reader.Refusal()};

@@ -50,6 +50,7 @@ struct JobFile {
     Options options;  // without SettingsFileName, which belongs to the run
     FitSetup setup;
     std::vector<JobPair> Pairs;
+    std::vector<JobPair> VerticalPairs;  // the vertical control points' use switches and weights
     // Report, export and results names as the job file holds them (see JobInput::Path).
     Outputs outputs;
     // The job was computed: reopening computes it again (the desktop opens

@@ -93,6 +93,8 @@ JobFile JobOf(const Options& options, const Session& session, const FitSetup& se
     job.setup = setup;
     for (const ControlPoint& pair : session.ControlPoints)
         job.Pairs.push_back({session.SourcePoints[pair.SourceIndex].PointNumber.str(), pair.Enabled, pair.Weight});
+    for (const VerticalPair& pair : session.VerticalPairs)
+        job.VerticalPairs.push_back({session.SourcePoints[pair.SourceIndex].PointNumber.str(), pair.Used, pair.Weight});
     job.outputs = outputs;
     job.outputs.ReportFileName = HeldOutput(folder, outputs.ReportFileName);
     job.outputs.ExportFileName = HeldOutput(folder, outputs.ExportFileName);
@@ -149,6 +151,16 @@ JobOpening LoadJob(const JobFile& job, const std::string& jobPath, const JobRoom
         if (pair.Enabled) EnableControlPoint(room.session, n);
         else DisableControlPoint(room.session, n);
         room.session.ControlPoints[static_cast<std::size_t>(n - 1)].Weight = pair.Weight;
+    }
+    for (const JobPair& pair : job.VerticalPairs) {
+        const int n = VerticalPairNumbered(room.session, pair.Number);
+        if (n == 0) {
+            opening.Warnings.push_back("Warning: point " + pair.Number +
+                                       " of the job is no vertical control point now: its vertical switch and weight are left out.");
+            continue;
+        }
+        SetVerticalUse(room.session, n, pair.Enabled);
+        room.session.VerticalPairs[static_cast<std::size_t>(n - 1)].Weight = pair.Weight;
     }
     return opening;
 }

@@ -9,6 +9,7 @@
 #include "report/coordinate_lists.h"
 #include "report/report_header.h"
 #include "transform/inverse_transformation.h"
+#include "transform/vertical_solve.h"
 
 namespace qv {
 namespace {
@@ -63,7 +64,9 @@ void TransformSourcePoints(Session& session, const AppliedTransformation& applie
     if (applied.Direction == ApplyDirection::Forward) {
         CarryPoints(session.SourcePoints,
                     [&saved = applied.Saved](double x, double y) { return ApplyForward(saved, x, y); });
+        AdjustElevations(session, applied.Saved.Vertical);
     } else {
+        RemoveElevationAdjustment(session, applied.Saved.Vertical);
         CarryPoints(session.SourcePoints, [&inverse](double x, double y) { return ApplyInverse(*inverse, x, y); });
     }
 }

@@ -47,6 +47,7 @@ std::optional<SavedTransformation> SavedTransformationOf(const Surroundings& sur
     const MethodFit& fit = analysis.Of(method);
     saved.StandardErrorOfUnitWeight = fit.StandardErrorOfUnitWeight;
     saved.DegreesOfFreedom = fit.DegreesOfFreedom;
+    if (analysis.Vertical.available) saved.Vertical = analysis.Vertical.parameters;
     return saved;
 }
 

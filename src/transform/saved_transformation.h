@@ -52,6 +52,8 @@ struct SavedTransformation {
     double MeanClosureError = 0.0;
     std::optional<double> StandardErrorOfUnitWeight;
     int DegreesOfFreedom = 0;
+    // The heights' model and its parameters (model None: heights as read).
+    VerticalParameters Vertical;
     // The keys of a file that this version does not know, as the text of a
     // JSON object, so that a file written again keeps them; empty for none.
     std::string OtherKeys;

@@ -14,6 +14,7 @@
 #include "core/latin1_utf8.h"
 #include "transform/inverse_transformation.h"
 #include "transform/proj_pipeline.h"
+#include "transform/vertical_fit.h"
 
 namespace qv {
 namespace {
@@ -27,7 +28,7 @@ constexpr const char* SixWord = "six_parameter";
 // The keys of version 1, in the order they are written.
 constexpr std::initializer_list<const char*> KnownKeys = {
     "format", "version", "method", "parameters", "units", "created", "header", "control_points",
-    "mean_closure_error", "standard_error_of_unit_weight", "degrees_of_freedom", "proj_pipeline"};
+    "mean_closure_error", "standard_error_of_unit_weight", "degrees_of_freedom", "proj_pipeline", "vertical"};
 
 // The names and values of the method's parameters, in the report's order.
 std::vector<std::pair<const char*, double*>> ParameterSlots(TransformKind method, TransformParameters& p) {
@@ -205,6 +206,36 @@ bool ReadUnits(const Json& units, const char* system, bool& english) {
 }
 
 // The method, parameters and units; the refusal, or "" when they are there.
+// The heights' model: "model", the shift "c", the slopes "slope_north" and
+// "slope_east" (height per distance) and the "origin" {"x": E0, "y": N0}.
+Json VerticalPartJson(const VerticalParameters& p) {
+    Json vertical;
+    vertical["model"] = std::string(VerticalModelName(p.model));
+    vertical["c"] = Number(p.shift);
+    vertical["slope_north"] = Number(p.slopeNorth);
+    vertical["slope_east"] = Number(p.slopeEast);
+    vertical["origin"] = {{"x", Number(p.originEasting)}, {"y", Number(p.originNorthing)}};
+    return vertical;
+}
+
+// The heights' model, when the file has one; a refusal when it is not whole.
+std::string ReadVerticalPart(const Json& document, VerticalParameters& p) {
+    const auto found = document.find("vertical");
+    if (found == document.end() || found->is_null()) return {};
+    const Json& vertical = *found;
+    const std::optional<VerticalModel> model = ParseVerticalModel(TextAt(vertical, "model"));
+    if (!model) return "Its vertical model is not \"none\", \"shift\" or \"plane\".";
+    const Json none;
+    const Json& origin = MemberOr(vertical, "origin", none);
+    const std::optional<double> values[] = {NumberAt(vertical, "c"), NumberAt(vertical, "slope_north"),
+                                            NumberAt(vertical, "slope_east"), NumberAt(origin, "x"),
+                                            NumberAt(origin, "y")};
+    for (const std::optional<double>& value : values)
+        if (!value || !std::isfinite(*value)) return "Its vertical part lacks a number or holds one that is not.";
+    p = {*model, *values[0], *values[1], *values[2], *values[3], *values[4]};
+    return {};
+}
+
 std::string ReadTransformation(const Json& document, SavedTransformation& saved) {
     const std::string method = TextAt(document, "method");
     if (method == FourWord) {
@@ -227,7 +258,7 @@ std::string ReadTransformation(const Json& document, SavedTransformation& saved)
     if (!ReadUnits(units, "source", saved.Source.English) || !ReadUnits(units, "target", saved.Target.English))
         return "Its units are not \"english\" or \"metric\" for both systems.";
     if (!InverseOf(saved)) return "Its parameters give a singular transformation, which has no inverse.";
-    return {};
+    return ReadVerticalPart(document, saved.Vertical);
 }
 
 // The keys an existing transformation file holds that this version does not
@@ -267,6 +298,7 @@ std::string TransformationDocument(const SavedTransformation& saved) {
         saved.StandardErrorOfUnitWeight ? Number(*saved.StandardErrorOfUnitWeight) : Json(nullptr);
     document["degrees_of_freedom"] = saved.DegreesOfFreedom;
     document["proj_pipeline"] = ProjPipeline(saved);
+    if (saved.Vertical.model != VerticalModel::None) document["vertical"] = VerticalPartJson(saved.Vertical);
     if (!saved.OtherKeys.empty()) {
         const Json other = Json::parse(saved.OtherKeys, nullptr, false);
         if (other.is_object())

@@ -56,11 +56,22 @@ void SolveVertical(const Session& session, const FitSetup& setup, FitAnalysis& a
 }
 
 void AdjustElevations(Session& session, const VerticalParameters& parameters) {
+    if (parameters.model == VerticalModel::None) return;
     PointList& list = session.SourcePoints;
     for (int i = 1; i <= list.Count(); ++i) {
         PointRecord& point = list[i];
         if (!PlacedByPlane(parameters, point)) continue;
         point.Elevation[0] = AdjustedElevation(parameters, point.X[0], point.Y[0], SourceElevationAsRead(session, i));
+    }
+}
+
+void RemoveElevationAdjustment(Session& session, const VerticalParameters& parameters) {
+    if (parameters.model == VerticalModel::None) return;
+    PointList& list = session.SourcePoints;
+    for (int i = 1; i <= list.Count(); ++i) {
+        PointRecord& point = list[i];
+        if (point.Elevation[0] == 0 || !PlacedByPlane(parameters, point)) continue;
+        point.Elevation[0] = point.Elevation[0] - HeightDifferenceAt(parameters, point.X[0], point.Y[0]);
     }
 }
 

@@ -21,4 +21,10 @@ void SolveVertical(const Session& session, const FitSetup& setup, FitAnalysis& a
 // warns of them).
 void AdjustElevations(Session& session, const VerticalParameters& parameters);
 
+// The elevations of points of the target system carried back into the
+// source system (a saved transformation applied inversely): H - dH(E, N) at
+// their position now, before the inverse transformation carries them; the
+// points a plane cannot place keep theirs.
+void RemoveElevationAdjustment(Session& session, const VerticalParameters& parameters);
+
 }  // namespace qv
