@@ -107,6 +107,26 @@ TEST(BatchTransformationFile, ApplyThenInverseReturnsEveryPoint) {
     }
 }
 
+// A transformation saved with a vertical model carries the heights as the
+// job did, and back again when applied inversely.
+TEST(BatchTransformationFile, TheVerticalPartIsAppliedForwardAndInversely) {
+    const TempDir dir;
+    const std::string saved = dir.Path() + "/heights.qvtrf";
+    const std::string job = dir.Path() + "/job.csv";
+    ASSERT_EQ(RunBatch({"-q", "-s", LocalPoints, "-t", StatePoints, "-m", "4", "--vertical", "plane", "--no-report",
+                        "--export", job, "--format", "comma", "--export-decimals", "9", "--save-transformation", saved})
+                  .Status,
+              0);
+    const nlohmann::json document = nlohmann::json::parse(FileBytes(saved));
+    EXPECT_EQ(document["vertical"]["model"], "plane");
+    const auto solved = CommaPoints(FileBytes(job));
+    const auto applied = CommaPoints(ApplyAndExport(dir, {"--apply", saved, "-s", LocalPoints}, "applied.csv"));
+    for (const auto& [number, point] : solved) EXPECT_NEAR(applied.at(number).z, point.z, 1e-8) << number;
+    const auto back = CommaPoints(ApplyAndExport(dir, {"--apply", saved, "--inverse", "-s", dir.Path() + "/applied.csv"}, "back.csv"));
+    const auto read = CommaPoints(FileBytes(LocalPoints));
+    for (const auto& [number, point] : read) EXPECT_NEAR(back.at(number).z, point.z, 1e-8) << number;
+}
+
 TEST(BatchTransformationFile, MetricPointsAreConvertedWhenTheCommandLineSaysSo) {
     const TempDir dir;
     const std::string saved = SaveFixtureTransformation(dir, "4");
