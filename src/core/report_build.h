@@ -17,7 +17,6 @@ struct ReportBuild {
     int HDecimals = 3;
     int VDecimals = 3;
     bool Computed = false;
-    bool Units = true;  // of the lines being written: true = English, false = Metric
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@ struct ReportState {
     int PageNumber = 0;     // page whose header was written last; 0 before the first
     int PageLineCount = 0;  // lines counted on the current page; full when above 57
     std::string SectionHeading;     // repeated under the header of every page
+    bool SectionUnits = true;       // the units of the section's figures and column headers: true = English (f), false = Metric (m)
     std::string ReportTitleLine;    // first line of every page, without its page label
     std::string ReportHeaderBlock;  // job and system lines, each 80 characters + CR LF
     int HeaderLineCount = 4;        // 4 plus the number of lines in ReportHeaderBlock

@@ -93,10 +93,10 @@ std::string ApplySavedTransformation(const Surroundings& surroundings, Options& 
         report.Text.clear();
         report.Pages.PageNumber = 0;
         WriteAppliedTransformation(setup, report, applied, convertedFrom);
-        report.Units = options.SrcUnits;
+        report.Pages.SectionUnits = options.SrcUnits;
         WritePointList(setup, report, session.SourcePoints, ReadListHeading(applied.Direction));
         TransformSourcePoints(session, applied, inverse);
-        report.Units = options.TgtUnits;
+        report.Pages.SectionUnits = options.TgtUnits;
         WritePointList(setup, report, session.SourcePoints, TransformedListHeading(applied.Direction));
     } else {
         TransformSourcePoints(session, applied, inverse);

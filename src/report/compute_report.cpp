@@ -18,11 +18,11 @@ namespace qv {
 static bool WriteMultiShotReports(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report) {
     if (!session.SourceHasMultiShot && !session.TargetHasMultiShot) return false;
     if (session.SourceHasMultiShot) {
-        report.Units = options.SrcUnits;
+        report.Pages.SectionUnits = options.SrcUnits;
         WriteMultiShotReport(setup, report, session.SourcePoints, "SOURCE");
     }
     if (session.TargetHasMultiShot) {
-        report.Units = options.TgtUnits;
+        report.Pages.SectionUnits = options.TgtUnits;
         WriteMultiShotReport(setup, report, session.TargetPoints, "TARGET");
     }
     return true;

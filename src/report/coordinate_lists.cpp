@@ -62,12 +62,12 @@ void WriteCoordinateLists(const Options& options, const Session& session, const 
     // The source list, the target list and later the transformed list.
     ReserveReportLines(report, 2 * static_cast<std::size_t>(session.SourcePoints.Count()) +
                                   static_cast<std::size_t>(session.TargetPoints.Count()));
-    report.Units = options.SrcUnits;
+    report.Pages.SectionUnits = options.SrcUnits;
     report.Pages.SectionHeading = "SOURCE" + std::string(ListHeadingTail);
     report.Pages.PageLineCount = LastPageLine + 1;
     WritePointLines(setup, report, session.SourcePoints, false);
 
-    report.Units = options.TgtUnits;
+    report.Pages.SectionUnits = options.TgtUnits;
     report.Pages.SectionHeading = "TARGET" + std::string(ListHeadingTail);
     StartList(setup, report, session.TargetPoints.Count());
     WritePointLines(setup, report, session.TargetPoints, false);
@@ -75,7 +75,7 @@ void WriteCoordinateLists(const Options& options, const Session& session, const 
 }
 
 void WriteTransformedList(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report) {
-    report.Units = options.TgtUnits;
+    report.Pages.SectionUnits = options.TgtUnits;
     std::string& heading = report.Pages.SectionHeading;
     heading = "TRANSFORMED POINTS COORDINATE LIST";
     int count = session.SourcePoints.Count();

@@ -17,7 +17,7 @@ namespace qv {
 // list (units TgtUnits; on the same page after two empty lines when it fits
 // there, else on a new page), one line per point in list order with the
 // enabled control points marked, and closes the last line. Leaves
-// CurrentUnits = TgtUnits.
+// the target units as the section units.
 void WriteCoordinateLists(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report);
 
 // Appends the list of the transformed source points in the target units, on
@@ -27,7 +27,7 @@ void WriteCoordinateLists(const Options& options, const Session& session, const 
 void WriteTransformedList(const Options& options, const Session& session, const FitSetup& setup, ReportBuild& report);
 
 // Appends the list of the points under the heading, one line per point in
-// list order in the units of CurrentUnits: after two empty lines on the
+// list order in the section units: after two empty lines on the
 // current page when it fits there, else from a new page. The list ends with
 // its last point line.
 void WritePointList(const FitSetup& setup, ReportBuild& report, const PointList& points, const std::string& heading);

@@ -15,7 +15,7 @@ namespace qv {
 // (systemName "SOURCE" or "TARGET") for the points of the system's list read more
 // than once, in list order: each point's readings, their mean, and the mean
 // closure error and standard deviation of the readings about the mean,
-// horizontally and vertically. The caller sets CurrentUnits to the system's
+// horizontally and vertically. The caller sets the section units (SectionUnits) to the system's
 // units. The first point starts a
 // new page, so does every point whose block has no room left on the page.
 //

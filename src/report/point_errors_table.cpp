@@ -40,7 +40,7 @@ std::string Line(std::string_view pointNumber, std::string_view x, std::string_v
 }
 
 std::string ColumnHeader(const ReportBuild& report) {
-    const std::string unit = report.Units ? " (f)" : " (m)";
+    const std::string unit = report.Pages.SectionUnits ? " (f)" : " (m)";
     std::string header = Line("", "", "", "Std. error", "Area");
     header += CrLf;
     header += Line("Point Num", "X" + unit, "Y" + unit, "of X, Y" + unit, "");
@@ -69,7 +69,7 @@ void WritePointErrors(const Options& options, Session& session, const FitSetup& 
     const std::optional<ParameterCovariance> covariance = CovarianceOf(analysis, setup.TransformMethod);
     if (!covariance) return;
     const std::vector<bool> inside = InsideControlArea(session, analysis);
-    report.Units = options.TgtUnits;
+    report.Pages.SectionUnits = options.TgtUnits;
     report.Pages.SectionHeading = Heading(*covariance, analysis.Tests.Sigma.has_value());
     report.Pages.PageLineCount = LastPageLine + 1;
     for (const int i : Walk(session.SourcePoints)) {

@@ -75,7 +75,7 @@ std::string TableLine(std::string_view pointNumber, const Cells& cells) {
 // The three lines of the column header: upper titles, lower titles (with the
 // units of the closures) and the rules.
 std::string ColumnHeader(const ReportBuild& report) {
-    const std::string unit = report.Units ? " (f)" : " (m)";
+    const std::string unit = report.Pages.SectionUnits ? " (f)" : " (m)";
     Cells upper, lower, rules;
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         upper[i] = Columns[i].upper;
@@ -300,7 +300,7 @@ void WriteQualityAppendix(const Options& options, const Session& session, const 
     const TransformKind method = setup.TransformMethod;
     if (!analysis.Available(method)) return;
     // The closures are differences in the target system.
-    report.Units = options.TgtUnits;
+    report.Pages.SectionUnits = options.TgtUnits;
     WriteTable(session, setup, analysis, report, method);
     WriteSummary(session, setup, analysis, search, report, method);
 }

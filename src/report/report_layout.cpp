@@ -14,7 +14,7 @@ namespace qv {
 
 static constexpr std::string_view FormFeed = "\f";
 
-static char UnitLetter(const ReportBuild& report) { return report.Units ? 'f' : 'm'; }
+static char UnitLetter(const ReportBuild& report) { return report.Pages.SectionUnits ? 'f' : 'm'; }
 
 std::string CoordinateColumnHeader(const ReportBuild& report) {
     const std::string unit(1, UnitLetter(report));

@@ -19,7 +19,7 @@ inline constexpr int LastPageLine = 57;
 enum class ColumnHeaderKind { CoordinateColumns = 0, ClosureColumns = 1, NoColumns = 2 };
 
 // The two-line column headers (CR LF between the lines, none after), with the
-// units "f" or "m" of CurrentUnits; the closure header has a Weight column
+// units "f" or "m" of the section (SectionUnits); the closure header has a Weight column
 // while UseWeights is set.
 std::string CoordinateColumnHeader(const ReportBuild& report);
 std::string ClosureColumnHeader(const FitSetup& setup, const ReportBuild& report);

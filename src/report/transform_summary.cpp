@@ -162,7 +162,7 @@ std::string FormatWeight(double weight) {
 void WriteTransformationSummary(const Options& options, Session& session, const FitSetup& setup, const FitAnalysis& analysis, ReportBuild& report) {
     if (!MethodAvailable(analysis, setup.TransformMethod)) return;
     // The closure errors are differences in the target system.
-    report.Units = options.TgtUnits;
+    report.Pages.SectionUnits = options.TgtUnits;
     WriteClosureRows(session, setup, analysis, report);
     WriteAnalysis(setup, analysis, report);
 }

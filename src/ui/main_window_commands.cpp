@@ -267,11 +267,11 @@ void MainWindow::RunCompute() {
     if (!state_.report.Computed && !state_.session.LoadWarnings.empty())
         ShowWarningMessage(prompts_, this, FromPath(JoinLines(state_.session.LoadWarnings)));
     const ComputeStart start = BeginCompute(state_.surroundings, state_.options, state_.session, state_.setup, state_.analysis, state_.report);
-    window_.LastUnitsEnglish = state_.report.Units;
+    window_.LastUnitsEnglish = state_.report.Pages.SectionUnits;
     if (start != ComputeStart::Solved) interaction_.ShowReport();
     if (start == ComputeStart::ReportBuilt) return;
     interaction_.RunTransformationDialog();
-    window_.LastUnitsEnglish = state_.report.Units;
+    window_.LastUnitsEnglish = state_.report.Pages.SectionUnits;
     const std::string failure = FinishCompute(state_.options, state_.session, state_.report, state_.outputs, ToPath(rFileName_->text()));
     NoteReportWritten(failure, errno);
 }
@@ -291,7 +291,7 @@ void MainWindow::ReopenTransformation() {
                            state_.analysis,     state_.report,  state_.outputs};
     transformationAgain_.Begin(room);
     interaction_.RunTransformationDialog();
-    window_.LastUnitsEnglish = state_.report.Units;
+    window_.LastUnitsEnglish = state_.report.Pages.SectionUnits;
     if (const auto failure = transformationAgain_.Finish(room, ToPath(rFileName_->text())))
         NoteReportWritten(*failure, errno);
     ShowState();

@@ -77,7 +77,7 @@ void MainWindow::ApplySavedTransformation() {
         return;
     }
     lastFile_ = name;
-    window_.LastUnitsEnglish = state_.report.Units;
+    window_.LastUnitsEnglish = state_.report.Pages.SectionUnits;
     const std::string coverage = CoverageWarning(AppliedCoverageOf(state_.session, applied.Saved, applied.Direction));
     interaction_.ShowReport();
     const std::string failure = FinishCompute(state_.options, state_.session, state_.report, state_.outputs, ToPath(rFileName_->text()));

@@ -113,7 +113,7 @@ TEST_F(Column80ReaderTest, CommentLinesAreKeptUnchanged) {
 }
 
 TEST_F(Column80ReaderTest, ScanPassTestsElevationsAndCollectsPrefixesOnly) {
-    state.report.Units = false;  // Metric: elevations above 500 are suspect
+    state.options.SrcUnits = false;  // Metric: elevations above 500 are suspect
     const std::string prefixed = "A 12" + Card.substr(4, 53) + "  250.00";
     Scan("$ header\n" + prefixed + "\n" + Card + "\n");
     EXPECT_TRUE(state.UnitsSuspect);

@@ -115,7 +115,7 @@ TEST_F(CommaReaderTest, DollarBeyondColumnOneIsData) {
 }
 
 TEST_F(CommaReaderTest, ScanPassTestsElevationsAndCollectsPrefixesOnly) {
-    state.report.Units = true;  // English: elevations below 500 are suspect
+    state.options.SrcUnits = true;  // English: elevations below 500 are suspect
     Scan("$ header\nA4001,1,2,0\nA4002,1,2,500\nB17,1,2,812\n4001,1,2,3000\nPT 9\n");
     EXPECT_FALSE(state.UnitsSuspect);
     EXPECT_EQ(state.PrefixList, (std::vector<std::string>{"A", "B", "PT"}));
@@ -127,7 +127,7 @@ TEST_F(CommaReaderTest, ScanPassTestsElevationsAndCollectsPrefixesOnly) {
     EXPECT_TRUE(state.UnitsSuspect);
 
     state.UnitsSuspect = false;
-    state.report.Units = false;  // Metric: elevations above 500 are suspect
+    state.options.SrcUnits = false;  // Metric: elevations above 500 are suspect
     Scan("1,1,2,250\n2,1,2,812.5\n");
     EXPECT_TRUE(state.UnitsSuspect);
 }
@@ -208,7 +208,7 @@ TEST_F(GeopakReaderTest, CommentLinesAreKeptUnchanged) {
 }
 
 TEST_F(GeopakReaderTest, ScanPassTestsElevationsAndCollectsPrefixesOnly) {
-    state.report.Units = true;
+    state.options.SrcUnits = true;
     Scan("$ header\nA1,5,6,812,TREE;OAK\nB2,5,6;ELEV 12\nC3,5,6,250\n");
     EXPECT_TRUE(state.UnitsSuspect);
     EXPECT_EQ(state.PrefixList, (std::vector<std::string>{"A", "B", "C"}));

@@ -41,8 +41,7 @@ void ExpectSameList(const PointList& actual, const PointList& expected) {
     }
 }
 
-// Everything a load changes when it is committed is as it was (CurrentUnits
-// aside, which names the system a load was asked for).
+// Everything a load changes when it is committed is as it was.
 void ExpectSameLoads(const AppState& actual, const AppState& expected) {
     ExpectSameList(actual.session.SourcePoints, expected.session.SourcePoints);
     ExpectSameList(actual.session.TargetPoints, expected.session.TargetPoints);

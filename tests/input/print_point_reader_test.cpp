@@ -240,7 +240,7 @@ TEST(PrintPointReader, DashLinesWithFewerMarksStillGiveTheirColumns) {
 
 TEST(PrintPointReader, ScanPassExaminesElevationsAndPrefixesAndStoresNothing) {
     test::ReaderState state = SourceState();
-    state.report.Units = true;  // English: the listing's elevations above 500 fit
+    state.options.SrcUnits = true;  // English: the listing's elevations above 500 fit
     ASSERT_TRUE(ReadListing(state, kListing, true));
     EXPECT_EQ(state.Points.Count(), 0);
     EXPECT_FALSE(state.UnitsSuspect);
@@ -248,13 +248,13 @@ TEST(PrintPointReader, ScanPassExaminesElevationsAndPrefixesAndStoresNothing) {
     EXPECT_TRUE(state.PrefixFound);
 
     state = SourceState();
-    state.report.Units = false;  // Metric: they do not
+    state.options.SrcUnits = false;  // Metric: they do not
     ASSERT_TRUE(ReadListing(state, kListing, true));
     EXPECT_TRUE(state.UnitsSuspect);
 
     // The only elevation that does not fit stands on the last line.
     state = SourceState();
-    state.report.Units = true;
+    state.options.SrcUnits = true;
     ASSERT_TRUE(ReadListing(state, kListing + " 105            655500.0000   2134400.0000   13+00.00    250.000", true));
     EXPECT_TRUE(state.UnitsSuspect);
 }

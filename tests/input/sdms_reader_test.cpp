@@ -169,7 +169,7 @@ TEST(SdmsReader, FirstRecordSearch) {
 
 TEST(SdmsReader, ScanPassExaminesElevationLinesWithThePointNumberBeforeThem) {
     test::ReaderState state = SdmsSourceState();
-    state.report.Units = true;  // English
+    state.options.SrcUnits = true;  // English
     ASSERT_TRUE(ReadSdms(state,
                          "AC:SS\nZC:900\n"                      // before any PN line the point number is 1
                          "AC:SS\nPN:B5\nXC:1\nYC:2\n"           // no elevation line: not examined
@@ -181,13 +181,13 @@ TEST(SdmsReader, ScanPassExaminesElevationLinesWithThePointNumberBeforeThem) {
 
     // The last record's elevation, on the file's last line, does not fit.
     state = SdmsSourceState();
-    state.report.Units = true;
+    state.options.SrcUnits = true;
     ASSERT_TRUE(ReadSdms(state, kFile, true));
     EXPECT_TRUE(state.UnitsSuspect);
     EXPECT_EQ(state.PrefixList, std::vector<std::string>{"A"});
 
     state = SdmsSourceState();
-    state.report.Units = false;  // Metric
+    state.options.SrcUnits = false;  // Metric
     ASSERT_TRUE(ReadSdms(state, "AC:SS\nPN:7\nZC:0\nZZ:500\nAC:SS\nPN:8\nZZ:812\n", true));
     EXPECT_TRUE(state.UnitsSuspect);
     EXPECT_FALSE(state.PrefixFound);

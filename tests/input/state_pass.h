@@ -28,7 +28,7 @@ inline MergeSettings MergeSettingsOf(const ReaderState& state) {
     return {state.session.DiscardPrefixes, state.UnitFactor, state.options.SortByPN, state.session.LastLoadFormat};
 }
 inline PassSettings PassSettingsOf(const ReaderState& state) {
-    return {state.surroundings.DecimalSeparator, state.report.Units, state.options.CommaNorthingFirst, MergeSettingsOf(state)};
+    return {state.surroundings.DecimalSeparator, state.options.SrcUnits, state.options.CommaNorthingFirst, MergeSettingsOf(state)};
 }
 
 // A pass as the loader runs one: a pass that reads adds to the state's

@@ -69,7 +69,7 @@ TEST(CoordinateListsTest, SourceAndTargetListsOnOnePage) {
     EXPECT_EQ(state.report.Pages.PageNumber, 1);
 
     // The lists are untouched.
-    EXPECT_FALSE(state.report.Units);
+    EXPECT_FALSE(state.report.Pages.SectionUnits);
     EXPECT_EQ(NumbersInOrder(state.session.TargetPoints), (std::vector<std::string>{"P1", "P2", "200"}));
     EXPECT_EQ(NumbersInOrder(state.session.SourcePoints), (std::vector<std::string>{"P1", "P2", "100"}));
     EXPECT_EQ(state.session.SourcePoints[1].X, (ShotSlots{1000.5, 1000.5}));
@@ -124,7 +124,7 @@ AppState TransformedJob() {
     }
     state.options.SrcUnits = false;
     state.options.TgtUnits = true;
-    state.report.Units = false;
+    state.report.Pages.SectionUnits = false;
     return state;
 }
 
@@ -141,7 +141,7 @@ TEST(CoordinateListsTest, TransformedListLeavesOutTheEnabledControlPoints) {
     EXPECT_EQ(state.report.Text, "\r\n\r\n\r\n" + Pad("        TRANSFORMED POINTS COORDINATE LIST") + "\r\n\r\n" +
                                     ColumnsFeet + TransformedP3 + Transformed100);
 
-    EXPECT_TRUE(state.report.Units);
+    EXPECT_TRUE(state.report.Pages.SectionUnits);
     EXPECT_EQ(NumbersInOrder(state.session.SourcePoints), (std::vector<std::string>{"P1", "P2", "P3", "100"}));
     EXPECT_EQ(state.session.SourcePoints[4].Y[0], 220.75);
 }

@@ -249,7 +249,7 @@ TEST_F(MultiShotReportTest, TheTargetSectionFollowsOnANewPage) {
     AddPoint(target, "T1", "", {{0.0, 0.0, 7.0}, {0.0, 0.0, 7.4}, {0.0, 0.0, 7.2}}, {0.0, 0.0, 7.2});
 
     WriteMultiShotReport(state.setup, state.report, source, "SOURCE");
-    state.report.Units = false;
+    state.report.Pages.SectionUnits = false;
     WriteMultiShotReport(state.setup, state.report, target, "TARGET");
 
     std::vector<std::string> page1 = PageTop(1, false, StubSourceHeading);

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ReportLayoutTest, ColumnHeadersShowTheUnitsAndTheWeightColumn) {
     EXPECT_EQ(CoordinateColumnHeader(state.report), CoordinateHeaderFeet);
-    state.report.Units = false;
+    state.report.Pages.SectionUnits = false;
     EXPECT_EQ(CoordinateColumnHeader(state.report),
               "        Point Num         Description            X (m)        Y (m)     Elev (m)\r\n"
               "        ---------  -------------------------  -----------  -----------  --------");

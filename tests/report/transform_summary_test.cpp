@@ -71,7 +71,7 @@ AppState SummaryJob(TransformKind method, bool weighted) {
     state.setup.UseWeights = weighted;
     test::AnalyseSolutionSetByHand(state);
     state.options.TgtUnits = false;
-    state.report.Units = true;
+    state.report.Pages.SectionUnits = true;
     // A previous section that left room on its page.
     state.report.Text = "X";
     state.report.Pages.PageNumber = 1;
