@@ -114,7 +114,7 @@ void MainWindow::ConnectCommands() {
     connect(mnuFilApplyTrf_, &QAction::triggered, this, &MainWindow::ApplySavedTransformation);
     connect(btnExport_, &QPushButton::clicked, this, &MainWindow::PressExport);
     connect(btnGetXName_, &QPushButton::clicked, this, &MainWindow::ChooseExportFileName);
-    connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAll);
+    connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAllAsked);
     ConnectMenuToButton(mnuFilClr_, btnClr_);
     connect(btnExit_, &QPushButton::clicked, this, &MainWindow::PressExit);
     ConnectMenuToButton(mnuFilExit_, btnExit_);
@@ -152,7 +152,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* drop = static_cast<QDropEvent*>(event);
             const std::vector<std::string> names = DroppedFiles(drop->mimeData());
             if (!names.empty()) drop->acceptProposedAction();
-            LoadFiles(names, sourceTarget ? FileKind::Source : FileKind::Target);
+            if (!OpenDroppedJob(names)) LoadFiles(names, sourceTarget ? FileKind::Source : FileKind::Target);
             return true;
         }
         break;
@@ -245,7 +245,9 @@ LoadOutcome MainWindow::LoadWithProgress() {
     interaction_.BeginLoad();
     const FileKind kind = state_.request.LoadKind;
     window_.LastUnitsEnglish = kind == FileKind::Source ? state_.options.SrcUnits : state_.options.TgtUnits;
+    jobNotesHeld_ = true;
     const LoadOutcome outcome = LoadCoordinateFile(state_.surroundings, state_.options, state_.session, state_.report, state_.request, interaction_);
+    jobNotesHeld_ = false;
     interaction_.EndLoad();
     return outcome;
 }
@@ -331,6 +333,15 @@ void MainWindow::ChooseExportFileName() {
     xFileName_->setText(*chosen);
 }
 
+// Clear All as the user presses it: after the question on unsaved changes.
+// The job emptied is a new one, so that no save replaces the file of the job
+// cleared.
+void MainWindow::PressClearAllAsked() {
+    if (!SettleUnsavedChanges()) return;
+    job_ = JobTrack{};
+    PressClearAll();
+}
+
 void MainWindow::PressClearAll() {
     ClearAll(state_.session, state_.setup, state_.report, state_.outputs);
     window_.OptionsMenuEnabled = true;
@@ -345,8 +356,7 @@ void MainWindow::PressClearAll() {
 }
 
 void MainWindow::PressExit() {
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    if (SettleUnsavedChanges()) EndNormally();
 }
 
 void MainWindow::OpenHeaderDialog() {
@@ -412,6 +422,7 @@ void MainWindow::ShowState() {
     lblCountNew_->setText(FromLatin1(view.lblCountNew));
     lblCountCtl_->setText(FromLatin1(view.lblCountCtl));
     ShowFileLists();
+    NoteJobChanges();
 }
 
 }  // namespace qv::ui
