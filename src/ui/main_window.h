@@ -143,7 +143,7 @@ private:
     void OpenRecentJob(std::size_t index);
     bool OpenJobAsked(const std::string& path);
     bool OpenJobFile(const std::string& path);
-    bool OpenJobInto(const JobFile& job, const std::string& path);
+    bool OpenJobInto(const JobFile& job, const std::string& path, bool& located);
     void FinishOpening(const JobFile& job);
     void ShowOpenedJob();
     bool SaveJob();

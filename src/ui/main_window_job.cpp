@@ -211,12 +211,14 @@ bool MainWindow::OpenJobFile(const std::string& path) {
         interaction_.ShowError(read.Refusal);
         return false;
     }
-    if (!OpenJobInto(*read.Job, path)) return false;
+    bool located = false;
+    if (!OpenJobInto(*read.Job, path, located)) return false;
     job_ = JobTrack{path, read.Job, {}};
     lastFile_ = path;
     RememberRecentJob(path, true);
     FinishOpening(*read.Job);
-    job_.Saved = JobDocumentNow();
+    // A file located elsewhere is a change the job file does not hold yet.
+    if (!located) job_.Saved = JobDocumentNow();
     NoteJobChanges();
     return true;
 }
@@ -224,14 +226,17 @@ bool MainWindow::OpenJobFile(const std::string& path) {
 // Loads the job saved as path into a fresh state, with the load's progress
 // and a dialog to locate a missing file, and makes it the window's state
 // when the opening succeeds; the warnings are shown. False (the failure told
-// unless the user cancelled the locating) when it fails.
-bool MainWindow::OpenJobInto(const JobFile& job, const std::string& path) {
+// unless the user cancelled the locating) when it fails. located: a file
+// was located by the user.
+bool MainWindow::OpenJobInto(const JobFile& job, const std::string& path, bool& located) {
     AppState opened = StartState();
     bool locateCancelled = false;
-    const LocateInput locate = [this, &locateCancelled, &path](const std::string& held, const std::string& resolved) {
+    const LocateInput locate = [this, &locateCancelled, &located, &path](const std::string& held,
+                                                                         const std::string& resolved) {
         const auto chosen = prompts_.OpenFileName(this, FromPath(LocateDialogTitle(held, resolved)), QString(),
                                                   FromPath(FileDialogFolder(path)));
         locateCancelled = !chosen;
+        located = located || chosen;
         return chosen ? std::optional<std::string>(ToPath(*chosen)) : std::nullopt;
     };
     JobOpening opening;
@@ -354,7 +359,8 @@ void MainWindow::OfferRecovery() {
         interaction_.ShowError(recovered.Refusal);
         return;
     }
-    if (!OpenJobInto(*recovered.Job, path)) return;
+    bool located = false;
+    if (!OpenJobInto(*recovered.Job, path, located)) return;
     job_ = JobTrack{recovered.JobFileName, std::move(recovered.Job), {}};
     FinishOpening(*job_.Kept);
     NoteJobChanges();
