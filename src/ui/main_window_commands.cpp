@@ -3,6 +3,7 @@
 
 // The main window's commands: loading, Compute, Export, Clear All, Exit and
 // the dialogs it opens; and showing what the state says.
+#include <algorithm>
 #include <cerrno>
 
 #include <QAction>
@@ -39,6 +40,7 @@
 #include "input/load_summary.h"
 #include "input/loader.h"
 #include "input/merge_spread.h"
+#include "job/job_paths.h"
 #include "report/compute_report.h"
 #include "ui/about_box.h"
 #include "ui/header_dialog.h"
@@ -54,13 +56,6 @@ namespace {
 
 void ConnectMenuToButton(QAction* item, QPushButton* button) {
     QObject::connect(item, &QAction::triggered, button, [button] { button->click(); });
-}
-
-// Lines of text as one text of lines.
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
 }
 
 // The load summary in the label's lines; a file name too long for them is
@@ -131,6 +126,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+// A job file dropped anywhere on the window opens; other files are loaded
+// only where dropped on a file list or its button.
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const std::vector<std::string> names = DroppedFiles(event->mimeData());
+    if (client_->isEnabled() && std::any_of(names.begin(), names.end(), IsJobFileName)) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!client_->isEnabled()) return;
+    if (OpenDroppedJob(DroppedFiles(event->mimeData()))) event->acceptProposedAction();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -12,15 +12,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QUrl>
 
 #include "core/file_io.h"
 #include "core/report_decimals.h"
@@ -39,25 +35,6 @@
 #include "view/main_window_view.h"
 
 namespace qv::ui {
-
-namespace {
-
-// The job files among dropped urls, local files only, in the order delivered.
-std::vector<std::string> DroppedJobFiles(const QMimeData* data) {
-    std::vector<std::string> names;
-    if (data == nullptr || !data->hasUrls()) return names;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && IsJobFileName(ToPath(url.toLocalFile()))) names.push_back(ToPath(url.toLocalFile()));
-    return names;
-}
-
-std::string JoinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
-}
-
-}  // namespace
 
 void MainWindow::ConnectJob() {
     connect(mnuFilNewJob_, &QAction::triggered, this, &MainWindow::PressNewJob);
@@ -260,7 +237,7 @@ bool MainWindow::OpenJobInto(const JobFile& job, const std::string& path, bool& 
     lblLoadSummary_->clear();
     lblLoadSummary_->setToolTip(QString());
     ShowOpenedJob();
-    if (!opening.Warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinedLines(opening.Warnings)));
+    if (!opening.Warnings.empty()) ShowWarningMessage(prompts_, this, FromPath(JoinLines(opening.Warnings)));
     return true;
 }
 
@@ -373,17 +350,6 @@ bool MainWindow::OpenDroppedJob(const std::vector<std::string>& names) {
     if (job == names.end()) return false;
     OpenJobAsked(*job);
     return true;
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (client_->isEnabled() && !DroppedJobFiles(event->mimeData()).empty()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const std::vector<std::string> jobs = DroppedJobFiles(event->mimeData());
-    if (jobs.empty() || !client_->isEnabled()) return;
-    event->acceptProposedAction();
-    OpenJobAsked(jobs.front());
 }
 
 }  // namespace qv::ui
