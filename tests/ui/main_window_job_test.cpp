@@ -227,6 +227,40 @@ TEST_F(MainWindowJob, NoQuestionWithoutUnsavedChangesNorWithoutFiles) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MainWindowJob, AJobIsNeverSavedOverOneOfItsInputFiles) {
+    const std::string site = Folder("site");
+    Start();
+    window->show();
+    LoadSiteFiles(site);
+    const std::optional<std::string> source = ReadFileBytes(site + "/source.csv");
+    prompts.JobAnswers = {QMessageBox::Save};
+    prompts.SaveAnswers.push_back(QString::fromStdString(site + "/source.csv"));
+    Click("btnExit");
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(prompts.Messages[0].Text.toStdString(),
+              "Unable To Write Job File:\n" + site + "/source.csv\nIt is one of the input files.");
+    EXPECT_EQ(ReadFileBytes(site + "/source.csv"), source);
+    EXPECT_TRUE(window->isVisible());  // the save failed: Exit is cancelled
+    EXPECT_EQ(Title(), " Quorvel - Untitled *");
+}
+
+TEST_F(MainWindowJob, ASavedJobKeepsTheKeysOfItsFileThatThisVersionDoesNotKnow) {
+    const std::string site = Folder("site");
+    File("site/source.csv", test::SourceText);
+    const std::string job = JobText("site/site.qvjob", R"({"format": "quorvel-job", "version": 1, "surveyor": "K. Ames",
+        "files": [{"kind": "source", "path": "source.csv", "note": "as measured"}]})");
+    Start({job});
+    ASSERT_EQ(state.session.SourceFileNames, std::vector<std::string>{site + "/source.csv"});
+    Click("chkIncCtrl");
+    Trigger("mnuFilSaveJob");
+    const std::string saved = ReadFileBytes(job).value_or("");
+    EXPECT_NE(saved.find("\"surveyor\": \"K. Ames\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"note\": \"as measured\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"export_control_points\": true"), std::string::npos) << saved;
+    EXPECT_EQ(Title(), " Quorvel - site.qvjob");
+}
+
 TEST_F(MainWindowJob, ACopyOfTheChangedJobIsOfferedAfterAnAbnormalEndAndRestored) {
     Start();
     EXPECT_FALSE(Exists(RecoveryCopy()));
