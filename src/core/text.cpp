@@ -47,4 +47,10 @@ std::string NamesOfCount(const std::vector<std::string>& firstNames, std::size_t
     return names;
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 }  // namespace qv

@@ -31,4 +31,7 @@ std::string ToUpper(std::string_view text);
 // 9", "1, 2 and 5", or with the count beyond the names "1, 2, 3, 4, 5 and 12 more".
 std::string NamesOfCount(const std::vector<std::string>& firstNames, std::size_t count);
 
+// Lines as one text, a line break ("\n") between them.
+std::string JoinLines(const std::vector<std::string>& lines);
+
 }  // namespace qv

@@ -5,6 +5,10 @@
 
 #include <filesystem>
 
+#include "core/file_io.h"
+#include "core/text.h"
+#include "job/job_file.h"
+
 namespace qv {
 namespace {
 
@@ -40,6 +44,16 @@ std::string ResolvedPath(const std::string& jobFolder, const std::string& held) 
     const std::filesystem::path path = PathOf(held);
     if (path.is_absolute()) return NameOf(path.lexically_normal());
     return NameOf(Absolute(PathOf(jobFolder) / path));
+}
+
+bool IsJobFileName(const std::string& name) {
+    const std::string extension = JobFileExtension;
+    return name.size() > extension.size() &&
+           EqualsIgnoreCase(std::string_view(name).substr(name.size() - extension.size()), extension);
+}
+
+std::string WithJobExtension(const std::string& name) {
+    return FileNamePart(name).find('.') == std::string::npos ? name + JobFileExtension : name;
 }
 
 }  // namespace qv

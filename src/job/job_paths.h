@@ -17,4 +17,10 @@ std::string HeldPath(const std::string& jobFolder, const std::string& file);
 // The file a held path names, for the job file in jobFolder.
 std::string ResolvedPath(const std::string& jobFolder, const std::string& held);
 
+// The name ends in the job file extension, in any letter case.
+bool IsJobFileName(const std::string& name);
+
+// A job file name chosen without an extension gets the job file extension.
+std::string WithJobExtension(const std::string& name);
+
 }  // namespace qv

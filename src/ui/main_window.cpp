@@ -4,6 +4,8 @@
 #include "ui/main_window.h"
 #include "core/app_state.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +21,13 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "input/command_line_files.h"
+#include "job/job_paths.h"
 #include "ui/dialog_close_watch.h"
 #include "ui/header_dialog.h"
 #include "ui/help.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
+#include "view/job_texts.h"
 
 namespace qv::ui {
 
@@ -32,7 +37,8 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, std::string settingsPa
       settingsPath_(std::move(settingsPath)),
       interaction_(state, prompts, this, [this] { return ChooseReportFileFromReportWindow(); }) {
     setObjectName("frmQuorvel");
-    setWindowTitle(" Quorvel");
+    setWindowTitle(FromPath(JobWindowTitle({}, false)));
+    setAcceptDrops(true);  // a job file dropped anywhere on the window opens
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetHelpContext(this, HelpContext::MainWindow);
 
@@ -49,6 +55,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, std::string settingsPa
     BuildMenus();
     ConnectOptions();
     ConnectCommands();
+    ConnectJob();
     SetTabOrder();
     // The status line under the client area tells what an export wrote.
     statusBar()->setObjectName("staStatus");
@@ -68,7 +75,16 @@ void MainWindow::StartUp(const std::vector<std::string>& commandLineFiles) {
     PressClearAll();
     if (!settingsPath_.empty()) ReadSettings(state_.options, state_.setup, settingsPath_);
     ShowUnitConversion();
-    qv::LoadCommandLineFiles(state_.options, state_.session, state_.request, interaction_, commandLineFiles,
+    recentJobs_ = ReadRecentJobs(RecentJobsPathIn(DataFolder()));
+    ShowRecentJobs();
+    OfferRecovery();
+    // A job file opens the job; the other files load as point files.
+    std::vector<std::string> pointFiles;
+    std::copy_if(commandLineFiles.begin(), commandLineFiles.end(), std::back_inserter(pointFiles),
+                 [](const std::string& name) { return !IsJobFileName(name); });
+    const auto jobFile = std::find_if(commandLineFiles.begin(), commandLineFiles.end(), IsJobFileName);
+    if (jobFile != commandLineFiles.end()) OpenJobAsked(*jobFile);
+    qv::LoadCommandLineFiles(state_.options, state_.session, state_.request, interaction_, pointFiles,
                              [this](const LoadRequest&, qv::Interaction&) { return LoadAndTell(); });
     ShowState();
 }

@@ -13,6 +13,8 @@
 
 #include "core/app_state.h"
 #include "input/loader.h"
+#include "job/job_track.h"
+#include "job/recent_jobs.h"
 #include "report/compute_report.h"
 #include "ui/desktop_interaction.h"
 #include "ui/prompts.h"
@@ -20,6 +22,9 @@
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -49,9 +54,10 @@ public:
     ~MainWindow() override;
 
     // The start-up after the state's first values: the option buttons
-    // selected, Clear All pressed, the settings file read, the files named on
-    // the command line loaded (each after the file type dialog). The caller
-    // then shows the window.
+    // selected, Clear All pressed, the settings file read, the job of a run
+    // that did not end normally offered, the first job file named on the
+    // command line opened and the other files named there loaded (each after
+    // the file type dialog). The caller then shows the window.
     void StartUp(const std::vector<std::string>& commandLineFiles);
 
     // updateExpFrame: the export format of the list index (-1 none), its menu
@@ -64,6 +70,9 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Building (main_window_layout.cpp)
@@ -116,6 +125,35 @@ private:
     void OpenAboutBox();
     void ShowState();
     void ShowFileLists();
+    void PressClearAllAsked();
+
+    // The job (main_window_job.cpp)
+    void ConnectJob();
+    void WatchJobChanges();
+    std::string DataFolder() const;
+    Outputs OutputsShown() const;
+    std::string JobDocumentNow() const;
+    bool UnsavedChanges() const;
+    void NoteJobChanges();
+    void KeepRecoveryCopy(bool unsaved);
+    void EndNormally();
+    bool SettleUnsavedChanges();
+    void PressNewJob();
+    void PressOpenJob();
+    void OpenRecentJob(std::size_t index);
+    bool OpenJobAsked(const std::string& path);
+    bool OpenJobFile(const std::string& path);
+    bool OpenJobInto(const JobFile& job, const std::string& path, bool& located);
+    void FinishOpening(const JobFile& job);
+    void ShowOpenedJob();
+    bool SaveJob();
+    bool SaveJobAs();
+    bool WriteJob(const std::string& path);
+    void RememberRecentJob(const std::string& path, bool keep);
+    void ShowRecentJobs();
+    void OfferRecovery();
+    bool OpenDroppedJob(const std::vector<std::string>& names);
+    AppState StartState() const;
     void NoteReportWritten(const std::string& failure, int reason);
 
     AppState& state_;
@@ -126,6 +164,11 @@ private:
     std::unique_ptr<HeaderDialog> headerDialog_;
     TransformationAgain transformationAgain_;
     std::string lastFile_;  // the last file loaded or written, where file dialogs open
+    JobTrack job_;          // the job open: its file and its document as last saved or opened
+    std::string recoveryWritten_;  // the copy of the job last written to the data folder; empty when none is there
+    std::vector<std::string> recentJobs_;  // the last jobs, most recent first
+    bool jobNotesHeld_ = false;  // while a job opens or a load runs, the state is not yet the job's
+    bool exiting_ = false;       // the program ends: the window closes without asking
 
     QWidget* client_ = nullptr;
     QGroupBox* frameSettings_ = nullptr;
@@ -165,6 +208,9 @@ private:
     QAction *mnuOldFileAdd_ = nullptr, *mnuNewFileAdd_ = nullptr, *mnuFilCmp_ = nullptr, *mnuFilTransform_ = nullptr,
             *mnuFilClr_ = nullptr, *mnuFilExit_ = nullptr;
     QAction *mnuFilSaveTrf_ = nullptr, *mnuFilApplyTrf_ = nullptr;
+    QAction *mnuFilNewJob_ = nullptr, *mnuFilOpenJob_ = nullptr, *mnuFilSaveJob_ = nullptr, *mnuFilSaveJobAs_ = nullptr;
+    std::array<QAction*, RecentJobCount> mnuFilJob_{};
+    QAction* sepJobs_ = nullptr;
     QAction *mnuSrcEngU_ = nullptr, *mnuSrcMetU_ = nullptr, *mnuTgtEngU_ = nullptr, *mnuTgtMetU_ = nullptr;
     QAction *mnuDoSort_ = nullptr, *mnuCommaNE_ = nullptr;
     QAction *mnuConvert_ = nullptr, *mnuConfirm_ = nullptr, *mnuIgnore_ = nullptr, *mnuSaveAll_ = nullptr;

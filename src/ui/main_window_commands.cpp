@@ -3,6 +3,7 @@
 
 // The main window's commands: loading, Compute, Export, Clear All, Exit and
 // the dialogs it opens; and showing what the state says.
+#include <algorithm>
 #include <cerrno>
 
 #include <QAction>
@@ -39,6 +40,7 @@
 #include "input/load_summary.h"
 #include "input/loader.h"
 #include "input/merge_spread.h"
+#include "job/job_paths.h"
 #include "report/compute_report.h"
 #include "ui/about_box.h"
 #include "ui/header_dialog.h"
@@ -54,13 +56,6 @@ namespace {
 
 void ConnectMenuToButton(QAction* item, QPushButton* button) {
     QObject::connect(item, &QAction::triggered, button, [button] { button->click(); });
-}
-
-// Lines of text as one text of lines.
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
 }
 
 // The load summary in the label's lines; a file name too long for them is
@@ -114,7 +109,7 @@ void MainWindow::ConnectCommands() {
     connect(mnuFilApplyTrf_, &QAction::triggered, this, &MainWindow::ApplySavedTransformation);
     connect(btnExport_, &QPushButton::clicked, this, &MainWindow::PressExport);
     connect(btnGetXName_, &QPushButton::clicked, this, &MainWindow::ChooseExportFileName);
-    connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAll);
+    connect(btnClr_, &QPushButton::clicked, this, &MainWindow::PressClearAllAsked);
     ConnectMenuToButton(mnuFilClr_, btnClr_);
     connect(btnExit_, &QPushButton::clicked, this, &MainWindow::PressExit);
     ConnectMenuToButton(mnuFilExit_, btnExit_);
@@ -131,6 +126,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+// A job file dropped anywhere on the window opens; other files are loaded
+// only where dropped on a file list or its button.
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const std::vector<std::string> names = DroppedFiles(event->mimeData());
+    if (client_->isEnabled() && std::any_of(names.begin(), names.end(), IsJobFileName)) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!client_->isEnabled()) return;
+    if (OpenDroppedJob(DroppedFiles(event->mimeData()))) event->acceptProposedAction();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -152,7 +159,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* drop = static_cast<QDropEvent*>(event);
             const std::vector<std::string> names = DroppedFiles(drop->mimeData());
             if (!names.empty()) drop->acceptProposedAction();
-            LoadFiles(names, sourceTarget ? FileKind::Source : FileKind::Target);
+            if (!OpenDroppedJob(names)) LoadFiles(names, sourceTarget ? FileKind::Source : FileKind::Target);
             return true;
         }
         break;
@@ -245,7 +252,9 @@ LoadOutcome MainWindow::LoadWithProgress() {
     interaction_.BeginLoad();
     const FileKind kind = state_.request.LoadKind;
     window_.LastUnitsEnglish = kind == FileKind::Source ? state_.options.SrcUnits : state_.options.TgtUnits;
+    jobNotesHeld_ = true;
     const LoadOutcome outcome = LoadCoordinateFile(state_.surroundings, state_.options, state_.session, state_.report, state_.request, interaction_);
+    jobNotesHeld_ = false;
     interaction_.EndLoad();
     return outcome;
 }
@@ -331,6 +340,15 @@ void MainWindow::ChooseExportFileName() {
     xFileName_->setText(*chosen);
 }
 
+// Clear All as the user presses it: after the question on unsaved changes.
+// The job emptied is a new one, so that no save replaces the file of the job
+// cleared.
+void MainWindow::PressClearAllAsked() {
+    if (!SettleUnsavedChanges()) return;
+    job_ = JobTrack{};
+    PressClearAll();
+}
+
 void MainWindow::PressClearAll() {
     ClearAll(state_.session, state_.setup, state_.report, state_.outputs);
     window_.OptionsMenuEnabled = true;
@@ -345,8 +363,7 @@ void MainWindow::PressClearAll() {
 }
 
 void MainWindow::PressExit() {
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    if (SettleUnsavedChanges()) EndNormally();
 }
 
 void MainWindow::OpenHeaderDialog() {
@@ -412,6 +429,7 @@ void MainWindow::ShowState() {
     lblCountNew_->setText(FromLatin1(view.lblCountNew));
     lblCountCtl_->setText(FromLatin1(view.lblCountCtl));
     ShowFileLists();
+    NoteJobChanges();
 }
 
 }  // namespace qv::ui

@@ -202,6 +202,11 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = AddMenu(bar, "file", " File");
+    mnuFilNewJob_ = AddItem(file, "mnuFilNewJob", "New Job");
+    mnuFilOpenJob_ = AddItem(file, "mnuFilOpenJob", "Open Job...");
+    mnuFilSaveJob_ = AddItem(file, "mnuFilSaveJob", "Save Job");
+    mnuFilSaveJobAs_ = AddItem(file, "mnuFilSaveJobAs", "Save Job As...");
+    AddSeparator(file, "sep10");
     mnuOldFileAdd_ = AddItem(file, "mnuOldFileAdd", "Load A Source Input File");
     mnuNewFileAdd_ = AddItem(file, "mnuNewFileAdd", "Load A Target Input File");
     AddSeparator(file, "sep11");
@@ -212,6 +217,15 @@ void MainWindow::BuildMenus() {
     AddSeparator(file, "sep12");
     mnuFilClr_ = AddItem(file, "mnuFilClr", "Clear All Data");
     AddSeparator(file, "sep13");
+    // The last jobs, most recent first; shown only as far as there are any.
+    for (std::size_t i = 0; i < mnuFilJob_.size(); ++i) {
+        const QString name = QString("mnuFilJob_%1").arg(i);
+        mnuFilJob_[i] = AddItem(file, name.toLatin1().constData(), QString());
+        mnuFilJob_[i]->setVisible(false);
+    }
+    sepJobs_ = file->addSeparator();
+    sepJobs_->setObjectName("sep14");
+    sepJobs_->setVisible(false);
     mnuFilExit_ = AddItem(file, "mnuFilExit", "Exit");
 
     mnuOptions_ = AddMenu(bar, "mnuOptions", "General Settings");

@@ -231,6 +231,7 @@ void MainWindow::ShowOptions() {
     cbxFileFmt_->setCurrentIndex(ExportFormatIndexShown(state_.options, state_.outputs));
     (state_.options.AppendTo ? btnRptAppend_ : btnRptWrite_)->setChecked(true);
     chkIncCtrl_->setChecked(state_.options.ExpCntrl);
+    NoteJobChanges();
 }
 
 }  // namespace qv::ui

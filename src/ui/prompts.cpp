@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "core/interaction.h"
 
@@ -20,10 +21,18 @@ void ShowWarningMessage(Prompts& prompts, QWidget* parent, const QString& text) 
     prompts.Message(parent, QMessageBox::Warning, "Quorvel Warning", text, QMessageBox::Ok);
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    const QMessageBox::StandardButtons saveQuestion = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    if (buttons == saveQuestion) box->button(QMessageBox::Discard)->setText("Don't Save");
+    return box;
+}
+
 QMessageBox::StandardButton DesktopPrompts::Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                     const QString& text, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, text, buttons, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, icon, title, text, buttons);
+    return static_cast<QMessageBox::StandardButton>(box->exec());
 }
 
 // A file dialog with the title, starting at the proposed name or in the folder.

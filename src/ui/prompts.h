@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QMessageBox>
@@ -46,6 +47,11 @@ void ShowErrorMessage(Prompts& prompts, QWidget* parent, const QString& text);
 // A "Quorvel Warning" message with the warning icon and an OK button: what
 // went through but may not be what the user meant.
 void ShowWarningMessage(Prompts& prompts, QWidget* parent, const QString& text);
+
+// The message box that DesktopPrompts shows. The save question's Discard
+// button reads "Don't Save" (Save, Don't Save, Cancel), as on every desktop.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons);
 
 // The real dialogs of the desktop.
 class DesktopPrompts : public Prompts {

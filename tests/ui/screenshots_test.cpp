@@ -189,3 +189,47 @@ TEST(SuspectScreenshots, TransformDialogWithTheOtherPointsBehindTheControl) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+class JobScreenshots : public test::MainWindowTest {};
+
+// The File menu with two last jobs, the title of a job with unsaved
+// changes, and the question Exit asks then.
+TEST_F(JobScreenshots, FileMenuAndTheSaveQuestion) {
+    Start();
+    window->show();
+    AddThroughDialog("btnAddOld", QUORVEL_SAMPLES "/riverside_local.csv");
+    AddThroughDialog("btnAddNew", QUORVEL_SAMPLES "/riverside_stateplane.sdms");
+    for (const char* name : {"/riverside_1.qvjob", "/riverside.qvjob"}) {
+        prompts.SaveAnswers.push_back(QString::fromStdString(dir.Path() + name));
+        Trigger("mnuFilSaveJobAs");
+    }
+    Click("chkIncCtrl");
+    EXPECT_EQ(window->windowTitle(), " Quorvel - riverside.qvjob *");
+
+    QMenu* file = Menu("file");
+    file->popup(window->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    const QPixmap menu = file->grab();
+    EXPECT_EQ(menu.size(), file->size());
+    file->hide();
+
+    Click("btnExit");
+    ASSERT_EQ(prompts.JobQuestions.size(), 1u);
+    const test::ScriptedPrompts::ShownMessage& asked = prompts.JobQuestions[0];
+    const auto box = ui::MakeMessageBox(window.get(), asked.Icon, asked.Title, asked.Text, asked.Buttons);
+    EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Don't Save");
+    box->show();
+    QApplication::processEvents();
+    const QPixmap question = box->grab();
+    EXPECT_EQ(question.size(), box->size());
+    if (const char* folder = std::getenv("QUORVEL_SHOTS"); folder != nullptr && *folder != '\0') {
+        EXPECT_TRUE(menu.save(QString::fromLocal8Bit(folder) + "/main_file_menu.png"));
+        EXPECT_TRUE(question.save(QString::fromLocal8Bit(folder) + "/save_question.png"));
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -13,6 +13,7 @@
 #include <QPrinter>
 
 #include "ui/prompts.h"
+#include "view/job_texts.h"
 
 namespace qv::test {
 
@@ -31,6 +32,12 @@ public:
     std::vector<ShownMessage> Messages;
     std::deque<QMessageBox::StandardButton> MessageAnswers;  // empty: the first button offered
 
+    // The job's questions (save the changes, restore the last run's job) are
+    // kept apart from the other messages, so that a test of anything else
+    // sees only its own. None left to answer: Don't Save, and No.
+    std::vector<ShownMessage> JobQuestions;
+    std::deque<QMessageBox::StandardButton> JobAnswers;
+
     struct FileQuestion {
         QString Title;
         QString Proposed;
@@ -48,6 +55,13 @@ public:
 
     QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons) override {
+        if (text == SaveChangesQuestion || text == RestoreJobQuestion) {
+            JobQuestions.push_back({icon, title, text, buttons});
+            if (JobAnswers.empty()) return text == SaveChangesQuestion ? QMessageBox::Discard : QMessageBox::No;
+            const auto answer = JobAnswers.front();
+            JobAnswers.pop_front();
+            return answer;
+        }
         Messages.push_back({icon, title, text, buttons});
         if (!MessageAnswers.empty()) {
             const auto answer = MessageAnswers.front();
