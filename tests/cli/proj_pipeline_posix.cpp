@@ -85,5 +85,63 @@ TEST(ProjPipeline, CctWithTheSavedPipelineGivesTheExportedCoordinates) {
     }
 }
 
+// The heights of a job with a vertical plane: cct carries "x y z" lines to
+// the exported elevations.
+TEST(ProjPipeline, CctCarriesTheHeightsOfAVerticalPlane) {
+    if (!std::filesystem::exists(Cct)) GTEST_SKIP() << "PROJ's cct is not installed (Debian package proj-bin)";
+    const TempDir dir;
+    const std::string source = CliData("fixtures/local.csv");
+    const std::string saved = dir.Path() + "/heights.qvtrf";
+    const std::string exported = dir.Path() + "/heights.csv";
+    ASSERT_EQ(RunBatch({"-q", "-s", source, "-t", CliData("fixtures/state.sdms"), "-m", "4", "--vertical", "plane",
+                        "--no-report", "--save-transformation", saved})
+                  .Status,
+              0);
+    ASSERT_EQ(RunBatch({"-q", "--no-report", "--apply", saved, "-s", source, "--export", exported, "--format", "comma",
+                        "--export-decimals", "9"})
+                  .Status,
+              0);
+    const std::string pipeline = nlohmann::json::parse(FileBytes(saved))["proj_pipeline"];
+    std::ostringstream input, elevations;
+    input.precision(17);
+    std::istringstream lines(FileBytes(source));
+    std::vector<double> expected;
+    std::istringstream exportedLines(FileBytes(exported));
+    for (std::string line; std::getline(exportedLines, line);) {
+        if (line.empty() || line[0] == '$') continue;
+        std::istringstream fields(line);
+        std::string number, x, y, z;
+        std::getline(fields, number, ',');
+        std::getline(fields, x, ',');
+        std::getline(fields, y, ',');
+        std::getline(fields, z, ',');
+        expected.push_back(std::stod(z));
+    }
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '$') continue;
+        std::istringstream fields(line);
+        std::string number, x, y, z;
+        std::getline(fields, number, ',');
+        std::getline(fields, x, ',');
+        std::getline(fields, y, ',');
+        std::getline(fields, z, ',');
+        input << x << ' ' << y << ' ' << z << '\n';
+    }
+    const std::string in = dir.Write("cct-heights-in.txt", input.str());
+    const std::string out = in + ".out";
+    const std::string command = std::string(Cct) + " -d 9 -t 0 " + pipeline + " < '" + in + "' > '" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::istringstream carried(FileBytes(out));
+    std::size_t n = 0;
+    for (std::string line; std::getline(carried, line); ++n) {
+        std::istringstream fields(line);
+        double x = 0, y = 0, z = 0;
+        fields >> x >> y >> z;
+        ASSERT_LT(n, expected.size());
+        EXPECT_NEAR(z, expected[n], 1e-6) << n;
+    }
+    EXPECT_EQ(n, expected.size());
+}
+
 }  // namespace
 }  // namespace qv::test
