@@ -54,6 +54,9 @@ std::string NumberFault(std::string_view input);
 // Reads the input as a transformation file, writes what it read and reads it back.
 std::string TransformationFault(std::string_view input);
 
+// Reads the input as a job file, writes what it read and reads it back.
+std::string JobFault(std::string_view input);
+
 // Runs the statistics of a fit over the input: byte 0 chooses 6 parameters
 // (bit 0) and a sigma (bit 1); bytes 1-2 give sigma, 10^e for e from -300 to
 // 300; bytes 3-4 alpha, from 1 down to the smallest number above 0; then

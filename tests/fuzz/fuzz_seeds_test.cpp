@@ -73,6 +73,12 @@ TEST(FuzzSeeds, TransformationSeedsReadBackAsWrittenOrAreRefused) {
     for (const auto& seed : seeds) EXPECT_EQ(fuzz::TransformationFault(Bytes(seed)), "") << seed;
 }
 
+TEST(FuzzSeeds, JobSeedsReadBackAsWrittenOrAreRefused) {
+    const auto seeds = Seeds("job");
+    ASSERT_FALSE(seeds.empty());
+    for (const auto& seed : seeds) EXPECT_EQ(fuzz::JobFault(Bytes(seed)), "") << seed;
+}
+
 TEST(FuzzSeeds, StatisticsSeedsAreFiniteOrAbsent) {
     const auto seeds = Seeds("statistics");
     ASSERT_FALSE(seeds.empty());
