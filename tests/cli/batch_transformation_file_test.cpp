@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/batch_run.h"
+#include "cli/comma_points.h"
 #include "support/temp_dir.h"
 
 namespace qv::test {
@@ -22,26 +23,6 @@ namespace {
 
 const std::string LocalPoints = CliData("fixtures/local.csv");
 const std::string StatePoints = CliData("fixtures/state.sdms");
-
-// The points of a comma file by point number: easting, northing, elevation.
-struct CommaPoint {
-    double x = 0.0, y = 0.0, z = 0.0;
-};
-std::map<std::string, CommaPoint> CommaPoints(const std::string& bytes) {
-    std::map<std::string, CommaPoint> points;
-    std::istringstream lines(bytes);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line[0] == '$') continue;
-        std::istringstream fields(line);
-        std::string number, x, y, z;
-        std::getline(fields, number, ',');
-        std::getline(fields, x, ',');
-        std::getline(fields, y, ',');
-        std::getline(fields, z, ',');
-        points[number] = {std::stod(x), std::stod(y), std::stod(z)};
-    }
-    return points;
-}
 
 // Solves the fixture job with the method and saves its transformation.
 std::string SaveFixtureTransformation(const TempDir& dir, const std::string& method) {

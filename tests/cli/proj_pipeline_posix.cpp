@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/batch_run.h"
+#include "cli/comma_points.h"
 #include "support/temp_dir.h"
 
 namespace qv::test {
@@ -102,45 +103,25 @@ TEST(ProjPipeline, CctCarriesTheHeightsOfAVerticalPlane) {
                   .Status,
               0);
     const std::string pipeline = nlohmann::json::parse(FileBytes(saved))["proj_pipeline"];
-    std::ostringstream input, elevations;
+    const auto local = CommaPoints(FileBytes(source));
+    const auto carried = CommaPoints(FileBytes(exported));
+    std::ostringstream input;
     input.precision(17);
-    std::istringstream lines(FileBytes(source));
-    std::vector<double> expected;
-    std::istringstream exportedLines(FileBytes(exported));
-    for (std::string line; std::getline(exportedLines, line);) {
-        if (line.empty() || line[0] == '$') continue;
-        std::istringstream fields(line);
-        std::string number, x, y, z;
-        std::getline(fields, number, ',');
-        std::getline(fields, x, ',');
-        std::getline(fields, y, ',');
-        std::getline(fields, z, ',');
-        expected.push_back(std::stod(z));
-    }
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line[0] == '$') continue;
-        std::istringstream fields(line);
-        std::string number, x, y, z;
-        std::getline(fields, number, ',');
-        std::getline(fields, x, ',');
-        std::getline(fields, y, ',');
-        std::getline(fields, z, ',');
-        input << x << ' ' << y << ' ' << z << '\n';
-    }
+    for (const auto& [number, point] : local) input << point.x << ' ' << point.y << ' ' << point.z << '\n';
     const std::string in = dir.Write("cct-heights-in.txt", input.str());
     const std::string out = in + ".out";
     const std::string command = std::string(Cct) + " -d 9 -t 0 " + pipeline + " < '" + in + "' > '" + out + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::istringstream carried(FileBytes(out));
-    std::size_t n = 0;
-    for (std::string line; std::getline(carried, line); ++n) {
+    // cct writes x, y, z and t on a line for each line read.
+    std::istringstream byCct(FileBytes(out));
+    for (const auto& [number, point] : local) {
+        std::string line;
+        ASSERT_TRUE(std::getline(byCct, line)) << number;
         std::istringstream fields(line);
         double x = 0, y = 0, z = 0;
         fields >> x >> y >> z;
-        ASSERT_LT(n, expected.size());
-        EXPECT_NEAR(z, expected[n], 1e-6) << n;
+        EXPECT_NEAR(z, carried.at(number).z, 1e-6) << number;
     }
-    EXPECT_EQ(n, expected.size());
 }
 
 }  // namespace
