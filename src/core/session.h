@@ -33,13 +33,18 @@ struct LoadCounts {
     std::size_t LinesSkipped = 0;    // readings of the file that hold no valid point
 };
 
-// A file loaded into the job and the answers its load settled.
-struct LoadedInput {
-    std::string FileName;
-    FileKind Kind = FileKind::Source;
+// What the load of a file settled, so that it loads again without asking.
+struct LoadAnswers {
     std::optional<bool> CommaNorthingFirst;    // a comma-delimited file: the order it was read in
     std::vector<std::string> DiscardPrefixes;  // the prefixes to discard after its load
     std::optional<bool> ConvertUnits;          // the answer to its unit question, when it was asked
+};
+
+// A file loaded into the job and the answers of its load.
+struct LoadedInput {
+    std::string FileName;
+    FileKind Kind = FileKind::Source;
+    LoadAnswers Answers;
 };
 
 // A vertical control point: a point of both systems whose readings in both

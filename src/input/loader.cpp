@@ -365,9 +365,9 @@ FileLoad ReadCoordinateFile(const LoadRoom& room, Interaction& ui) {
 void CommitLoad(const Surroundings& surroundings, Options& options, Session& session, ReportBuild& report, LoadedFile file) {
     session.LastLoadFormat = file.Format;
     session.Inputs.push_back({file.FileName, file.Kind,
-                              file.Format == InputFormat::CommaDelimited ? std::optional<bool>(file.CommaNorthingFirst)
-                                                                         : std::nullopt,
-                              file.DiscardPrefixes, file.ConvertUnits});
+                              {file.Format == InputFormat::CommaDelimited ? std::optional<bool>(file.CommaNorthingFirst)
+                                                                          : std::nullopt,
+                               file.DiscardPrefixes, file.ConvertUnits}});
     session.GeopakDelimiter = file.GeopakDelimiter;
     session.DiscardPrefixes = std::move(file.DiscardPrefixes);
     if (file.SystemTurnsMetric) (file.Kind == FileKind::Source ? options.SrcUnits : options.TgtUnits) = false;

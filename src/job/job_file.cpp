@@ -109,12 +109,12 @@ Json FilesJson(const std::vector<JobInput>& inputs, const Json& read) {
         Json entry = EntryLike(read, "path", input.Path);
         entry["kind"] = KindWord(input.Kind);
         entry["path"] = input.Path;
-        if (input.CommaNorthingFirst) entry["comma_order"] = OrderWord(*input.CommaNorthingFirst);
+        if (input.Answers.CommaNorthingFirst) entry["comma_order"] = OrderWord(*input.Answers.CommaNorthingFirst);
         else entry.erase("comma_order");
         Json prefixes = Json::array();
-        for (const std::string& prefix : input.DiscardPrefixes) prefixes.push_back(Utf8OfLatin1(prefix));
+        for (const std::string& prefix : input.Answers.DiscardPrefixes) prefixes.push_back(Utf8OfLatin1(prefix));
         entry["discard_prefixes"] = prefixes;
-        if (input.ConvertUnits) entry["convert_units"] = *input.ConvertUnits;
+        if (input.Answers.ConvertUnits) entry["convert_units"] = *input.Answers.ConvertUnits;
         else entry.erase("convert_units");
         if (input.Size) entry["size"] = *input.Size;
         if (!input.Sha256.empty()) entry["sha256"] = input.Sha256;
@@ -331,19 +331,19 @@ void ReadInputs(StrictReader& r, const Json& document, const std::string& jobFol
         if (entry.contains("comma_order")) {
             bool northingFirst = false;
             r.Choice(entry, at, "comma_order", "ne", "en", northingFirst);
-            input.CommaNorthingFirst = northingFirst;
+            input.Answers.CommaNorthingFirst = northingFirst;
         }
         const Json& prefixes = r.Array(entry, at, "discard_prefixes");
         for (std::size_t p = 0; p < prefixes.size() && !r.Failed(); ++p) {
             const std::optional<std::string> prefix =
                 prefixes[p].is_string() ? Latin1OfUtf8(prefixes[p].get_ref<const std::string&>()) : std::nullopt;
             if (!prefix) r.Fail(at + ".discard_prefixes[" + std::to_string(p + 1) + "]", "must be a text.");
-            else input.DiscardPrefixes.push_back(*prefix);
+            else input.Answers.DiscardPrefixes.push_back(*prefix);
         }
         if (entry.contains("convert_units")) {
             bool convert = false;
             r.Bool(entry, at, "convert_units", convert);
-            input.ConvertUnits = convert;
+            input.Answers.ConvertUnits = convert;
         }
         if (const Json* size = r.Member(entry, "size")) {
             if (!size->is_number_unsigned()) r.Fail(at + ".size", "must be a whole number of bytes.");

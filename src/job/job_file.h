@@ -12,6 +12,7 @@
 #include "core/fit_setup.h"
 #include "core/options.h"
 #include "core/outputs.h"
+#include "core/session.h"
 #include "core/write_steps.h"
 
 namespace qv {
@@ -30,9 +31,7 @@ struct JobInput {
     // relative path exists, else absolute; "/" between folders.
     std::string Path;
     FileKind Kind = FileKind::Source;
-    std::optional<bool> CommaNorthingFirst;     // a comma-delimited file: the order it was read in
-    std::vector<std::string> DiscardPrefixes;   // the prefixes to discard after its load
-    std::optional<bool> ConvertUnits;           // the answer to its unit question, when it was asked
+    LoadAnswers Answers;
     std::optional<std::uint64_t> Size;          // when saved
     std::string Sha256;                         // lower-case hex, when saved
 };

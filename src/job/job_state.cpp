@@ -21,11 +21,11 @@ public:
 
     void ShowError(const std::string& message) override { ui_.ShowError(message); }
     UnitAnswer AskUnits(const std::string&) override {
-        return input_.ConvertUnits.value_or(false) ? UnitAnswer::Yes : UnitAnswer::No;
+        return input_.Answers.ConvertUnits.value_or(false) ? UnitAnswer::Yes : UnitAnswer::No;
     }
     std::optional<std::string> AskPrefixes(const std::string&, const std::vector<std::string>&) override {
         std::string text;
-        for (const std::string& prefix : input_.DiscardPrefixes) text += (text.empty() ? "" : ", ") + prefix;
+        for (const std::string& prefix : input_.Answers.DiscardPrefixes) text += (text.empty() ? "" : ", ") + prefix;
         return text;
     }
     bool ContinueLoad(std::uint64_t bytesRead, std::uint64_t fileSize) override {
@@ -39,8 +39,7 @@ private:
 };
 
 JobInput InputOf(const LoadedInput& loaded, const std::string& jobFolder, bool fileChecks) {
-    JobInput input{HeldPath(jobFolder, loaded.FileName), loaded.Kind, loaded.CommaNorthingFirst,
-                   loaded.DiscardPrefixes, loaded.ConvertUnits, std::nullopt, {}};
+    JobInput input{HeldPath(jobFolder, loaded.FileName), loaded.Kind, loaded.Answers, std::nullopt, {}};
     if (fileChecks)
         if (const std::optional<FileDigest> digest = DigestOfFile(loaded.FileName)) {
             input.Size = digest->Size;
@@ -133,7 +132,7 @@ JobOpening LoadJob(const JobFile& job, const std::string& jobPath, const JobRoom
         LoadRequest request;
         request.LoadFileName = *file;
         request.LoadKind = input.Kind;
-        request.LoadCommaNorthingFirst = input.CommaNorthingFirst;
+        request.LoadCommaNorthingFirst = input.Answers.CommaNorthingFirst;
         StoredAnswers answers(ui, input);
         if (LoadCoordinateFile(room.surroundings, room.options, room.session, room.report, request, answers) !=
             LoadOutcome::Loaded) {

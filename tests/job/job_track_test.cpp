@@ -17,7 +17,7 @@ namespace {
 // A state with one file loaded, as a load would commit it.
 AppState TrackedState(const std::string& file) {
     AppState state = InitialState({});
-    state.session.Inputs.push_back({file, FileKind::Source, false, {}, std::nullopt});
+    state.session.Inputs.push_back({file, FileKind::Source, {false, {}, std::nullopt}});
     return state;
 }
 
