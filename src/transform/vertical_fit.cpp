@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_format.h"
 #include "transform/control_geometry.h"
@@ -155,16 +156,30 @@ bool FiniteSums(VerticalModel model, const ReducedSums& s) {
            std::isfinite(s.eastingHeight) && std::isfinite(s.northingHeight);
 }
 
+// A residual is known only to the rounding of the heights it is made of:
+// within this many times eps (|H source| + |H target| + |dH|) it is none,
+// so that heights that fit exactly name no blunder by their rounding.
+constexpr double ResidualRoundings = 16.0;
+
+double TestedResidual(const VerticalPointFit& point, const VerticalControlPoint& control, const VerticalParameters& p) {
+    const double rounding = std::numeric_limits<double>::epsilon() *
+                            (std::abs(control.sourceHeight) + std::abs(control.targetHeight) +
+                             std::abs(HeightDifferenceAt(p, control.easting, control.northing)));
+    return std::abs(point.residual) <= ResidualRoundings * rounding ? 0.0 : point.residual;
+}
+
 // The tests of the points in use: their figures go to the points, the
 // suspect is named by its position.
-void TestPoints(VerticalFit& fit, const std::vector<double>& redundancy, const FitTestSettings& tests) {
+void TestPoints(VerticalFit& fit, const std::vector<VerticalControlPoint>& controls,
+                const std::vector<double>& redundancy, const FitTestSettings& tests) {
     const TestedFit tested{1, ParameterCount(fit.model), tests.Sigma, tests.Alpha};
     std::vector<TestedPoint> usedPoints;
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < fit.points.size(); ++i) {
         const VerticalPointFit& p = fit.points[i];
         if (!p.used) continue;
-        usedPoints.push_back({p.weight, p.weight * (p.residual * p.residual), redundancy[i]});
+        const double e = TestedResidual(p, controls[i], fit.parameters);
+        usedPoints.push_back({p.weight, p.weight * (e * e), redundancy[i]});
         positions.push_back(i);
     }
     fit.statistics = UntestedStatistics(static_cast<int>(usedPoints.size()), tested);
@@ -332,7 +347,7 @@ VerticalFit FitVertical(const std::vector<VerticalControlPoint>& points, Vertica
         return fit;
     }
     fit.available = true;
-    TestPoints(fit, redundancy, tests);
+    TestPoints(fit, points, redundancy, tests);
     fit.warnings = WarningsOf(fit, points);
     return fit;
 }
