@@ -349,6 +349,10 @@ void TransformWindow::BuildResidualTable(QWidget* frame) {
             Qt::QueuedConnection);
     connect(tblResiduals_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowRow(current.row()); });
+    connect(tblResiduals_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) currentColumn_ = current.column();
+            });
 }
 
 // The widths of the columns shown; kept while the columns stay the same, so
@@ -433,7 +437,9 @@ void TransformWindow::SelectCurrentRow() {
     const std::optional<std::size_t> row =
         RowOfPosition(residuals_->Table(), static_cast<std::size_t>(dialog_.CurrentPoint - 1));
     if (!row) return;
-    const QModelIndex index = residuals_->index(static_cast<int>(*row), 0);
+    // The cell of the column last current, so that the keys go on working a vertical switch after a solve.
+    const int column = currentColumn_ < residuals_->columnCount() ? currentColumn_ : 0;
+    const QModelIndex index = residuals_->index(static_cast<int>(*row), column);
     tblResiduals_->selectionModel()->setCurrentIndex(index,
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tblResiduals_->scrollTo(index);

@@ -109,6 +109,7 @@ private:
     QTableView* tblResiduals_ = nullptr;
     ResidualTableModel* residuals_ = nullptr;
     int sizedColumns_ = 0;  // the column count the widths were set for
+    int currentColumn_ = 0;  // of the table's current cell
     QCheckBox* chkQualityAppendix_ = nullptr;
     QCheckBox* chkPointErrors_ = nullptr;
 };
