@@ -62,8 +62,12 @@ QVariant ResidualTableModel::data(const QModelIndex& index, int role) const {
     if (row == nullptr) return {};
     const ResidualColumn column = Column(index.column());
     switch (role) {
+        // A switch is shown by its check box; its text is for a screen reader.
         case Qt::DisplayRole:
-        case Qt::EditRole: return FromLatin1(ResidualCellText(*row, column));
+            if (CellCheckable(*row, column)) return {};
+            return FromLatin1(ResidualCellText(*row, column));
+        case Qt::EditRole:
+        case Qt::AccessibleTextRole: return FromLatin1(ResidualCellText(*row, column));
         case Qt::CheckStateRole:
             if (!CellCheckable(*row, column)) return {};
             return row->Vertical->Used ? Qt::Checked : Qt::Unchecked;

@@ -52,9 +52,10 @@ constexpr int AppendixBoxTop = 4395;
 constexpr int PointErrorsBoxLeft = 6840;  // beside the appendix's box
 // The residual table's columns in twips, left to right; the last takes what is left.
 constexpr int ResidualColumnWidths[] = {1080, 840, 960, 1080, 1080, 1080, 1080, 1080, 840, 840};
-// With a vertical model, seventeen narrower columns, the heights' after the positions'.
-constexpr int VerticalModelColumnWidths[] = {840, 660, 720, 780, 780, 780, 930, 840, 660, 720,
-                                             1080, 720, 840, 780, 1080, 660};
+// With a vertical model, seventeen narrower columns, the heights' after the
+// positions', so that all of them fit; the vertical use is a check box alone.
+constexpr int VerticalModelColumnWidths[] = {630, 660, 630, 630, 630, 630, 960, 840, 600, 630,
+                                             900, 480, 660, 660, 840, 780};
 const QColor WarningColour(190, 60, 0);
 
 // A plain-text label (point names may hold '<' or '&') at a designed place.
@@ -335,6 +336,8 @@ void TransformWindow::BuildResidualTable(QWidget* frame) {
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(tblResiduals_->fontMetrics().height() + 4);
     QHeaderView* columns = tblResiduals_->horizontalHeader();
+    // The last column takes what is left, however narrow the style would have a column.
+    columns->setMinimumSectionSize(Px(VerticalModelColumnWidths[static_cast<int>(ResidualColumn::VerticalUse)]));
     SizeColumns();
     columns->setStretchLastSection(true);
     // No column chosen yet: the order of the control points.
@@ -365,6 +368,8 @@ void TransformWindow::SizeColumns() {
     const bool heights = count > ResidualColumnCount;
     for (int c = 0; c + 1 < count; ++c)
         columns->resizeSection(c, Px(heights ? VerticalModelColumnWidths[c] : ResidualColumnWidths[c]));
+    // The last column stretches from its least width, not from the style's default.
+    if (count > 0) columns->resizeSection(count - 1, columns->minimumSectionSize());
 }
 
 void TransformWindow::resizeEvent(QResizeEvent* event) {

@@ -255,7 +255,7 @@ std::string ResidualColumnTitle(ResidualColumn column) {
         case ResidualColumn::VerticalUse: return "V use";
         case ResidualColumn::VerticalWeight: return "V weight";
         case ResidualColumn::DH: return "dH";
-        case ResidualColumn::VerticalRedundancy: return "V redundancy";
+        case ResidualColumn::VerticalRedundancy: return "V redund.";
         case ResidualColumn::VerticalTest: return "V T";
         case ResidualColumn::VerticalFlag: return "V flag";
     }

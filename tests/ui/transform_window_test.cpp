@@ -864,9 +864,9 @@ TEST_F(TransformWindowPlaneTest, TheVerticalUseAndWeightAreChangedInTheTable) {
         EXPECT_FALSE(state.session.VerticalPairs[1].Used);
         EXPECT_TRUE(state.session.ControlPoints[1].Enabled);
         EXPECT_EQ(state.analysis.Vertical.usedCount, 12);
-        EXPECT_EQ(Cell(d, 1, VerticalUseColumn), "No");
-        EXPECT_EQ(Residuals(d)->model()->data(Residuals(d)->model()->index(1, VerticalUseColumn), Qt::CheckStateRole),
-                  Qt::Unchecked);
+        const QModelIndex p2 = Residuals(d)->model()->index(1, VerticalUseColumn);
+        EXPECT_EQ(Residuals(d)->model()->data(p2, Qt::CheckStateRole), Qt::Unchecked);
+        EXPECT_EQ(Residuals(d)->model()->data(p2, Qt::AccessibleTextRole).toString().toStdString(), "No");
 
         // The benchmark's weight typed in its cell.
         TypeInCell(d, 12, VerticalWeightColumn, "2.5");
@@ -905,7 +905,8 @@ TEST_F(TransformWindowPlaneTest, DisableSuggestedSwitchesOffTheWrongHeightOnly) 
         EXPECT_TRUE(Child<QRadioButton>(d, "btnEnable")->isChecked());
         const int p6 = RowOf(d, "P6");
         EXPECT_EQ(Residuals(d)->currentIndex().row(), p6);
-        EXPECT_EQ(Cell(d, p6, VerticalUseColumn), "No");
+        EXPECT_EQ(Residuals(d)->model()->data(Residuals(d)->model()->index(p6, VerticalUseColumn), Qt::CheckStateRole),
+                  Qt::Unchecked);
         EXPECT_EQ(Cell(d, p6, EnabledColumn), "Yes");
         EXPECT_EQ(Text(d, "lblVerticalFit").find("switch off"), std::string::npos) << Text(d, "lblVerticalFit");
         EXPECT_FALSE(button->isEnabled());
