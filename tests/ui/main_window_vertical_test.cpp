@@ -97,8 +97,14 @@ TEST_F(MainWindowVerticalTest, APlaneWithTheWrongHeightSwitchedOffCarriesTheElev
         EXPECT_NE(line.find(figures), std::string::npos) << line;
     }
 
-    // The export carries point 101's elevation adjusted by the plane at its
-    // transformed position (6206.749959, 9174.570718): 100.500 + dH = 100.751132.
+    // The transformed list and the export carry point 101's elevation
+    // adjusted by the plane at its transformed position (6206.749959,
+    // 9174.570718): 100.500 + dH = 100.751132.
+    const std::size_t transformed = report.find("TRANSFORMED POINTS COORDINATE LIST");
+    ASSERT_NE(transformed, std::string::npos);
+    const std::string listed = LineStarting(report.substr(transformed), "        101 ");
+    EXPECT_NE(listed.find("6206.7500    9174.5707   100.751"), std::string::npos) << listed;
+
     Child<QComboBox>("cbxFileFmt")->setCurrentIndex(0);
     const std::string exported = dir.Path() + "/points.csv";
     Type("xFileName", QString::fromStdString(exported));

@@ -526,7 +526,8 @@ TEST_F(TransformWindowTest, TheResidualTableLiesBelowTheDesignedDialogWithItsCon
     EXPECT_GE(frame->y(), Child<QPushButton>(window, "btnTransform")->geometry().bottom());
     EXPECT_GE(frame->y(), Child<ui::ClosurePlotPanel>(window, "pnlClosurePlot")->geometry().bottom());
     EXPECT_TRUE(window.rect().contains(frame->geometry()));
-    for (const char* inside : {"lblFitSentence", "lblFitWarnings", "btnDisableSuggested", "tblResiduals",
+    for (const char* inside : {"lblFitSentence", "lblFitWarnings", "btnDisableSuggested", "Label7", "btnVertNone",
+                               "btnVertShift", "btnVertPlane", "lblVerticalFit", "tblResiduals",
                                "chkQualityAppendix", "chkPointErrors"}) {
         QWidget* control = Child<QWidget>(window, inside);
         EXPECT_EQ(control->parentWidget(), frame) << inside;
@@ -535,6 +536,16 @@ TEST_F(TransformWindowTest, TheResidualTableLiesBelowTheDesignedDialogWithItsCon
     EXPECT_EQ(Caption(window, "btnDisableSuggested"), "Disable Suggested");
     EXPECT_EQ(Caption(window, "chkQualityAppendix"), "Add the Quality Appendix to the Report");
     EXPECT_EQ(Caption(window, "chkPointErrors"), "Add the Standard Errors of the Points to the Report");
+    // The Vertical choice between the warnings and the table, its options side by side.
+    const QRect table = Child<QWidget>(window, "tblResiduals")->geometry();
+    EXPECT_GE(Child<QWidget>(window, "Label7")->geometry().top(), Child<QWidget>(window, "lblFitWarnings")->geometry().bottom());
+    EXPECT_LE(Child<QWidget>(window, "lblVerticalFit")->geometry().bottom(), table.top());
+    EXPECT_GE(Child<QWidget>(window, "btnVertShift")->x(), Child<QWidget>(window, "btnVertNone")->geometry().right());
+    EXPECT_GE(Child<QWidget>(window, "btnVertPlane")->x(), Child<QWidget>(window, "btnVertShift")->geometry().right());
+    EXPECT_GE(Child<QWidget>(window, "lblVerticalFit")->x(), Child<QWidget>(window, "btnVertPlane")->geometry().right());
+    EXPECT_EQ(Text(window, "Label7"), "Vertical :");
+    for (const auto& [name, caption] : {std::pair{"btnVertNone", "None"}, {"btnVertShift", "Shift"}, {"btnVertPlane", "Plane"}})
+        EXPECT_EQ(Caption(window, name), caption);
     // The two report boxes side by side.
     const QRect appendix = Child<QWidget>(window, "chkQualityAppendix")->geometry();
     const QRect errors = Child<QWidget>(window, "chkPointErrors")->geometry();
