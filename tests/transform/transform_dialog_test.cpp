@@ -379,6 +379,12 @@ TEST_F(VerticalDialogTest, TheSummaryGivesTheVerticalFitAndWhatDisableSuggestedW
     EXPECT_EQ(fit.rfind("Plane: c = ", 0), 0u) << fit;
     EXPECT_NE(fit.find("(13 points)\nPoint P6: switch off its height (vertical residual "), std::string::npos) << fit;
 
+    // Two heights left in use: no plane, and why.
+    for (int n = 3; n <= 13; ++n) ASSERT_TRUE(SwitchVerticalUse(state.session, state.setup, state.analysis, n, false));
+    const std::string unavailable = MakeSolutionSummaryTexts(state.setup, state.analysis).lblVerticalFit;
+    EXPECT_EQ(unavailable.rfind("Plane unavailable: ", 0), 0u) << unavailable;
+    EXPECT_EQ(unavailable.find('\n'), std::string::npos) << unavailable;
+
     ChooseVerticalModel(state.setup, VerticalModel::None);
     SolveTransformation(state.session, state.setup, state.analysis);
     EXPECT_EQ(MakeSolutionSummaryTexts(state.setup, state.analysis).lblVerticalFit, "");

@@ -275,6 +275,9 @@ TEST_F(HeightRowsTest, APlaneAddsTheHeightsAndARowForTheBenchmark) {
     EXPECT_TRUE(CellEditable(bm, ResidualColumn::VerticalWeight));
     EXPECT_FALSE(CellEditable(bm, ResidualColumn::Weight));
     EXPECT_FALSE(CellCheckable(table.Rows[0], ResidualColumn::Enabled));
+    // P6's wrong height tilts the plane beyond 100 ppm: the vertical fit's warning follows the positions'.
+    ASSERT_FALSE(table.Warnings.empty());
+    EXPECT_NE(table.Warnings.back().find("more than 100 ppm"), std::string::npos) << table.Warnings.back();
 
     // The height figures are those of the vertical fit, point by point.
     const std::vector<VerticalPointTexts> heights = VerticalPointRows(state.analysis.Vertical);
