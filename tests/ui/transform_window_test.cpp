@@ -879,6 +879,13 @@ TEST_F(TransformWindowPlaneTest, TheVerticalUseAndWeightAreChangedInTheTable) {
         EXPECT_EQ(Residuals(d)->model()->data(p2, Qt::CheckStateRole), Qt::Unchecked);
         EXPECT_EQ(Residuals(d)->model()->data(p2, Qt::AccessibleTextRole).toString().toStdString(), "No");
 
+        // A click on the check box of P3's height.
+        const QRect p3 = Residuals(d)->visualRect(Residuals(d)->model()->index(2, VerticalUseColumn));
+        MouseClick(Residuals(d)->viewport(), QPoint(p3.left() + p3.height() / 2 + 2, p3.center().y()));
+        QApplication::processEvents();
+        EXPECT_FALSE(state.session.VerticalPairs[2].Used);
+        EXPECT_EQ(state.analysis.Vertical.usedCount, 11);
+
         // The benchmark's weight typed in its cell.
         TypeInCell(d, 12, VerticalWeightColumn, "2.5");
         EXPECT_EQ(state.session.VerticalPairs[12].Weight, 2.5);
