@@ -89,6 +89,21 @@ int VerticalPairNumbered(const Session& session, std::string_view number) {
     return 0;
 }
 
+std::vector<std::optional<std::size_t>> ControlPointsOfVerticalPairs(const Session& session) {
+    // Each target record is in at most one pair of either kind.
+    std::vector<std::optional<std::size_t>> controlOfTarget(session.TargetPoints.Records.size());
+    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n)
+        controlOfTarget[static_cast<std::size_t>(session.ControlPoints[n].TargetIndex)] = n;
+    std::vector<std::optional<std::size_t>> controls;
+    controls.reserve(session.VerticalPairs.size());
+    for (const VerticalPair& pair : session.VerticalPairs) {
+        const std::optional<std::size_t> n = controlOfTarget[static_cast<std::size_t>(pair.TargetIndex)];
+        const bool same = n && session.ControlPoints[*n].SourceIndex == pair.SourceIndex;
+        controls.push_back(same ? n : std::nullopt);
+    }
+    return controls;
+}
+
 bool SetVerticalUse(Session& session, int n, bool used) {
     if (n < 1 || n > static_cast<int>(session.VerticalPairs.size())) return false;
     session.VerticalPairs[static_cast<std::size_t>(n - 1)].Used = used;

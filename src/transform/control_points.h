@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/session.h"
 
@@ -51,6 +54,12 @@ WeightEntry SetControlPointWeight(Session& session, char decimalSeparator, int n
 // The vertical control point (1-based position in VerticalPairs) whose source
 // point carries the number; 0 when none does.
 int VerticalPairNumbered(const Session& session, std::string_view number);
+
+// For each vertical control point, by position in VerticalPairs, the
+// position in ControlPoints of the pair of the same source and target
+// records; none for a point that is vertical control only (a benchmark
+// levelled without a target position).
+std::vector<std::optional<std::size_t>> ControlPointsOfVerticalPairs(const Session& session);
 
 // Vertical control point n's use switch; false for an n out of range.
 bool SetVerticalUse(Session& session, int n, bool used);

@@ -40,12 +40,39 @@ TransformKind ShownMethod(const FitSetup& setup) {
     return setup.TransformMethod == TransformKind::Six ? TransformKind::Six : TransformKind::Four;
 }
 
-bool DisableSuggestedPoint(Session& session, const FitSetup& setup, FitAnalysis& analysis, TransformDialogState& dialog) {
+std::optional<SuggestedDisable> SuggestedDisableOf(const FitSetup& setup, const FitAnalysis& analysis) {
     const TransformKind method = ShownMethod(setup);
-    const std::optional<std::size_t> suspect = analysis.Of(method).Suspect;
-    if (!analysis.Available(method) || !suspect) return false;
-    ShowPoint(dialog, session, static_cast<int>(*suspect) + 1);
-    return DisableCurrentPoint(session, setup, analysis, dialog);
+    if (const std::optional<std::size_t> suspect = analysis.Of(method).Suspect; analysis.Available(method) && suspect)
+        return SuggestedDisable{PointComponent::Position, *suspect};
+    const VerticalFit& vertical = analysis.Vertical;
+    if (vertical.available && vertical.suspect) return SuggestedDisable{PointComponent::Height, *vertical.suspect};
+    return std::nullopt;
+}
+
+bool DisableSuggestedPoint(Session& session, const FitSetup& setup, FitAnalysis& analysis, TransformDialogState& dialog) {
+    const std::optional<SuggestedDisable> suggested = SuggestedDisableOf(setup, analysis);
+    if (!suggested) return false;
+    if (suggested->Component == PointComponent::Position) {
+        ShowPoint(dialog, session, static_cast<int>(suggested->Position) + 1);
+        return DisableCurrentPoint(session, setup, analysis, dialog);
+    }
+    if (const std::optional<std::size_t> pair = ControlPointsOfVerticalPairs(session)[suggested->Position])
+        ShowPoint(dialog, session, static_cast<int>(*pair) + 1);
+    return SwitchVerticalUse(session, setup, analysis, static_cast<int>(suggested->Position) + 1, false);
+}
+
+bool SwitchVerticalUse(Session& session, const FitSetup& setup, FitAnalysis& analysis, int n, bool used) {
+    if (n < 1 || n > static_cast<int>(session.VerticalPairs.size())) return false;
+    if (session.VerticalPairs[static_cast<std::size_t>(n - 1)].Used == used) return false;
+    SetVerticalUse(session, n, used);
+    SolveTransformation(session, setup, analysis);
+    return true;
+}
+
+WeightEntry EnterVerticalWeight(const Surroundings& surroundings, Session& session, const FitSetup& setup, FitAnalysis& analysis, int n, std::string_view text) {
+    const WeightEntry entry = SetVerticalWeight(session, surroundings.DecimalSeparator, n, text);
+    if (entry == WeightEntry::Stored) SolveTransformation(session, setup, analysis);
+    return entry;
 }
 
 WeightEntry EnterWeight(const Surroundings& surroundings, Session& session, const FitSetup& setup, FitAnalysis& analysis, const TransformDialogState& dialog, std::string_view text) {
@@ -64,6 +91,10 @@ void SetTransformControlPoints(FitSetup& setup, bool checked) {
 
 void ChooseMethod(FitSetup& setup, TransformKind method) {
     setup.TransformMethod = method;
+}
+
+void ChooseVerticalModel(FitSetup& setup, VerticalModel model) {
+    setup.Vertical = model;
 }
 
 void SetQualityAppendix(FitSetup& setup, bool checked) {

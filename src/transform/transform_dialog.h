@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,16 +48,45 @@ WeightEntry EnterWeight(const Surroundings& surroundings, Session& session, cons
 // residual table show: the one chosen, the four-parameter one while none is.
 TransformKind ShownMethod(const FitSetup& setup);
 
-// Disable Suggested: the suspect of the shown method's fit becomes the pair
-// shown and is disabled, and the transformation is solved again. False, with
-// nothing changed, when the fit names no suspect.
+// The part of a control point Disable Suggested switches off: its position
+// (the pair is disabled) or its height (its vertical use is switched off).
+enum class PointComponent { Position, Height };
+
+// What Disable Suggested switches off now: the suspect of the shown method's
+// fit, else the suspect of the vertical fit. The horizontal suspect comes
+// first: the vertical fit places its points by the horizontal solution, so a
+// wrong position is settled before the heights are judged.
+struct SuggestedDisable {
+    PointComponent Component = PointComponent::Position;
+    std::size_t Position = 0;  // in ControlPoints for a position, in VerticalPairs for a height
+};
+std::optional<SuggestedDisable> SuggestedDisableOf(const FitSetup& setup, const FitAnalysis& analysis);
+
+// Disable Suggested: the suspect SuggestedDisableOf names is switched off
+// (a height: its vertical use only) and the transformation is solved again;
+// the suspect's pair becomes the pair shown, when it has one. False, with
+// nothing changed, when neither fit names a suspect.
 bool DisableSuggestedPoint(Session& session, const FitSetup& setup, FitAnalysis& analysis, TransformDialogState& dialog);
+
+// The residual table's vertical use switch of vertical control point n
+// (1-based position in VerticalPairs): when it changed, the transformation is
+// solved again and true is returned.
+bool SwitchVerticalUse(Session& session, const FitSetup& setup, FitAnalysis& analysis, int n, bool used);
+
+// A vertical weight typed in the residual table for vertical control point
+// n: read by the rule of the pairs' weights (ReadWeight), stored and solved
+// again, or refused with nothing changed (WeightRefused: the window tells
+// WeightRefusal).
+WeightEntry EnterVerticalWeight(const Surroundings& surroundings, Session& session, const FitSetup& setup, FitAnalysis& analysis, int n, std::string_view text);
 
 // The two check boxes and the method options. None of them solves again:
 // the figures follow at the next refresh, weight entry, switch or Transform.
 void SetUseWeights(FitSetup& setup, bool checked);
 void SetTransformControlPoints(FitSetup& setup, bool checked);
 void ChooseMethod(FitSetup& setup, TransformKind method);
+
+// The Vertical choice; the window solves again (Refresh) so that the figures follow.
+void ChooseVerticalModel(FitSetup& setup, VerticalModel model);
 
 // The check box that adds the quality appendix to the report; nothing is solved.
 void SetQualityAppendix(FitSetup& setup, bool checked);

@@ -40,16 +40,22 @@ constexpr int PlotSide = 5880;
 // The designed dialog and the plot beside it; the residual frame lies below both.
 constexpr int DesignedWidth = 7200 + PlotSide + 120;
 constexpr int DesignedHeight = 6135;
-constexpr int ResidualFrameHeight = 4260;
+constexpr int ResidualFrameHeight = 4770;
 // The whole dialog's least height; it may grow taller to show more rows of the residual table.
 constexpr int LeastHeight = DesignedHeight + ResidualFrameHeight + 120;
-// The residual table's place in its frame, and the quality appendix box's top below it.
-constexpr int TableTop = 1200;
+// The Vertical choice's row under the warnings, two lines high; the residual
+// table's place in its frame below it, and the quality appendix box's top below that.
+constexpr int VerticalTop = 1215;
+constexpr int TableTop = 1710;
 constexpr int TableHeight = 2610;
-constexpr int AppendixBoxTop = 3885;
+constexpr int AppendixBoxTop = 4395;
 constexpr int PointErrorsBoxLeft = 6840;  // beside the appendix's box
 // The residual table's columns in twips, left to right; the last takes what is left.
 constexpr int ResidualColumnWidths[] = {1080, 840, 960, 1080, 1080, 1080, 1080, 1080, 840, 840};
+// With a vertical model, seventeen narrower columns, the heights' after the
+// positions', so that all of them fit; the vertical use is a check box alone.
+constexpr int VerticalModelColumnWidths[] = {630, 660, 630, 630, 630, 630, 960, 840, 600, 630,
+                                             900, 480, 660, 660, 840, 780};
 const QColor WarningColour(190, 60, 0);
 
 // A plain-text label (point names may hold '<' or '&') at a designed place.
@@ -263,6 +269,7 @@ void TransformWindow::BuildResidualFrame() {
     warning.setColor(QPalette::WindowText, WarningColour);
     lblFitWarnings_->setPalette(warning);
 
+    BuildVerticalRow(frame);
     BuildResidualTable(frame);
 
     chkQualityAppendix_ = AddCheckBox(frame, "chkQualityAppendix", "Add the Quality Appendix to the Report",
@@ -279,30 +286,90 @@ void TransformWindow::BuildResidualFrame() {
     connect(chkPointErrors_, &QCheckBox::toggled, this, [this](bool checked) { SetPointErrors(state_.setup, checked); });
 }
 
-// One row a control point, sorted by the column clicked; the row made current shows its pair.
+// The Vertical choice and, beside it, the vertical fit of the last solve.
+void TransformWindow::BuildVerticalRow(QWidget* frame) {
+    QLabel* caption = AddLabel(frame, "Label7", "Vertical :", 240, VerticalTop + 97, 900);
+    QFont bold;
+    bold.setBold(true);
+    caption->setFont(bold);
+    struct Choice {
+        VerticalModel model;
+        const char* name;
+        const char* caption;
+        const char* toolTip;
+        int left;
+    } const choices[] = {
+        {VerticalModel::None, "btnVertNone", "None", "Carry the elevations as read.", 1140},
+        {VerticalModel::Shift, "btnVertShift", "Shift",
+         "Adjust the elevations by one vertical shift fitted to the heights of the vertical control points.", 2040},
+        {VerticalModel::Plane, "btnVertPlane", "Plane",
+         "Adjust the elevations by an inclined plane (a shift with slopes to the north and east) fitted to the "
+         "heights of the vertical control points.",
+         2940},
+    };
+    for (const Choice& c : choices) {
+        QRadioButton* option = AddOption(frame, c.name, c.caption, c.toolTip, c.left, VerticalTop + 82, 840);
+        connect(option, &QRadioButton::toggled, this,
+                [this, model = c.model](bool checked) { VerticalToggled(model, checked); });
+        verticalOptions_.push_back({c.model, option});
+    }
+    lblVerticalFit_ = AddTwoLineLabel(frame, "lblVerticalFit", 3960, VerticalTop, 8760, Qt::AlignVCenter);
+}
+
+// One row a control point (and one a point of vertical control only),
+// sorted by the column clicked; the row made current shows its pair; the
+// vertical use and weight are changed in their cells.
 void TransformWindow::BuildResidualTable(QWidget* frame) {
     residuals_ = new ResidualTableModel(this);
+    residuals_->Show(state_.session, state_.setup, state_.analysis);
     tblResiduals_ = new QTableView(frame);
     tblResiduals_->setObjectName("tblResiduals");
     PlaceTwips(tblResiduals_, 240, TableTop, 12480, TableHeight);
     tblResiduals_->setModel(residuals_);
     tblResiduals_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblResiduals_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblResiduals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the vertical weights can be edited.
+    tblResiduals_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     tblResiduals_->setWordWrap(false);
     QHeaderView* rows = tblResiduals_->verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(tblResiduals_->fontMetrics().height() + 4);
     QHeaderView* columns = tblResiduals_->horizontalHeader();
-    for (int c = 0; c < ResidualColumnCount - 1; ++c) columns->resizeSection(c, Px(ResidualColumnWidths[c]));
+    // The last column takes what is left, however narrow the style would have a column.
+    columns->setMinimumSectionSize(Px(VerticalModelColumnWidths[static_cast<int>(ResidualColumn::VerticalUse)]));
+    SizeColumns();
     columns->setStretchLastSection(true);
     // No column chosen yet: the order of the control points.
     columns->setSortIndicator(-1, Qt::AscendingOrder);
     tblResiduals_->setSortingEnabled(true);
+    connect(residuals_, &QAbstractItemModel::modelReset, this, &TransformWindow::SizeColumns);
     connect(residuals_, &QAbstractItemModel::modelReset, this, &TransformWindow::SelectCurrentRow);
+    // Queued: the table solves again once the view has finished with the cell.
+    connect(residuals_, &ResidualTableModel::VerticalUseSwitched, this, &TransformWindow::VerticalUseSwitched,
+            Qt::QueuedConnection);
+    connect(residuals_, &ResidualTableModel::VerticalWeightTyped, this, &TransformWindow::VerticalWeightTyped,
+            Qt::QueuedConnection);
     connect(tblResiduals_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowRow(current.row()); });
+    connect(tblResiduals_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) currentColumn_ = current.column();
+            });
+}
+
+// The widths of the columns shown; kept while the columns stay the same, so
+// that widths the user dragged survive a solve.
+void TransformWindow::SizeColumns() {
+    const int count = residuals_->columnCount();
+    if (count == sizedColumns_) return;
+    sizedColumns_ = count;
+    QHeaderView* columns = tblResiduals_->horizontalHeader();
+    const bool heights = count > ResidualColumnCount;
+    for (int c = 0; c + 1 < count; ++c)
+        columns->resizeSection(c, Px(heights ? VerticalModelColumnWidths[c] : ResidualColumnWidths[c]));
+    // The last column stretches from its least width, not from the style's default.
+    if (count > 0) columns->resizeSection(count - 1, columns->minimumSectionSize());
 }
 
 void TransformWindow::resizeEvent(QResizeEvent* event) {
@@ -334,6 +401,9 @@ void TransformWindow::ShowSolutionSummary() {
     // The chosen method stays selected, even when its option is now disabled.
     if (texts.SelectedMethod == TransformKind::Four) btnFourParm_->setChecked(true);
     if (texts.SelectedMethod == TransformKind::Six) btnSixParm_->setChecked(true);
+    for (const auto& [model, option] : verticalOptions_)
+        if (model == texts.SelectedVertical) option->setChecked(true);
+    lblVerticalFit_->setText(FromLatin1(texts.lblVerticalFit));
     ShowResidualTable();
     ShowControlPoint();
 }
@@ -364,14 +434,17 @@ void TransformWindow::ShowResidualTable() {
     const ResidualTable& table = residuals_->Table();
     lblFitSentence_->setText(FromLatin1(table.Sentence));
     ShowWarnings(lblFitWarnings_, table.Warnings);
-    btnDisableSuggested_->setEnabled(table.Suspect.has_value());
+    btnDisableSuggested_->setEnabled(table.Suggested.has_value());
+    btnDisableSuggested_->setToolTip(FromLatin1(table.DisableSuggestedToolTip));
 }
 
 void TransformWindow::SelectCurrentRow() {
     const std::optional<std::size_t> row =
         RowOfPosition(residuals_->Table(), static_cast<std::size_t>(dialog_.CurrentPoint - 1));
     if (!row) return;
-    const QModelIndex index = residuals_->index(static_cast<int>(*row), 0);
+    // The cell of the column last current, so that the keys go on working a vertical switch after a solve.
+    const int column = currentColumn_ < residuals_->columnCount() ? currentColumn_ : 0;
+    const QModelIndex index = residuals_->index(static_cast<int>(*row), column);
     tblResiduals_->selectionModel()->setCurrentIndex(index,
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tblResiduals_->scrollTo(index);
@@ -380,7 +453,7 @@ void TransformWindow::SelectCurrentRow() {
 // The pair already shown is left as it is, so selecting its row from the program does nothing.
 void TransformWindow::ShowRow(int row) {
     const std::vector<ResidualRow>& rows = residuals_->Table().Rows;
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[static_cast<std::size_t>(row)].Horizontal) return;
     const int n = static_cast<int>(rows[static_cast<std::size_t>(row)].Position) + 1;
     if (n == dialog_.CurrentPoint) return;
     ShowPoint(dialog_, state_.session, n);
@@ -439,6 +512,25 @@ void TransformWindow::MethodToggled(TransformKind method, bool checked) {
     ChooseMethod(state_.setup, method);
     ShowResidualTable();
     ShowClosurePlot();
+}
+
+// The heights follow the model chosen: solved again as by Refresh.
+void TransformWindow::VerticalToggled(VerticalModel model, bool checked) {
+    if (!checked || state_.setup.Vertical == model) return;
+    ChooseVerticalModel(state_.setup, model);
+    Refresh();
+}
+
+void TransformWindow::VerticalUseSwitched(int n, bool used) {
+    if (SwitchVerticalUse(state_.session, state_.setup, state_.analysis, n, used)) ShowSolutionSummary();
+}
+
+// A weight refused leaves the stored one, which the table still shows; the refusal is told.
+void TransformWindow::VerticalWeightTyped(int n, const QString& text) {
+    const WeightEntry entry =
+        EnterVerticalWeight(state_.surroundings, state_.session, state_.setup, state_.analysis, n, ToLatin1(text));
+    if (entry == WeightEntry::Stored) ShowSolutionSummary();
+    if (WeightRefused(entry)) ShowErrorMessage(prompts_, this, WeightRefusal);
 }
 
 void TransformWindow::DisableSuggested() {

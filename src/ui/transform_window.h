@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <QDialog>
 
@@ -47,7 +49,9 @@ private:
     void BuildPointFrame();
     void BuildSettingsFrame();
     void BuildResidualFrame();
+    void BuildVerticalRow(QWidget* frame);
     void BuildResidualTable(QWidget* frame);
+    void SizeColumns();
 
     // The settings and both methods' figures of the last solve, then the pair shown.
     void ShowSolutionSummary();
@@ -67,6 +71,9 @@ private:
     bool TakeTypedWeight();
     void UseWeightsToggled(bool checked);
     void MethodToggled(TransformKind method, bool checked);
+    void VerticalToggled(VerticalModel model, bool checked);
+    void VerticalUseSwitched(int n, bool used);
+    void VerticalWeightTyped(int n, const QString& text);
     void DisableSuggested();
     void Transform();
 
@@ -93,12 +100,16 @@ private:
     QRadioButton* btnFourParm_ = nullptr;
     QRadioButton* btnSixParm_ = nullptr;
     ClosurePlotPanel* closurePlot_ = nullptr;
+    std::vector<std::pair<VerticalModel, QRadioButton*>> verticalOptions_;
+    QLabel* lblVerticalFit_ = nullptr;
     QLabel* lblFitSentence_ = nullptr;
     QLabel* lblFitWarnings_ = nullptr;
     QPushButton* btnDisableSuggested_ = nullptr;
     QGroupBox* frameResiduals_ = nullptr;
     QTableView* tblResiduals_ = nullptr;
     ResidualTableModel* residuals_ = nullptr;
+    int sizedColumns_ = 0;  // the column count the widths were set for
+    int currentColumn_ = 0;  // of the table's current cell
     QCheckBox* chkQualityAppendix_ = nullptr;
     QCheckBox* chkPointErrors_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/number_format.h"
+#include "transform/control_points.h"
 #include "transform/fit_sentence.h"
 #include "transform/point_flags.h"
 #include "transform/transform_dialog.h"
@@ -27,21 +28,44 @@ std::optional<double> IfDisabledLength(const ResidualRow& row) {
 }
 
 // T, or infinity for a point tested against others that fit exactly (it has a p-value but no T).
-std::optional<double> TestValue(const ResidualRow& row) {
-    if (row.Test.testStatistic) return row.Test.testStatistic;
-    if (row.Test.pValue) return std::numeric_limits<double>::infinity();
+std::optional<double> TestValue(const PointStatistics& test) {
+    if (test.testStatistic) return test.testStatistic;
+    if (test.pValue) return std::numeric_limits<double>::infinity();
     return std::nullopt;
 }
 
 // The flag's weight for sorting: the mark, then weakly checked; none without either.
-std::optional<double> FlagRank(const ResidualRow& row) {
-    const int rank = 2 * static_cast<int>(row.Mark) + (row.Test.weaklyChecked ? 1 : 0);
+std::optional<double> FlagRank(const PointFlags& flags) {
+    const int rank = 2 * static_cast<int>(flags.Mark) + (flags.WeaklyChecked ? 1 : 0);
     if (rank == 0) return std::nullopt;
     return rank;
 }
 
+PointFlags PositionFlags(const ResidualRow& row) {
+    return {row.Mark, row.Test.weaklyChecked};
+}
+
+bool IsVerticalColumn(ResidualColumn column) {
+    return static_cast<int>(column) >= ResidualColumnCount;
+}
+
+// The value a vertical column sorts by; none for an empty cell.
+std::optional<double> VerticalSortValue(const VerticalResidual& height, ResidualColumn column) {
+    switch (column) {
+        case ResidualColumn::VerticalUse: return height.Used ? 1.0 : 0.0;
+        case ResidualColumn::VerticalWeight: return height.Weight;
+        case ResidualColumn::DH: return height.Residual;
+        case ResidualColumn::VerticalRedundancy: return height.Test.redundancy;
+        case ResidualColumn::VerticalTest: return TestValue(height.Test);
+        case ResidualColumn::VerticalFlag: return FlagRank(height.Flags);
+        default: return std::nullopt;
+    }
+}
+
 // The value a numeric column sorts by; none for an empty cell.
 std::optional<double> SortValue(const ResidualRow& row, ResidualColumn column) {
+    if (IsVerticalColumn(column)) return row.Vertical ? VerticalSortValue(*row.Vertical, column) : std::nullopt;
+    if (!row.Horizontal) return std::nullopt;
     switch (column) {
         case ResidualColumn::Enabled: return row.Enabled ? 1.0 : 0.0;
         case ResidualColumn::Weight: return row.Weight;
@@ -50,12 +74,11 @@ std::optional<double> SortValue(const ResidualRow& row, ResidualColumn column) {
         case ResidualColumn::Length: return ClosureValue(row, &PointClosure::Length);
         case ResidualColumn::Redundancy: return row.Test.redundancy;
         case ResidualColumn::IfDisabled: return IfDisabledLength(row);
-        case ResidualColumn::TestStatistic: return TestValue(row);
+        case ResidualColumn::TestStatistic: return TestValue(row.Test);
         case ResidualColumn::PValue: return row.Test.pValue;
-        case ResidualColumn::Flag: return FlagRank(row);
-        case ResidualColumn::Point: break;
+        case ResidualColumn::Flag: return FlagRank(PositionFlags(row));
+        default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
 bool IsDigit(char c) {
@@ -105,8 +128,62 @@ bool Before(const ResidualRow& a, const ResidualRow& b, const ResidualSort& sort
     return a.Position < b.Position;
 }
 
-std::string FlagText(const ResidualRow& row) {
-    return FlagWords({row.Mark, row.Test.weaklyChecked});
+std::string VerticalCellText(const VerticalPointTexts& texts, ResidualColumn column) {
+    switch (column) {
+        case ResidualColumn::VerticalUse: return texts.Used;
+        case ResidualColumn::VerticalWeight: return texts.Weight;
+        case ResidualColumn::DH: return texts.Residual;
+        case ResidualColumn::VerticalRedundancy: return texts.Redundancy;
+        case ResidualColumn::VerticalTest: return texts.Test;
+        case ResidualColumn::VerticalFlag: return texts.Flag;
+        default: return {};
+    }
+}
+
+VerticalResidual HeightOf(const VerticalFit& fit, std::size_t k, VerticalPointTexts texts) {
+    const VerticalPointFit& point = fit.points[k];
+    VerticalResidual height;
+    height.Position = k;
+    height.Used = point.used;
+    height.Weight = point.weight;
+    if (fit.available) height.Residual = point.residual;
+    height.Test = point.test;
+    height.Flags = FlagsOfTest(point.test, fit.suspect == k, point.used);
+    height.Texts = std::move(texts);
+    return height;
+}
+
+// Every vertical control point's height goes to its pair's row, or to a row
+// of its own after the control points; rows are still in the order of ControlPoints.
+void AddHeights(const Session& session, const VerticalFit& fit, ResidualTable& table) {
+    std::vector<VerticalPointTexts> texts = VerticalPointRows(fit);
+    const std::vector<std::optional<std::size_t>> pairs = ControlPointsOfVerticalPairs(session);
+    std::size_t alone = 0;
+    for (std::size_t k = 0; k < fit.points.size() && k < pairs.size() && k < texts.size(); ++k) {
+        VerticalResidual height = HeightOf(fit, k, std::move(texts[k]));
+        if (pairs[k] && *pairs[k] < table.Rows.size()) {
+            table.Rows[*pairs[k]].Vertical = std::move(height);
+            continue;
+        }
+        ResidualRow& row = table.Rows.emplace_back();
+        row.Position = session.ControlPoints.size() + alone++;
+        row.Horizontal = false;
+        row.Number = fit.points[k].number;
+        row.Vertical = std::move(height);
+    }
+}
+
+std::string SuggestionToolTip(const Session& session, const ResidualTable& table, bool heights) {
+    if (!heights || !table.Suggested) return "Disable the likely blunder and calculate the transformation again.";
+    const SuggestedDisable& s = *table.Suggested;
+    if (s.Component == PointComponent::Position) {
+        const std::string number =
+            session.SourcePoints[session.ControlPoints[s.Position].SourceIndex].PointNumber.str();
+        return "Disable point " + number + " (its position) and calculate the transformation again.";
+    }
+    const std::string number = session.SourcePoints[session.VerticalPairs[s.Position].SourceIndex].PointNumber.str();
+    return "Switch off the height of point " + number + " (its position stays as it is) and calculate the " +
+           "transformation again.";
 }
 
 }  // namespace
@@ -117,6 +194,9 @@ ResidualTable MakeResidualTable(const Session& session, const FitSetup& setup, c
     const bool available = analysis.Available(table.Method);
     const MethodFit& fit = analysis.Of(table.Method);
     if (available) table.Suspect = fit.Suspect;
+    const bool heights = analysis.Vertical.model != VerticalModel::None;
+    for (int c = 0; c < ResidualColumnCount + (heights ? VerticalColumnCount : 0); ++c)
+        table.Columns.push_back(static_cast<ResidualColumn>(c));
 
     table.Rows.reserve(analysis.Points.size());
     for (std::size_t n = 0; n < analysis.Points.size() && n < session.ControlPoints.size(); ++n) {
@@ -138,6 +218,12 @@ ResidualTable MakeResidualTable(const Session& session, const FitSetup& setup, c
         table.Sentence = FitSentence(session, analysis, table.Method);
         table.Warnings = fit.Warnings;
     }
+    if (heights) {
+        AddHeights(session, analysis.Vertical, table);
+        table.Warnings.insert(table.Warnings.end(), analysis.Vertical.warnings.begin(), analysis.Vertical.warnings.end());
+    }
+    table.Suggested = SuggestedDisableOf(setup, analysis);
+    table.DisableSuggestedToolTip = SuggestionToolTip(session, table, heights);
     SortResidualTable(table, sort);
     return table;
 }
@@ -166,6 +252,12 @@ std::string ResidualColumnTitle(ResidualColumn column) {
         case ResidualColumn::TestStatistic: return "T";
         case ResidualColumn::PValue: return "p";
         case ResidualColumn::Flag: return "Flag";
+        case ResidualColumn::VerticalUse: return "V use";
+        case ResidualColumn::VerticalWeight: return "V weight";
+        case ResidualColumn::DH: return "dH";
+        case ResidualColumn::VerticalRedundancy: return "V redund.";
+        case ResidualColumn::VerticalTest: return "V T";
+        case ResidualColumn::VerticalFlag: return "V flag";
     }
     return {};
 }
@@ -189,11 +281,24 @@ std::string ResidualColumnToolTip(ResidualColumn column) {
         case ResidualColumn::Flag:
             return "Suspect: the likely blunder. Significant: its test is above the critical value. Weakly checked: "
                    "the other points hardly check it.";
+        case ResidualColumn::VerticalUse: return "Whether the vertical adjustment uses the point's height.";
+        case ResidualColumn::VerticalWeight: return "The weight of the point's height in the vertical adjustment.";
+        case ResidualColumn::DH:
+            return "The height residual: source elevation adjusted - target elevation (for a height not in use, "
+                   "against the adjustment made without it).";
+        case ResidualColumn::VerticalRedundancy:
+            return "The share of an error in this height that shows in its own residual (below 0.3: weakly checked).";
+        case ResidualColumn::VerticalTest:
+            return "The height's test statistic: the larger, the less the height agrees with the others.";
+        case ResidualColumn::VerticalFlag:
+            return "The flag of the height: Suspect, Significant or Weakly checked, as for the positions.";
     }
     return {};
 }
 
 std::string ResidualCellText(const ResidualRow& row, ResidualColumn column) {
+    if (IsVerticalColumn(column)) return row.Vertical ? VerticalCellText(row.Vertical->Texts, column) : std::string();
+    if (!row.Horizontal && column != ResidualColumn::Point) return {};
     switch (column) {
         case ResidualColumn::Point: return row.Number;
         case ResidualColumn::Enabled: return row.Enabled ? "Yes" : "No";
@@ -205,9 +310,29 @@ std::string ResidualCellText(const ResidualRow& row, ResidualColumn column) {
         case ResidualColumn::Redundancy: return DecimalsText(row.Test.redundancy, RedundancyDecimals);
         case ResidualColumn::TestStatistic: return TestStatisticText(row.Test, TestDecimals);
         case ResidualColumn::PValue: return row.Test.pValue ? PValueText(*row.Test.pValue) : std::string();
-        case ResidualColumn::Flag: return FlagText(row);
+        case ResidualColumn::Flag: return FlagWords(PositionFlags(row));
+        default: return {};
     }
-    return {};
+}
+
+ResidualMark CellMark(const ResidualRow& row, ResidualColumn column) {
+    const ResidualMark height = row.Vertical ? row.Vertical->Flags.Mark : ResidualMark::None;
+    if (column == ResidualColumn::Point) return std::max(row.Mark, height);
+    return IsVerticalColumn(column) ? height : row.Mark;
+}
+
+bool CellInUse(const ResidualRow& row, ResidualColumn column) {
+    const bool height = row.Vertical && row.Vertical->Used;
+    if (column == ResidualColumn::Point) return (row.Horizontal && row.Enabled) || height;
+    return IsVerticalColumn(column) ? height : row.Enabled;
+}
+
+bool CellCheckable(const ResidualRow& row, ResidualColumn column) {
+    return column == ResidualColumn::VerticalUse && row.Vertical.has_value();
+}
+
+bool CellEditable(const ResidualRow& row, ResidualColumn column) {
+    return column == ResidualColumn::VerticalWeight && row.Vertical.has_value();
 }
 
 std::optional<std::size_t> RowOfPosition(const ResidualTable& table, std::size_t position) {

@@ -5,6 +5,8 @@
 
 #include "core/number_format.h"
 #include "transform/solver.h"
+#include "transform/vertical_sentence.h"
+#include "view/vertical_texts.h"
 
 namespace qv {
 namespace {
@@ -22,6 +24,12 @@ MethodOptionText MethodOption(const char* digit, bool available, double meanClos
             true};
 }
 
+std::string VerticalFitText(const VerticalFit& fit) {
+    const std::string summary = VerticalSummaryText(fit);
+    const std::string below = VerticalSuggestionText(fit).value_or(VerticalSentence(fit));
+    return below.empty() ? summary : summary + "\n" + below;
+}
+
 }  // namespace
 
 SolutionSummaryTexts MakeSolutionSummaryTexts(const FitSetup& setup, const FitAnalysis& analysis) {
@@ -37,6 +45,8 @@ SolutionSummaryTexts MakeSolutionSummaryTexts(const FitSetup& setup, const FitAn
     texts.btnSixParm = MethodOption("6", MethodAvailable(analysis, TransformKind::Six), six.MeanClosureError,
                                     six.StandardDeviation);
     texts.SelectedMethod = setup.TransformMethod;
+    texts.SelectedVertical = setup.Vertical;
+    texts.lblVerticalFit = VerticalFitText(analysis.Vertical);
     return texts;
 }
 

@@ -28,6 +28,12 @@ struct SolutionSummaryTexts {
     MethodOptionText btnFourParm;
     MethodOptionText btnSixParm;
     TransformKind SelectedMethod = TransformKind::None;  // the option shown selected; None: neither
+    VerticalModel SelectedVertical = VerticalModel::None;  // the Vertical option selected
+    // The vertical fit of the last solve on two lines: its summary
+    // (VerticalSummaryText), then the height Disable Suggested would switch
+    // off or, without a vertical suspect, the sentence on the height tests;
+    // "" under model None.
+    std::string lblVerticalFit;
 };
 
 // What the upper frame shows for the control point shown.
@@ -46,8 +52,9 @@ struct ControlPointTexts {
 };
 
 // The settings and the mean closure error and standard deviation of both
-// methods. A method whose solution the last solve could not compute (too few
-// enabled pairs, or no solution from them) is offered disabled, without figures.
+// methods and the vertical fit. A method whose solution the last solve could
+// not compute (too few enabled pairs, or no solution from them) is offered
+// disabled, without figures.
 SolutionSummaryTexts MakeSolutionSummaryTexts(const FitSetup& setup, const FitAnalysis& analysis);
 
 // The pair at the dialog's CurrentPoint with its closure errors under both

@@ -7,6 +7,7 @@
 
 #include "core/app_state.h"
 #include "support/control_pairs.h"
+#include "support/height_pairs.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
 #include "view/transform_dialog_texts.h"
@@ -257,6 +258,136 @@ TEST(TransformDialogEmpty, NoControlPointsShowNothingButTheCount) {
     EXPECT_EQ(texts.frameCtrlPts, " Control Point 1 of 0 ");
     EXPECT_EQ(texts.lblPtNum, "");
     EXPECT_EQ(texts.lblX4P, "");
+}
+
+// Twelve pairs of a grid with heights, the height of P6 8 cm wrong, and the
+// benchmark BM1 levelled without a target position; a plane is chosen.
+class VerticalDialogTest : public ::testing::Test {
+protected:
+    AppState state = test::StateWithHeights(test::NoisyGrid(4, 3), 5, 0.08);
+    TransformDialogState dialog;
+
+    VerticalDialogTest() {
+        ChooseVerticalModel(state.setup, VerticalModel::Plane);
+        SolveTransformation(state.session, state.setup, state.analysis);
+        OpenTransformDialog(dialog);
+    }
+
+    void MarkSolve() { state.analysis.Parameters.EnabledCount = -1; }
+    bool Solved() const { return state.analysis.Parameters.EnabledCount != -1; }
+};
+
+TEST_F(VerticalDialogTest, TheVerticalUseAndWeightEditsSolveAgain) {
+    ASSERT_EQ(state.session.VerticalPairs.size(), 13u);
+    ASSERT_EQ(state.analysis.Vertical.model, VerticalModel::Plane);
+    ASSERT_TRUE(state.analysis.Vertical.available);
+    EXPECT_EQ(state.analysis.Vertical.usedCount, 13);
+
+    MarkSolve();
+    EXPECT_TRUE(SwitchVerticalUse(state.session, state.setup, state.analysis, 2, false));
+    EXPECT_TRUE(Solved());
+    EXPECT_FALSE(state.analysis.Vertical.points[1].used);
+    EXPECT_EQ(state.analysis.Vertical.usedCount, 12);
+    EXPECT_TRUE(state.session.ControlPoints[1].Enabled);  // its position stays in use
+    MarkSolve();
+    EXPECT_FALSE(SwitchVerticalUse(state.session, state.setup, state.analysis, 2, false));  // already off
+    EXPECT_FALSE(SwitchVerticalUse(state.session, state.setup, state.analysis, 14, false));  // no such point
+    EXPECT_FALSE(Solved());
+
+    // The rule of the pairs' weights: a number above 0.
+    struct Entry {
+        const char* text;
+        WeightEntry entry;
+        double stored;  // the weight afterwards
+    } const entries[] = {
+        {"2.5", WeightEntry::Stored, 2.5},   {"0", WeightEntry::NotPositive, 2.5},
+        {"-1", WeightEntry::NotPositive, 2.5}, {"abc", WeightEntry::NotANumber, 2.5},
+        {" 4 ", WeightEntry::Stored, 4.0},
+    };
+    for (const Entry& e : entries) {
+        MarkSolve();
+        EXPECT_EQ(EnterVerticalWeight(state.surroundings, state.session, state.setup, state.analysis, 13, e.text), e.entry)
+            << e.text;
+        EXPECT_EQ(Solved(), e.entry == WeightEntry::Stored) << e.text;
+        EXPECT_EQ(state.session.VerticalPairs[12].Weight, e.stored) << e.text;
+        EXPECT_EQ(state.analysis.Vertical.points[12].weight, e.stored) << e.text;
+    }
+    MarkSolve();
+    EXPECT_EQ(EnterVerticalWeight(state.surroundings, state.session, state.setup, state.analysis, 14, "2"),
+              WeightEntry::NoSuchPair);
+    EXPECT_FALSE(Solved());
+}
+
+TEST_F(VerticalDialogTest, DisableSuggestedSwitchesOffTheHeightOfAPlantedBlunderOnly) {
+    EXPECT_FALSE(state.analysis.Four.Suspect);  // the positions agree
+    const std::optional<SuggestedDisable> suggested = SuggestedDisableOf(state.setup, state.analysis);
+    ASSERT_TRUE(suggested);
+    EXPECT_EQ(suggested->Component, PointComponent::Height);
+    EXPECT_EQ(suggested->Position, 5u);
+
+    MarkSolve();
+    ASSERT_TRUE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
+    EXPECT_TRUE(Solved());
+    EXPECT_EQ(dialog.CurrentPoint, 6);  // P6 is shown
+    for (std::size_t k = 0; k < 13; ++k) EXPECT_EQ(state.session.VerticalPairs[k].Used, k != 5) << k;
+    for (const ControlPoint& pair : state.session.ControlPoints) EXPECT_TRUE(pair.Enabled);
+    EXPECT_FALSE(state.analysis.Vertical.suspect);
+    EXPECT_FALSE(SuggestedDisableOf(state.setup, state.analysis));
+    EXPECT_FALSE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
+}
+
+// A wrong position and a wrong height: the position first, whose pair is
+// disabled with its height left in use; then the height.
+TEST_F(VerticalDialogTest, DisableSuggestedTakesThePositionFirst) {
+    state = test::StateWithHeights(test::NoisyGrid(4, 3, {{2, 0.06, -0.05}}), 5, 0.08);
+    ChooseVerticalModel(state.setup, VerticalModel::Plane);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    ASSERT_TRUE(state.analysis.Vertical.suspect);
+    const std::optional<SuggestedDisable> first = SuggestedDisableOf(state.setup, state.analysis);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Component, PointComponent::Position);
+    EXPECT_EQ(first->Position, 2u);
+    ASSERT_TRUE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
+    EXPECT_FALSE(state.session.ControlPoints[2].Enabled);
+    EXPECT_TRUE(state.session.VerticalPairs[2].Used);
+    EXPECT_EQ(dialog.CurrentPoint, 3);
+
+    ASSERT_TRUE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
+    EXPECT_FALSE(state.session.VerticalPairs[5].Used);
+    EXPECT_TRUE(state.session.ControlPoints[5].Enabled);
+    EXPECT_EQ(dialog.CurrentPoint, 6);
+}
+
+// The benchmark's height is taken out of use without moving the pair shown.
+TEST_F(VerticalDialogTest, ABenchmarksHeightIsSwitchedOffWithoutAPairToShow) {
+    state = test::StateWithHeights(test::NoisyGrid(4, 3), 99, 0.0);
+    state.session.TargetPoints[state.session.TargetPoints.Count()].Elevation[0] += 0.09;  // BM1 9 cm off
+    ChooseVerticalModel(state.setup, VerticalModel::Plane);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    dialog.CurrentPoint = 4;
+    ASSERT_TRUE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
+    EXPECT_FALSE(state.session.VerticalPairs[12].Used);
+    EXPECT_EQ(dialog.CurrentPoint, 4);
+    EXPECT_EQ(ControlPointsOfVerticalPairs(state.session)[12], std::nullopt);
+    EXPECT_EQ(ControlPointsOfVerticalPairs(state.session)[4], 4u);
+}
+
+TEST_F(VerticalDialogTest, TheSummaryGivesTheVerticalFitAndWhatDisableSuggestedWouldDo) {
+    const SolutionSummaryTexts texts = MakeSolutionSummaryTexts(state.setup, state.analysis);
+    EXPECT_EQ(texts.SelectedVertical, VerticalModel::Plane);
+    const std::string& fit = texts.lblVerticalFit;
+    EXPECT_EQ(fit.rfind("Plane: c = ", 0), 0u) << fit;
+    EXPECT_NE(fit.find("(13 points)\nPoint P6: switch off its height (vertical residual "), std::string::npos) << fit;
+
+    // Two heights left in use: no plane, and why.
+    for (int n = 3; n <= 13; ++n) ASSERT_TRUE(SwitchVerticalUse(state.session, state.setup, state.analysis, n, false));
+    const std::string unavailable = MakeSolutionSummaryTexts(state.setup, state.analysis).lblVerticalFit;
+    EXPECT_EQ(unavailable.rfind("Plane unavailable: ", 0), 0u) << unavailable;
+    EXPECT_EQ(unavailable.find('\n'), std::string::npos) << unavailable;
+
+    ChooseVerticalModel(state.setup, VerticalModel::None);
+    SolveTransformation(state.session, state.setup, state.analysis);
+    EXPECT_EQ(MakeSolutionSummaryTexts(state.setup, state.analysis).lblVerticalFit, "");
 }
 
 }  // namespace

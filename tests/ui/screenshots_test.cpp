@@ -4,7 +4,8 @@
 // Renders the main window in its four looks (after start-up, with files
 // loaded, in Computed mode after a Transform and after an export), the transformation dialog
 // and the report window, over the sample job, and the transformation dialog
-// over a grid with one planted blunder, before and after Disable Suggested. The pictures are written as PNG files into the
+// over a grid with one planted blunder, before and after Disable Suggested,
+// and over a grid with heights, one of them wrong, with a plane chosen. The pictures are written as PNG files into the
 // folder QUORVEL_SHOTS names, when it is set.
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "core/app_state.h"
 #include "support/control_pairs.h"
+#include "support/height_pairs.h"
 #include "transform/solver.h"
 #include "ui/main_window_fixture.h"
 #include "ui/transform_window.h"
@@ -185,6 +187,27 @@ TEST(SuspectScreenshots, TransformDialogWithTheOtherPointsBehindTheControl) {
         dialog.reject();
     };
     window.Run();
+}
+
+// Twelve pairs with heights, P6's height 8 cm wrong, and a benchmark
+// levelled without a target position: the plane chosen, before and after
+// Disable Suggested switches off the wrong height.
+TEST(SuspectScreenshots, TransformDialogWithAPlaneOfTheHeights) {
+    ui::UseProgramFont();
+    AppState state = test::StateWithHeights(test::NoisyGrid(4, 3), 5, 0.08);
+    state.setup.Vertical = VerticalModel::Plane;
+    state.setup.TransformMethod = TransformKind::Four;
+    SolveTransformation(state.session, state.setup, state.analysis);
+    test::ScriptedPrompts prompts;
+    ui::TransformWindow window(state, [] {}, prompts);
+    prompts.Dialog = [](QDialog& dialog) {
+        ShootDialog(dialog, "transform_dialog_vertical");
+        test::Child<QPushButton>(dialog, "btnDisableSuggested")->click();
+        ShootDialog(dialog, "transform_dialog_vertical_disabled");
+        dialog.reject();
+    };
+    window.Run();
+    EXPECT_FALSE(state.session.VerticalPairs[5].Used);
 }
 
 }  // namespace

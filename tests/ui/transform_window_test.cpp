@@ -23,6 +23,7 @@
 
 #include "core/app_state.h"
 #include "support/control_pairs.h"
+#include "support/height_pairs.h"
 #include "support/scripted_interaction.h"
 #include "transform/solver.h"
 #include "ui/closure_plot_panel.h"
@@ -525,7 +526,8 @@ TEST_F(TransformWindowTest, TheResidualTableLiesBelowTheDesignedDialogWithItsCon
     EXPECT_GE(frame->y(), Child<QPushButton>(window, "btnTransform")->geometry().bottom());
     EXPECT_GE(frame->y(), Child<ui::ClosurePlotPanel>(window, "pnlClosurePlot")->geometry().bottom());
     EXPECT_TRUE(window.rect().contains(frame->geometry()));
-    for (const char* inside : {"lblFitSentence", "lblFitWarnings", "btnDisableSuggested", "tblResiduals",
+    for (const char* inside : {"lblFitSentence", "lblFitWarnings", "btnDisableSuggested", "Label7", "btnVertNone",
+                               "btnVertShift", "btnVertPlane", "lblVerticalFit", "tblResiduals",
                                "chkQualityAppendix", "chkPointErrors"}) {
         QWidget* control = Child<QWidget>(window, inside);
         EXPECT_EQ(control->parentWidget(), frame) << inside;
@@ -534,6 +536,16 @@ TEST_F(TransformWindowTest, TheResidualTableLiesBelowTheDesignedDialogWithItsCon
     EXPECT_EQ(Caption(window, "btnDisableSuggested"), "Disable Suggested");
     EXPECT_EQ(Caption(window, "chkQualityAppendix"), "Add the Quality Appendix to the Report");
     EXPECT_EQ(Caption(window, "chkPointErrors"), "Add the Standard Errors of the Points to the Report");
+    // The Vertical choice between the warnings and the table, its options side by side.
+    const QRect table = Child<QWidget>(window, "tblResiduals")->geometry();
+    EXPECT_GE(Child<QWidget>(window, "Label7")->geometry().top(), Child<QWidget>(window, "lblFitWarnings")->geometry().bottom());
+    EXPECT_LE(Child<QWidget>(window, "lblVerticalFit")->geometry().bottom(), table.top());
+    EXPECT_GE(Child<QWidget>(window, "btnVertShift")->x(), Child<QWidget>(window, "btnVertNone")->geometry().right());
+    EXPECT_GE(Child<QWidget>(window, "btnVertPlane")->x(), Child<QWidget>(window, "btnVertShift")->geometry().right());
+    EXPECT_GE(Child<QWidget>(window, "lblVerticalFit")->x(), Child<QWidget>(window, "btnVertPlane")->geometry().right());
+    EXPECT_EQ(Text(window, "Label7"), "Vertical :");
+    for (const auto& [name, caption] : {std::pair{"btnVertNone", "None"}, {"btnVertShift", "Shift"}, {"btnVertPlane", "Plane"}})
+        EXPECT_EQ(Caption(window, name), caption);
     // The two report boxes side by side.
     const QRect appendix = Child<QWidget>(window, "chkQualityAppendix")->geometry();
     const QRect errors = Child<QWidget>(window, "chkPointErrors")->geometry();
@@ -744,6 +756,178 @@ TEST_F(TransformWindowTest, TheResidualTableCarriesTenThousandPoints) {
         EXPECT_EQ(Cell(d, RowOf(d, top.c_str()), EnabledColumn), "No");
         EXPECT_EQ(Cell(d, 9999, PointColumn), top);  // no T: last
         EXPECT_EQ(state.analysis.Parameters.EnabledCount, 9999);
+        d.reject();
+    });
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+constexpr int VerticalUseColumn = static_cast<int>(ResidualColumn::VerticalUse);
+constexpr int VerticalWeightColumn = static_cast<int>(ResidualColumn::VerticalWeight);
+constexpr int DHColumn = static_cast<int>(ResidualColumn::DH);
+constexpr int VerticalFlagColumn = static_cast<int>(ResidualColumn::VerticalFlag);
+
+// Twelve pairs with heights, P6's height 8 cm wrong, and the benchmark BM1
+// levelled without a target position.
+class TransformWindowHeightsTest : public TransformWindowTest {
+protected:
+    explicit TransformWindowHeightsTest(VerticalModel model = VerticalModel::None) {
+        state = test::StateWithHeights(test::NoisyGrid(4, 3), 5, 0.08);
+        state.setup.Vertical = model;
+        SolveTransformation(state.session, state.setup, state.analysis);
+    }
+
+    static int Columns(QWidget& d) { return Residuals(d)->model()->columnCount(); }
+    static int Rows(QWidget& d) { return Residuals(d)->model()->rowCount(); }
+};
+
+class TransformWindowPlaneTest : public TransformWindowHeightsTest {
+protected:
+    TransformWindowPlaneTest() : TransformWindowHeightsTest(VerticalModel::Plane) {}
+
+    // Makes a cell of the table current, as the arrow keys would.
+    static void MakeCurrent(QWidget& d, int row, int column) {
+        Residuals(d)->setCurrentIndex(Residuals(d)->model()->index(row, column));
+    }
+
+    // Types text into the cell's editor and presses Enter; the table solves once the events are handled.
+    static void TypeInCell(QWidget& d, int row, int column, const QString& text) {
+        QTableView* table = Residuals(d);
+        MakeCurrent(d, row, column);
+        table->edit(table->currentIndex());
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        PressKey(*editor, Qt::Key_Return);
+        // The editor hands its text over, then the table its change: both queued.
+        for (int i = 0; i < 2; ++i) QApplication::processEvents();
+    }
+};
+
+TEST_F(TransformWindowHeightsTest, TheVerticalChoiceAddsTheHeightsAndSolvesAgain) {
+    Run([this](QDialog& d) {
+        // None: the dialog as without heights.
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnVertNone")->isChecked());
+        EXPECT_EQ(Columns(d), ResidualColumnCount);
+        EXPECT_EQ(Rows(d), 12);
+        EXPECT_EQ(Text(d, "lblVerticalFit"), "");
+
+        state.analysis.Parameters.EnabledCount = -1;  // a solve sets it again
+        Click(d, "btnVertPlane");
+        EXPECT_EQ(state.setup.Vertical, VerticalModel::Plane);
+        EXPECT_EQ(state.analysis.Parameters.EnabledCount, 12);
+        EXPECT_EQ(state.analysis.Vertical.model, VerticalModel::Plane);
+        ASSERT_EQ(Columns(d), ResidualColumnCount + VerticalColumnCount);
+        const QAbstractItemModel* model = Residuals(d)->model();
+        for (int c = ResidualColumnCount; c < Columns(d); ++c)
+            EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString().toStdString(),
+                      ResidualColumnTitle(static_cast<ResidualColumn>(c)));
+        ASSERT_EQ(Rows(d), 13);
+        EXPECT_EQ(Cell(d, 12, PointColumn), "BM1");
+        EXPECT_EQ(Cell(d, 12, DXColumn), "");
+        EXPECT_NE(Cell(d, 12, DHColumn), "");
+        EXPECT_EQ(Cell(d, RowOf(d, "P6"), VerticalFlagColumn), "Suspect");
+        const std::string fit = Text(d, "lblVerticalFit");
+        EXPECT_TRUE(StartsWith(fit, "Plane: c = ")) << fit;
+        EXPECT_NE(fit.find("(13 points)\nPoint P6: switch off its height (vertical residual "), std::string::npos) << fit;
+        auto* button = Child<QPushButton>(d, "btnDisableSuggested");
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->toolTip().toStdString(),
+                  "Switch off the height of point P6 (its position stays as it is) and calculate the transformation "
+                  "again.");
+
+        // The benchmark's row has no pair to show.
+        GoTo(d, 2);
+        ClickRow(d, 12);
+        EXPECT_EQ(Title(d), " Control Point 2 of 12 ");
+
+        Click(d, "btnVertShift");
+        EXPECT_TRUE(StartsWith(Text(d, "lblVerticalFit"), "Shift: c = ")) << Text(d, "lblVerticalFit");
+        Click(d, "btnVertNone");
+        EXPECT_EQ(state.setup.Vertical, VerticalModel::None);
+        EXPECT_EQ(Columns(d), ResidualColumnCount);
+        EXPECT_EQ(Rows(d), 12);
+        EXPECT_EQ(Text(d, "lblVerticalFit"), "");
+        EXPECT_FALSE(button->isEnabled());
+        Click(d, "btnVertShift");
+        d.reject();
+    });
+    // The next showing keeps the choice.
+    Run([](QDialog& d) {
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnVertShift")->isChecked());
+        EXPECT_EQ(Columns(d), ResidualColumnCount + VerticalColumnCount);
+        d.reject();
+    });
+}
+
+TEST_F(TransformWindowPlaneTest, TheVerticalUseAndWeightAreChangedInTheTable) {
+    Run([this](QDialog& d) {
+        // The space bar on the switch of P2's height.
+        MakeCurrent(d, 1, VerticalUseColumn);
+        EXPECT_EQ(Residuals(d)->model()->data(Residuals(d)->currentIndex(), Qt::CheckStateRole), Qt::Checked);
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(Residuals(d), &space);
+        QApplication::processEvents();
+        EXPECT_FALSE(state.session.VerticalPairs[1].Used);
+        EXPECT_TRUE(state.session.ControlPoints[1].Enabled);
+        EXPECT_EQ(state.analysis.Vertical.usedCount, 12);
+        const QModelIndex p2 = Residuals(d)->model()->index(1, VerticalUseColumn);
+        EXPECT_EQ(Residuals(d)->model()->data(p2, Qt::CheckStateRole), Qt::Unchecked);
+        EXPECT_EQ(Residuals(d)->model()->data(p2, Qt::AccessibleTextRole).toString().toStdString(), "No");
+
+        // A click on the check box of P3's height.
+        const QRect p3 = Residuals(d)->visualRect(Residuals(d)->model()->index(2, VerticalUseColumn));
+        MouseClick(Residuals(d)->viewport(), QPoint(p3.left() + p3.height() / 2 + 2, p3.center().y()));
+        QApplication::processEvents();
+        EXPECT_FALSE(state.session.VerticalPairs[2].Used);
+        EXPECT_EQ(state.analysis.Vertical.usedCount, 11);
+
+        // The benchmark's weight typed in its cell.
+        TypeInCell(d, 12, VerticalWeightColumn, "2.5");
+        EXPECT_EQ(state.session.VerticalPairs[12].Weight, 2.5);
+        EXPECT_EQ(state.analysis.Vertical.points[12].weight, 2.5);
+        EXPECT_EQ(Cell(d, 12, VerticalWeightColumn), "2.5000");
+        EXPECT_TRUE(prompts.Messages.empty());
+
+        // Refused as a pair's weight is, with the stored weight kept.
+        for (const char* refused : {"0", "x"}) {
+            TypeInCell(d, 12, VerticalWeightColumn, refused);
+            EXPECT_EQ(state.session.VerticalPairs[12].Weight, 2.5) << refused;
+            EXPECT_EQ(Cell(d, 12, VerticalWeightColumn), "2.5000") << refused;
+        }
+        ASSERT_EQ(prompts.Messages.size(), 2u);
+        EXPECT_EQ(prompts.Messages[0].Title, "Quorvel Error");
+        EXPECT_EQ(prompts.Messages[0].Icon, QMessageBox::Critical);
+        EXPECT_EQ(prompts.Messages[0].Text.toStdString(), WeightRefusal);
+
+        // The positions' cells cannot be edited.
+        MakeCurrent(d, 0, WeightColumn);
+        Residuals(d)->edit(Residuals(d)->currentIndex());
+        EXPECT_EQ(Residuals(d)->viewport()->findChild<QLineEdit*>(), nullptr);
+        d.reject();
+    });
+}
+
+TEST_F(TransformWindowPlaneTest, DisableSuggestedSwitchesOffTheWrongHeightOnly) {
+    Run([this](QDialog& d) {
+        auto* button = Child<QPushButton>(d, "btnDisableSuggested");
+        EXPECT_TRUE(StartsWith(Sentence(d), "No point stands out as a blunder")) << Sentence(d);
+        button->click();
+        for (std::size_t k = 0; k < 13; ++k) EXPECT_EQ(state.session.VerticalPairs[k].Used, k != 5) << k;
+        for (const ControlPoint& pair : state.session.ControlPoints) EXPECT_TRUE(pair.Enabled);
+        EXPECT_EQ(Title(d), " Control Point 6 of 12 ");
+        EXPECT_TRUE(Child<QRadioButton>(d, "btnEnable")->isChecked());
+        const int p6 = RowOf(d, "P6");
+        EXPECT_EQ(Residuals(d)->currentIndex().row(), p6);
+        EXPECT_EQ(Residuals(d)->model()->data(Residuals(d)->model()->index(p6, VerticalUseColumn), Qt::CheckStateRole),
+                  Qt::Unchecked);
+        EXPECT_EQ(Cell(d, p6, EnabledColumn), "Yes");
+        EXPECT_EQ(Text(d, "lblVerticalFit").find("switch off"), std::string::npos) << Text(d, "lblVerticalFit");
+        EXPECT_FALSE(button->isEnabled());
         d.reject();
     });
 }

@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/number_format.h"
 #include "support/control_pairs.h"
+#include "support/height_pairs.h"
 #include "transform/control_points.h"
 #include "transform/solver.h"
 #include "transform/transform_dialog.h"
@@ -222,6 +223,110 @@ TEST(ResidualTableBlunder, DisableSuggestedDisablesTheSuspectAndNothingStandsOut
     EXPECT_EQ(Cell(table, 24, ResidualColumn::Point), "P13");  // disabled: no T, so last
     EXPECT_NEAR(std::atof(Cell(table, 24, ResidualColumn::DX).c_str()), 0.05, 0.005);
     EXPECT_FALSE(DisableSuggestedPoint(state.session, state.setup, state.analysis, dialog));
+}
+
+// Twelve pairs with heights, P6's height 8 cm wrong, and the benchmark BM1
+// levelled without a target position.
+class HeightRowsTest : public ::testing::Test {
+protected:
+    AppState state = test::StateWithHeights(test::NoisyGrid(4, 3), 5, 0.08);
+
+    ResidualTable Table(const ResidualSort& sort = {}) {
+        SolveTransformation(state.session, state.setup, state.analysis);
+        return MakeResidualTable(state.session, state.setup, state.analysis, sort);
+    }
+
+    static std::size_t RowNumbered(const ResidualTable& table, const std::string& number) {
+        for (std::size_t row = 0; row < table.Rows.size(); ++row)
+            if (table.Rows[row].Number == number) return row;
+        return table.Rows.size();
+    }
+};
+
+TEST_F(HeightRowsTest, WithoutAModelTheTableHasThePositionsAlone) {
+    const ResidualTable table = Table();
+    ASSERT_EQ(table.Columns.size(), static_cast<std::size_t>(ResidualColumnCount));
+    ASSERT_EQ(table.Rows.size(), 12u);
+    for (const ResidualRow& row : table.Rows) EXPECT_FALSE(row.Vertical) << row.Number;
+    EXPECT_FALSE(table.Suggested);
+    EXPECT_EQ(table.DisableSuggestedToolTip, "Disable the likely blunder and calculate the transformation again.");
+}
+
+// The heights' columns after the positions'; the benchmark in a row of its
+// own after the control points, its positions' cells empty.
+TEST_F(HeightRowsTest, APlaneAddsTheHeightsAndARowForTheBenchmark) {
+    state.setup.Vertical = VerticalModel::Plane;
+    const ResidualTable table = Table();
+    ASSERT_EQ(table.Columns.size(), static_cast<std::size_t>(ResidualColumnCount + VerticalColumnCount));
+    EXPECT_EQ(table.Columns[ResidualColumnCount], ResidualColumn::VerticalUse);
+    EXPECT_EQ(table.Columns.back(), ResidualColumn::VerticalFlag);
+    ASSERT_EQ(Numbers(table), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10",
+                                                        "P11", "P12", "BM1"}));
+    const ResidualRow& bm = table.Rows[12];
+    EXPECT_FALSE(bm.Horizontal);
+    EXPECT_EQ(bm.Position, 12u);
+    EXPECT_EQ(RowOfPosition(table, 12), 12u);  // no control point has that position
+    for (int c = 1; c < ResidualColumnCount; ++c)
+        EXPECT_EQ(Cell(table, 12, static_cast<ResidualColumn>(c)), "") << c;
+    EXPECT_EQ(Cell(table, 12, ResidualColumn::VerticalUse), "Yes");
+    EXPECT_EQ(Cell(table, 12, ResidualColumn::VerticalWeight), "1.0000");
+    EXPECT_NE(Cell(table, 12, ResidualColumn::DH), "");
+    EXPECT_TRUE(CellCheckable(bm, ResidualColumn::VerticalUse));
+    EXPECT_TRUE(CellEditable(bm, ResidualColumn::VerticalWeight));
+    EXPECT_FALSE(CellEditable(bm, ResidualColumn::Weight));
+    EXPECT_FALSE(CellCheckable(table.Rows[0], ResidualColumn::Enabled));
+    // P6's wrong height tilts the plane beyond 100 ppm: the vertical fit's warning follows the positions'.
+    ASSERT_FALSE(table.Warnings.empty());
+    EXPECT_NE(table.Warnings.back().find("more than 100 ppm"), std::string::npos) << table.Warnings.back();
+
+    // The height figures are those of the vertical fit, point by point.
+    const std::vector<VerticalPointTexts> heights = VerticalPointRows(state.analysis.Vertical);
+    for (std::size_t row = 0; row < 13; ++row) {
+        EXPECT_EQ(Cell(table, row, ResidualColumn::DH), heights[row].Residual) << row;
+        EXPECT_EQ(Cell(table, row, ResidualColumn::VerticalTest), heights[row].Test) << row;
+    }
+    // The positions' figures are as without a model.
+    state.setup.Vertical = VerticalModel::None;
+    const ResidualTable positions = Table();
+    for (std::size_t row = 0; row < 12; ++row)
+        for (int c = 0; c < ResidualColumnCount; ++c)
+            EXPECT_EQ(Cell(table, row, static_cast<ResidualColumn>(c)), Cell(positions, row, static_cast<ResidualColumn>(c)));
+}
+
+// The wrong height marks its height's cells and the point number, not the
+// position's; Disable Suggested names the height.
+TEST_F(HeightRowsTest, TheHeightSuspectIsMarkedAndOfferedByItsHeight) {
+    state.setup.Vertical = VerticalModel::Plane;
+    ResidualTable table = Table({ResidualColumn::VerticalTest, false});
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Point), "P6");  // the largest T of the heights on top
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::VerticalFlag), "Suspect");
+    EXPECT_EQ(CellMark(table.Rows[0], ResidualColumn::DH), ResidualMark::Suspect);
+    EXPECT_EQ(CellMark(table.Rows[0], ResidualColumn::Point), ResidualMark::Suspect);
+    EXPECT_EQ(CellMark(table.Rows[0], ResidualColumn::DX), ResidualMark::None);
+    EXPECT_EQ(Cell(table, 0, ResidualColumn::Flag), "");
+    ASSERT_TRUE(table.Suggested);
+    EXPECT_EQ(table.Suggested->Component, PointComponent::Height);
+    EXPECT_EQ(table.DisableSuggestedToolTip,
+              "Switch off the height of point P6 (its position stays as it is) and calculate the transformation again.");
+
+    // Out of use, its height is greyed and last by T; its point number and position stay plain.
+    state.session.VerticalPairs[5].Used = false;
+    table = Table({ResidualColumn::VerticalTest, false});
+    const ResidualRow& p6 = table.Rows.back();
+    EXPECT_EQ(p6.Number, "P6");
+    EXPECT_EQ(Cell(table, 12, ResidualColumn::VerticalUse), "No");
+    EXPECT_FALSE(CellInUse(p6, ResidualColumn::DH));
+    EXPECT_TRUE(CellInUse(p6, ResidualColumn::DX));
+    EXPECT_TRUE(CellInUse(p6, ResidualColumn::Point));
+    EXPECT_FALSE(table.Suggested);
+
+    // Sorted by a position's column, the benchmark's empty cell comes last either way.
+    for (const bool ascending : {true, false}) {
+        table = Table({ResidualColumn::DX, ascending});
+        EXPECT_EQ(table.Rows.back().Number, "BM1") << ascending;
+    }
+    table = Table({ResidualColumn::Point, true});
+    EXPECT_EQ(RowNumbered(table, "BM1"), 0u);
 }
 
 }  // namespace
