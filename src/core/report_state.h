@@ -10,7 +10,7 @@
 namespace qv {
 
 // The page bookkeeping of the report being built, kept between the calls of
-// the section writers. ReportText itself lives beside it in AppState.
+// the section writers. The report's text itself lives beside it in ReportBuild.
 struct ReportState {
     int PageNumber = 0;     // page whose header was written last; 0 before the first
     int PageLineCount = 0;  // lines counted on the current page; full when above 57

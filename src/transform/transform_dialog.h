@@ -17,7 +17,8 @@
 namespace qv {
 
 // The transformation dialog's own state; everything else it shows lives in
-// AppState. The window, or the batch program, keeps one for the whole run.
+// the session, the fit setup and the analysis. The window, or the batch
+// program, keeps one for the whole run.
 struct TransformDialogState {
     int CurrentPoint = 1;  // position of the control point shown, 1 to the count of ControlPoints
 };
