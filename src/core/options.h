@@ -10,8 +10,10 @@
 namespace qv {
 
 // The user's options and report header texts. Written by the settings file,
-// the main window's options and the batch program's options; the steps of a
-// job only read them.
+// the main window's options, the batch program's options and an opened job;
+// the steps of a job only read them, except the systems' units, which a first
+// command-line file with suspect elevations and an applied saved
+// transformation settle.
 struct Options {
     bool SrcUnits = true;  // true = English (US survey feet), false = Metric
     bool TgtUnits = true;

@@ -60,8 +60,9 @@ struct VerticalPair {
 
 // The job's data: the points of both systems, the control pairs with their
 // switches and weights, the files loaded and what their loads settled.
-// Written by committing a load, by Clear All, by the pair edits and by the
-// transformation of the source points (which keeps their positions as read).
+// Written by committing a load, by Clear All, by the pair edits, by the
+// transformation of the source points (which keeps their positions as read)
+// and by an export (the Geopak delimiter it wrote).
 struct Session {
     PointList SourcePoints;
     PointList TargetPoints;
