@@ -419,7 +419,7 @@ JobRead ReadJobDocument(const std::string& text, const std::string& fileName) {
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a syntax error, or a number beyond the range of the numbers
         return {std::nullopt, cannot + "It is not JSON: " + error.what()};
     }
     if (!document.is_object()) return {std::nullopt, cannot + "It is not a job file: it holds no JSON object."};
