@@ -155,14 +155,14 @@ TEST_F(BatchJobFile, AMissingFileFailsAndAChangedFileIsWarnedOf) {
     dir.Write("job/local.csv", local + "9,5100.000,10100.000,850.000,EXTRA,X\n");
     const BatchRun changed = RunBatch({"--job", Folder() + "/job.qvjob", "--no-report"});
     EXPECT_EQ(changed.Status, 0) << changed.Err;
-    EXPECT_NE(changed.Err.find(Folder() + "/local.csv has changed since the job was saved"), std::string::npos)
-        << changed.Err;
+    // The file is named as resolved, with "/" between folders on every system.
+    EXPECT_NE(changed.Err.find("/job/local.csv has changed since the job was saved"), std::string::npos) << changed.Err;
 
     fs::remove(Folder() + "/state.sdms");
     const BatchRun missing = RunBatch({"-q", "--job", Folder() + "/job.qvjob", "--no-report"});
     EXPECT_EQ(missing.Status, 1);
     EXPECT_NE(missing.Err.find("The job's file state.sdms cannot be found"), std::string::npos) << missing.Err;
-    EXPECT_NE(missing.Err.find(Folder() + "/state.sdms does not exist"), std::string::npos) << missing.Err;
+    EXPECT_NE(missing.Err.find("/job/state.sdms does not exist"), std::string::npos) << missing.Err;
 }
 
 // Keys this version does not know stay when the job is saved again.
