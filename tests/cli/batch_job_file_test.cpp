@@ -22,23 +22,26 @@ namespace fs = std::filesystem;
 // there can be moved with them.
 class BatchJobFile : public ::testing::Test {
 protected:
-    BatchJobFile() {
-        fs::create_directories(Folder());
-        fs::copy_file(CliData("fixtures/local.csv"), Folder() + "/local.csv");
-        fs::copy_file(CliData("fixtures/state.sdms"), Folder() + "/state.sdms");
-    }
+    BatchJobFile() { MakeJobFolder(Folder()); }
 
     std::string Folder() const { return dir.Path() + "/job"; }
 
+    static void MakeJobFolder(const std::string& folder) {
+        fs::create_directories(folder);
+        fs::copy_file(CliData("fixtures/local.csv"), folder + "/local.csv");
+        fs::copy_file(CliData("fixtures/state.sdms"), folder + "/state.sdms");
+    }
+
     // Runs the fixture job in the folder with the options, saving it as job.qvjob.
-    BatchRun SaveJob(const std::vector<std::string>& options) {
-        std::vector<std::string> arguments{"-q", "-s", Folder() + "/local.csv", "-t", Folder() + "/state.sdms",
-                                           "--report", Folder() + "/report.txt", "--export", Folder() + "/points.csv",
-                                           "--format", "comma", "--results", Folder() + "/results.json",
-                                           "--save-job", Folder() + "/job.qvjob"};
+    static BatchRun SaveJobIn(const std::string& folder, const std::vector<std::string>& options) {
+        std::vector<std::string> arguments{"-q", "-s", folder + "/local.csv", "-t", folder + "/state.sdms",
+                                           "--report", folder + "/report.txt", "--export", folder + "/points.csv",
+                                           "--format", "comma", "--results", folder + "/results.json",
+                                           "--save-job", folder + "/job.qvjob"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         return RunBatch(arguments);
     }
+    BatchRun SaveJob(const std::vector<std::string>& options) { return SaveJobIn(Folder(), options); }
 
     TempDir dir;
 };
@@ -53,19 +56,21 @@ TEST_F(BatchJobFile, ASavedJobRunAgainFromAMovedFolderGivesTheSameOutputs) {
         {"-m", "4", "--vertical", "plane", "--vweight", "3=2", "--vsigma", "0.01"},
         {"-m", "4", "--vertical", "shift", "--vdisable", "2", "--transform-control"},
     };
-    for (const std::vector<std::string>& options : jobs) {
-        SCOPED_TRACE(::testing::PrintToString(options));
-        fs::remove_all(dir.Path() + "/moved");
-        const BatchRun first = SaveJob(options);
+    for (std::size_t n = 0; n < jobs.size(); ++n) {
+        SCOPED_TRACE(::testing::PrintToString(jobs[n]));
+        // A folder of its own for each job, saved and moved.
+        const std::string saved = dir.Path() + "/saved" + std::to_string(n);
+        const std::string moved = dir.Path() + "/moved" + std::to_string(n);
+        MakeJobFolder(saved);
+        const BatchRun first = SaveJobIn(saved, jobs[n]);
         ASSERT_EQ(first.Status, 0) << first.Err;
-        const std::string moved = dir.Path() + "/moved";
         fs::create_directories(moved);
         for (const char* name : {"local.csv", "state.sdms", "job.qvjob"})
-            fs::copy_file(Folder() + "/" + name, moved + "/" + name);
+            fs::copy_file(saved + "/" + name, moved + "/" + name);
         const BatchRun again = RunBatch({"-q", "--job", moved + "/job.qvjob"});
         ASSERT_EQ(again.Status, 0) << again.Err;
         for (const char* output : {"report.txt", "points.csv", "results.json"})
-            EXPECT_EQ(FileBytes(moved + "/" + output), FileBytes(Folder() + "/" + output)) << output;
+            EXPECT_EQ(FileBytes(moved + "/" + output), FileBytes(saved + "/" + output)) << output;
     }
 }
 
