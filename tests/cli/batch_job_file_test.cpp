@@ -177,7 +177,8 @@ TEST_F(BatchJobFile, UnknownKeysAreKeptWhenTheJobIsSavedAgain) {
     job["surveyor"] = "J. Doe";
     job["fit"]["note"] = "checked in the field";
     dir.Write("job/job.qvjob", job.dump(2));
-    const BatchRun run = RunBatch({"-q", "--job", Folder() + "/job.qvjob", "--save-job", Folder() + "/job.qvjob"});
+    const BatchRun run =
+        RunBatch({"-q", "--job", Folder() + "/job.qvjob", "--no-report", "--save-job", Folder() + "/job.qvjob"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const nlohmann::json again = nlohmann::json::parse(FileBytes(Folder() + "/job.qvjob"));
     EXPECT_EQ(again["surveyor"], "J. Doe");
