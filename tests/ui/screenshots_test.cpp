@@ -22,6 +22,7 @@
 #include "transform/solver.h"
 #include "ui/main_window_fixture.h"
 #include "ui/transform_window.h"
+#include "view/job_texts.h"
 
 namespace qv {
 namespace {
@@ -248,9 +249,19 @@ TEST_F(JobScreenshots, FileMenuAndTheSaveQuestion) {
     QApplication::processEvents();
     const QPixmap question = box->grab();
     EXPECT_EQ(question.size(), box->size());
+    box->hide();
+
+    // The question at start-up after an abnormal end.
+    const auto restore = ui::MakeMessageBox(window.get(), QMessageBox::Question, "Quorvel", RestoreJobQuestion,
+                                            QMessageBox::Yes | QMessageBox::No);
+    restore->show();
+    QApplication::processEvents();
+    const QPixmap offer = restore->grab();
+    EXPECT_EQ(offer.size(), restore->size());
     if (const char* folder = std::getenv("QUORVEL_SHOTS"); folder != nullptr && *folder != '\0') {
         EXPECT_TRUE(menu.save(QString::fromLocal8Bit(folder) + "/main_file_menu.png"));
         EXPECT_TRUE(question.save(QString::fromLocal8Bit(folder) + "/save_question.png"));
+        EXPECT_TRUE(offer.save(QString::fromLocal8Bit(folder) + "/restore_question.png"));
     }
 }
 
