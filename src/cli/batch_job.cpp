@@ -166,17 +166,9 @@ bool ReadStandardInputWhenNamed(MemoryFile& input, BatchInteraction& ui, const B
     return true;
 }
 
-// The control point whose source point carries the point number; 0 when none.
-int ControlPointNumbered(const AppState& state, const std::string& pointNumber) {
-    for (std::size_t n = 0; n < state.session.ControlPoints.size(); ++n)
-        if (state.session.SourcePoints[state.session.ControlPoints[n].SourceIndex].PointNumber == pointNumber)
-            return static_cast<int>(n + 1);
-    return 0;
-}
-
 bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptions& o) {
     for (const std::string& pn : o.Disable) {
-        const int n = ControlPointNumbered(state, pn);
+        const int n = ControlPointNumbered(state.session, pn);
         if (n == 0) {
             ui.ShowError("No common control point " + pn + " to disable.");
             return false;
@@ -184,7 +176,7 @@ bool ApplyControlChoices(AppState& state, BatchInteraction& ui, const BatchOptio
         DisableControlPoint(state.session, n);
     }
     for (const auto& [pn, weight] : o.Weights) {
-        const int n = ControlPointNumbered(state, pn);
+        const int n = ControlPointNumbered(state.session, pn);
         if (n == 0) {
             ui.ShowError("No common control point " + pn + " to weight.");
             return false;

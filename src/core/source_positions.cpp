@@ -7,26 +7,36 @@
 
 namespace qv {
 
-void KeepSourcePositionsAsRead(Session& session) {
-    const PointList& list = session.SourcePoints;
-    session.SourcePositionsAsRead.assign(list.Records.size(), PlanePoint{});
-    session.SourceElevationsAsRead.assign(list.Records.size(), 0.0);
-    for (int i = 1; i <= list.Count(); ++i) {
-        session.SourcePositionsAsRead[static_cast<std::size_t>(i)] = {list[i].X[0], list[i].Y[0]};
-        session.SourceElevationsAsRead[static_cast<std::size_t>(i)] = list[i].Elevation[0];
+std::vector<PlanePoint> PositionsOf(const PointList& list) {
+    std::vector<PlanePoint> positions(list.Records.size());
+    for (int i = 1; i <= list.Count(); ++i) positions[static_cast<std::size_t>(i)] = {list[i].X[0], list[i].Y[0]};
+    return positions;
+}
+
+std::vector<double> ElevationsOf(const PointList& list) {
+    std::vector<double> elevations(list.Records.size(), 0.0);
+    for (int i = 1; i <= list.Count(); ++i) elevations[static_cast<std::size_t>(i)] = list[i].Elevation[0];
+    return elevations;
+}
+
+void PutPositions(PointList& list, const std::vector<PlanePoint>& positions, const std::vector<double>& elevations) {
+    PointRecords& records = list.Records;
+    const std::size_t kept = std::min({records.size(), positions.size(), elevations.size()});
+    for (std::size_t i = 1; i < kept; ++i) {
+        records[i].X[0] = positions[i].X;
+        records[i].Y[0] = positions[i].Y;
+        records[i].Elevation[0] = elevations[i];
     }
 }
 
+void KeepSourcePositionsAsRead(Session& session) {
+    session.SourcePositionsAsRead = PositionsOf(session.SourcePoints);
+    session.SourceElevationsAsRead = ElevationsOf(session.SourcePoints);
+}
+
 void RestoreSourcePositionsAsRead(Session& session) {
-    if (session.PointsTransformed) {
-        PointRecords& records = session.SourcePoints.Records;
-        const std::size_t kept = std::min(records.size(), session.SourcePositionsAsRead.size());
-        for (std::size_t i = 1; i < kept; ++i) {
-            records[i].X[0] = session.SourcePositionsAsRead[i].X;
-            records[i].Y[0] = session.SourcePositionsAsRead[i].Y;
-            if (i < session.SourceElevationsAsRead.size()) records[i].Elevation[0] = session.SourceElevationsAsRead[i];
-        }
-    }
+    if (session.PointsTransformed)
+        PutPositions(session.SourcePoints, session.SourcePositionsAsRead, session.SourceElevationsAsRead);
     session.SourcePositionsAsRead.clear();
     session.SourceElevationsAsRead.clear();
     session.PointsTransformed = false;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <vector>
+
 #include "core/plane_point.h"
 #include "core/session.h"
 
@@ -12,6 +14,13 @@ namespace qv {
 // Y, and of Elevation under a vertical model). Their positions as read are kept beside them while PointsTransformed,
 // so that a solve, a report, a merge and every later transformation start
 // from the positions as read.
+
+// Slot 0 of X and Y, and of Elevation, of every record of the list, by record index.
+std::vector<PlanePoint> PositionsOf(const PointList& list);
+std::vector<double> ElevationsOf(const PointList& list);
+
+// Puts slot 0 of X, Y and Elevation of the records back as given by record index.
+void PutPositions(PointList& list, const std::vector<PlanePoint>& positions, const std::vector<double>& elevations);
 
 // Keeps slot 0 of X, Y and Elevation of every source record as it is now:
 // the positions as read, just before the points are transformed.

@@ -72,14 +72,6 @@ std::string ChangedFileWarning(const JobInput& input, const std::string& file) {
     return "Warning: " + file + " has changed since the job was saved.";
 }
 
-// The control point whose source point carries the number; 0 when none.
-int PairNumbered(const Session& session, const std::string& number) {
-    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n)
-        if (session.SourcePoints[session.ControlPoints[n].SourceIndex].PointNumber == number)
-            return static_cast<int>(n + 1);
-    return 0;
-}
-
 }  // namespace
 
 JobFile JobOf(const Options& options, const Session& session, const FitSetup& setup, const Outputs& outputs,
@@ -141,7 +133,7 @@ JobOpening LoadJob(const JobFile& job, const std::string& jobPath, const JobRoom
         }
     }
     for (const JobPair& pair : job.Pairs) {
-        const int n = PairNumbered(room.session, pair.Number);
+        const int n = ControlPointNumbered(room.session, pair.Number);
         if (n == 0) {
             opening.Warnings.push_back("Warning: point " + pair.Number +
                                        " of the job is no common control point now: its switch and weight are left out.");

@@ -47,20 +47,6 @@ std::string FinishCompute(const Options& options, const Session& session, Report
     return WriteReportFile(options, session, report, outputs);
 }
 
-// Slot 0 of X and Y of every source record, by record index.
-static std::vector<PlanePoint> PositionsOf(const PointList& points) {
-    std::vector<PlanePoint> positions(points.Records.size());
-    for (int i = 1; i <= points.Count(); ++i) positions[static_cast<std::size_t>(i)] = {points[i].X[0], points[i].Y[0]};
-    return positions;
-}
-
-// Slot 0 of Elevation of every source record, by record index.
-static std::vector<double> ElevationsOf(const PointList& points) {
-    std::vector<double> elevations(points.Records.size());
-    for (int i = 1; i <= points.Count(); ++i) elevations[static_cast<std::size_t>(i)] = points[i].Elevation[0];
-    return elevations;
-}
-
 void TransformationAgain::Begin(const ComputeRoom& room) {
     Session& session = room.session;
     before_ = Before{room.setup,
@@ -92,12 +78,7 @@ std::optional<std::string> TransformationAgain::Finish(const ComputeRoom& room, 
         }
         session.ControlPoints = std::move(before_->pairs);
         session.VerticalPairs = std::move(before_->verticalPairs);
-        PointRecords& records = session.SourcePoints.Records;
-        for (std::size_t i = 1; i < records.size() && i < before_->transformed.size(); ++i) {
-            records[i].X[0] = before_->transformed[i].X;
-            records[i].Y[0] = before_->transformed[i].Y;
-            records[i].Elevation[0] = before_->transformedElevations[i];
-        }
+        PutPositions(session.SourcePoints, before_->transformed, before_->transformedElevations);
         session.SourcePositionsAsRead = std::move(before_->asRead);
         session.SourceElevationsAsRead = std::move(before_->elevationsAsRead);
         session.PointsTransformed = before_->pointsTransformed;

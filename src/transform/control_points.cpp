@@ -82,6 +82,13 @@ WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& wei
     return WeightEntry::Stored;
 }
 
+int ControlPointNumbered(const Session& session, std::string_view number) {
+    for (std::size_t n = 0; n < session.ControlPoints.size(); ++n)
+        if (session.SourcePoints[session.ControlPoints[n].SourceIndex].PointNumber == number)
+            return static_cast<int>(n + 1);
+    return 0;
+}
+
 int VerticalPairNumbered(const Session& session, std::string_view number) {
     for (std::size_t n = 0; n < session.VerticalPairs.size(); ++n)
         if (session.SourcePoints[session.VerticalPairs[n].SourceIndex].PointNumber == number)

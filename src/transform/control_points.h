@@ -51,6 +51,10 @@ WeightEntry ReadWeight(std::string_view text, char decimalSeparator, double& wei
 // locale decimal separator) in pair n.
 WeightEntry SetControlPointWeight(Session& session, char decimalSeparator, int n, std::string_view text);
 
+// The control point (1-based position in ControlPoints) whose source point
+// carries the number; 0 when none does.
+int ControlPointNumbered(const Session& session, std::string_view number);
+
 // The vertical control point (1-based position in VerticalPairs) whose source
 // point carries the number; 0 when none does.
 int VerticalPairNumbered(const Session& session, std::string_view number);
