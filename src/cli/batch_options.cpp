@@ -327,8 +327,10 @@ std::string UsageProblem(const CLI::App& app, const BatchOptions& o) {
     } else if (o.Method == 0 && !o.Job) {
         return "--method is required";
     }
+    // With the heights as read they would do nothing.
+    const bool heightsFitted = o.Vertical ? *o.Vertical != VerticalModel::None : o.Job.has_value();
     for (const char* option : {"--vdisable", "--vweight", "--vsigma"})
-        if (given(option) && !o.Vertical && !o.Job) return std::string(option) + " needs --vertical";
+        if (given(option) && !heightsFitted) return std::string(option) + " needs --vertical shift or plane";
     if (given("--report") && o.NoReport) return "--report does not go with --no-report";
     if (given("--format") && !o.Export && !o.Job) return "--format needs --export";
     const bool reportOut = !o.NoReport && o.Report == StandardStream;

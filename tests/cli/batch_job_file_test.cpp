@@ -199,7 +199,9 @@ TEST_F(BatchJobFile, UsageErrors) {
         {{"--job", Folder() + "/job.qvjob", "-s", Folder() + "/local.csv"}, "--job does not go with --source"},
         {{"--job", Folder() + "/job.qvjob", "--save-job", "-"}, "--save-job needs a file"},
         {{"-s", Folder() + "/local.csv", "-t", Folder() + "/state.sdms", "-m", "4", "--vsigma", "0.01"},
-         "--vsigma needs --vertical"},
+         "--vsigma needs --vertical shift or plane"},
+        {{"-s", Folder() + "/local.csv", "-t", Folder() + "/state.sdms", "-m", "4", "--vertical", "none", "--vdisable", "2"},
+         "--vdisable needs --vertical shift or plane"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
