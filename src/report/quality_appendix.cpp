@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "report/fit_figures.h"
 #include "report/report_layout.h"
+#include "report/test_table.h"
 #include "report/transform_summary.h"
 #include "transform/fit_sentence.h"
 #include "transform/parameter_covariance.h"
@@ -26,22 +27,11 @@ namespace {
 constexpr std::string_view TableSubheading =
     "          Closures and point tests of every common control point:";
 
-// The table's columns: titles of two lines right-aligned in their width (the
-// point number left-aligned), a rule under them as long as the longer title
-// but leaving a blank before it.
-struct Column {
-    std::string_view upper;
-    std::string_view lower;
-    std::size_t width;
-};
-
 // The table keeps the report's left margin of eight blanks and fills the 72
 // columns after it: the point number, eight right-aligned fields and the
 // flag, left-aligned after a blank. The closure's length is in the summary's
 // closure table; here its components stand beside the closure if disabled.
-constexpr std::string_view TableMargin = "        ";
-constexpr std::size_t PointNumberWidth = 9;
-constexpr std::array<Column, 9> Columns = {{
+constexpr std::array<TableColumn, 9> Columns = {{
     {"", "Used", 5},
     {"", "Weight", 7},
     {"", "dX", 8},
@@ -53,8 +43,6 @@ constexpr std::array<Column, 9> Columns = {{
     {"", "Flag", 4},
 }};
 
-std::string Spaces(std::size_t count) { return std::string(count, ' '); }
-
 std::string Fixed(double value, int decimals) { return FormatCoordinate(value, decimals, false); }
 
 std::string MethodName(TransformKind method) { return method == TransformKind::Four ? "FOUR" : "SIX"; }
@@ -63,34 +51,13 @@ std::string MethodName(TransformKind method) { return method == TransformKind::F
 using Cells = std::array<std::string, Columns.size()>;
 
 std::string TableLine(std::string_view pointNumber, const Cells& cells) {
-    std::string line(TableMargin);
-    line += LeftAligned(pointNumber, PointNumberWidth);
-    for (std::size_t i = 0; i + 1 < Columns.size(); ++i)
-        line += RightAligned(Spaces(Columns[i].width), cells[i], Columns[i].width);
-    line += ' ';
-    line += cells.back();
-    return PadTo80(line);
+    return TestTableLine(Columns, pointNumber, cells);
 }
 
-// The three lines of the column header: upper titles, lower titles (with the
-// units of the closures) and the rules.
+// The three lines of the column header, with the units of the closures.
 std::string ColumnHeader(const ReportBuild& report) {
-    const std::string unit = report.Pages.SectionUnits ? " (f)" : " (m)";
-    Cells upper, lower, rules;
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        upper[i] = Columns[i].upper;
-        lower[i] = Columns[i].lower;
-        if (i == 2 || i == 3) lower[i] += unit;
-        // The flag's own blank stands before it; the other columns leave one in their width.
-        const std::size_t room = i + 1 < Columns.size() ? Columns[i].width - 1 : Columns[i].width;
-        rules[i] = std::string(std::min(std::max(upper[i].size(), lower[i].size()), room), '-');
-    }
-    std::string header = TableLine("", upper);
-    header += CrLf;
-    header += TableLine("Point Num", lower);
-    header += CrLf;
-    header += TableLine(std::string(PointNumberWidth, '-'), rules);
-    return header;
+    const auto lines = TestTableHeader(Columns, report.Pages.SectionUnits ? " (f)" : " (m)", {2, 3});
+    return lines[0] + std::string(CrLf) + lines[1] + std::string(CrLf) + lines[2];
 }
 
 constexpr int ColumnHeaderLines = 3;

@@ -12,8 +12,9 @@
 #include "core/number_format.h"
 #include "core/text.h"
 #include "report/fit_figures.h"
-#include "report/report_layout.h"
 #include "report/quality_appendix.h"
+#include "report/report_layout.h"
+#include "report/test_table.h"
 #include "report/transform_summary.h"
 #include "transform/point_flags.h"
 #include "transform/vertical_sentence.h"
@@ -25,18 +26,8 @@ constexpr std::string_view Title = "        VERTICAL ADJUSTMENT OF THE ELEVATION
 constexpr std::string_view TableSubheading =
     "          Height residuals (calculated - control) and point tests:";
 
-// The table's columns after the point number: titles of two lines
-// right-aligned in their width, the flag left-aligned after a blank.
-struct Column {
-    std::string_view upper;
-    std::string_view lower;
-    std::size_t width;
-};
-
-// The report's left margin of eight blanks, the point number, eight fields.
-constexpr std::string_view TableMargin = "        ";
-constexpr std::size_t PointNumberWidth = 9;
-constexpr std::array<Column, 8> Columns = {{
+// The point number and eight fields.
+constexpr std::array<TableColumn, 8> Columns = {{
     {"", "Used", 5},
     {"", "Weight", 7},
     {"", "dH", 9},  // with the units
@@ -55,26 +46,13 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string TableLine(std::string_view pointNumber, const Cells& cells) {
-    std::string line(TableMargin);
-    line += LeftAligned(pointNumber, PointNumberWidth);
-    for (std::size_t i = 0; i + 1 < Columns.size(); ++i)
-        line += RightAligned(std::string(Columns[i].width, ' '), cells[i], Columns[i].width);
-    line += ' ';
-    line += cells.back();
-    return PadTo80(line);
+    return TestTableLine(Columns, pointNumber, cells);
 }
 
-// Upper titles, lower titles (the residual with its units) and the rules,
-// each as long as the longer title.
+// Upper titles, lower titles (the residual with its units) and the rules.
 std::vector<std::string> ColumnHeader(std::string_view units) {
-    Cells upper, lower, rules;
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        upper[i] = Columns[i].upper;
-        lower[i] = Columns[i].lower;
-        if (i == ResidualColumn) lower[i] += units;
-        rules[i] = std::string(std::max(upper[i].size(), lower[i].size()), '-');
-    }
-    return {TableLine("", upper), TableLine("Point Num", lower), TableLine(std::string(PointNumberWidth, '-'), rules)};
+    const auto lines = TestTableHeader(Columns, units, {ResidualColumn});
+    return {lines.begin(), lines.end()};
 }
 
 std::string PointLine(const VerticalFit& fit, std::size_t i, int decimals) {
