@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/source_positions.h"
 #include "report/apply_transformation.h"
+#include "report/compute_report.h"
 #include "support/control_pairs.h"
 #include "transform/control_points.h"
 
@@ -108,6 +109,26 @@ TEST(VerticalSolve, AShiftAndThePointsOutOfUse) {
     ASSERT_EQ(TransformHeights(none), "");
     EXPECT_EQ(TransformedElevationOf(none, "Q"), 105.0);
     EXPECT_FALSE(none.analysis.Vertical.available);
+}
+
+// The transformation dialog opened again and cancelled leaves the adjusted
+// heights as they were, and their heights as read behind them.
+TEST(VerticalSolve, ACancelledReopenedDialogKeepsTheAdjustedHeights) {
+    AppState state = HeightSite();
+    state.setup.Vertical = VerticalModel::Plane;
+    ASSERT_EQ(TransformHeights(state), "");
+    const double adjusted = TransformedElevationOf(state, "Q");
+    TransformationAgain again;
+    const ComputeRoom room{state.surroundings, state.options, state.session, state.setup,
+                           state.analysis,     state.report,  state.outputs};
+    again.Begin(room);
+    EXPECT_EQ(TransformedElevationOf(state, "Q"), 105.0);  // solved again from the heights as read
+    state.setup.Vertical = VerticalModel::Shift;           // changed in the dialog, then Cancel
+    EXPECT_EQ(again.Finish(room, ""), std::nullopt);
+    EXPECT_EQ(state.setup.Vertical, VerticalModel::Plane);
+    EXPECT_EQ(TransformedElevationOf(state, "Q"), adjusted);
+    RestoreSourcePositionsAsRead(state.session);
+    EXPECT_EQ(TransformedElevationOf(state, "Q"), 105.0);
 }
 
 }  // namespace
